@@ -1,0 +1,39 @@
+# How a folder becomes a target. A source file joins its target by being in the folder.
+
+set(QUILLRUN_COMMON_HEADERS
+    <algorithm> <array> <cmath> <coroutine> <cstdint> <filesystem> <functional> <map> <memory> <optional> <span>
+    <string> <string_view> <unordered_map> <utility> <variant> <vector> <fmt/format.h>)
+
+# quillrun_target(NAME KIND [FOLDERS ...] [EXCEPT REGEX] [SOURCES ...] [PUBLIC ...] [PRIVATE ...] [HEADERS ...] [HOT])
+#   KIND     LIBRARY or PROGRAM
+#   FOLDERS  searched recursively for sources, leaving out the paths that match EXCEPT
+#   PUBLIC, PRIVATE  what it links
+#   HEADERS  precompiled on top of the common ones
+#   HOT      optimised in the dev and sanitize builds too, because every test spends its time here
+function(quillrun_target name kind)
+    cmake_parse_arguments(ARG "HOT" "EXCEPT" "FOLDERS;SOURCES;PUBLIC;PRIVATE;HEADERS" ${ARGN})
+    list(TRANSFORM ARG_FOLDERS APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+    if(patterns)
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    endif()
+    if(ARG_EXCEPT)
+        list(FILTER sources EXCLUDE REGEX "${ARG_EXCEPT}")
+    endif()
+    list(APPEND sources ${ARG_SOURCES})
+
+    if(NOT sources)
+        add_library(${name} INTERFACE)
+        target_link_libraries(${name} INTERFACE ${ARG_PUBLIC})
+        return()
+    elseif(kind STREQUAL "PROGRAM")
+        add_executable(${name} ${sources})
+    else()
+        add_library(${name} STATIC ${sources})
+    endif()
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC fmt::fmt ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+    target_precompile_headers(${name} PRIVATE ${QUILLRUN_COMMON_HEADERS} ${ARG_HEADERS})
+    if(ARG_HOT)
+        target_compile_options(${name} PRIVATE $<$<CONFIG:Dev,Sanitize>:-O1>)
+    endif()
+endfunction()

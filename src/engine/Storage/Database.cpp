@@ -1,0 +1,86 @@
+#include "engine/Storage/Database.h"
+
+#include <sqlite3.h>
+
+namespace quillrun {
+namespace {
+
+constexpr int BusyTimeoutMilliseconds = 2000;
+
+int Bind(sqlite3_stmt* statement, int index, const Database::Argument& argument) {
+    if (const auto* integer = std::get_if<std::int64_t>(&argument))
+        return sqlite3_bind_int64(statement, index, *integer);
+    if (const auto* real = std::get_if<double>(&argument))
+        return sqlite3_bind_double(statement, index, *real);
+    const auto text = std::get<std::string_view>(argument);
+    // An empty view may have no address, which would bind NULL.
+    return sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,
+                               SQLITE_UTF8);
+}
+
+} // namespace
+
+std::int64_t Database::Row::Integer(int column) const {
+    return sqlite3_column_int64(_statement, column);
+}
+
+double Database::Row::Real(int column) const {
+    return sqlite3_column_double(_statement, column);
+}
+
+std::string Database::Row::Text(int column) const {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(_statement, column));
+    return bytes ? std::string(bytes, sqlite3_column_bytes(_statement, column)) : std::string();
+}
+
+Database::Database(const std::filesystem::path& file) : _connection(nullptr, sqlite3_close) {
+    // A folder that cannot be made shows as a file that cannot be opened.
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+
+    sqlite3* connection = nullptr;
+    const int status = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &connection);
+    _connection.reset(connection);
+    Check(status);
+    sqlite3_busy_timeout(connection, BusyTimeoutMilliseconds);
+    Run("PRAGMA journal_mode = WAL");
+    Run("PRAGMA synchronous = FULL");
+}
+
+void Database::Run(Sql sql, Arguments arguments) {
+    ForEach(sql, arguments, [](const Row&) {});
+}
+
+void Database::ForEach(Sql sql, Arguments arguments, const std::function<void(const Row&)>& visit) {
+    sqlite3_stmt* prepared = nullptr;
+    Check(sqlite3_prepare_v2(_connection.get(), sql.text, -1, &prepared, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
+
+    int index = 0;
+    for (const Argument& argument : arguments)
+        Check(Bind(prepared, ++index, argument));
+
+    int status = SQLITE_OK;
+    while ((status = sqlite3_step(prepared)) == SQLITE_ROW)
+        visit(Row(prepared));
+    Check(status);
+}
+
+void Database::Transact(const std::function<void()>& work) {
+    Run("BEGIN IMMEDIATE");
+    try {
+        work();
+        Run("COMMIT");
+    } catch (...) {
+        // Some failures have rolled back already, so this may fail too; the first error is the one to tell.
+        sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void Database::Check(int status) const {
+    if (status != SQLITE_OK && status != SQLITE_DONE)
+        throw DatabaseError(sqlite3_errmsg(_connection.get()));
+}
+
+} // namespace quillrun

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "tools/baker/Command.h"
+
+namespace quillrun {
+
+bool RunAtlas(Arguments arguments);
+bool RunSheet(Arguments arguments);
+
+} // namespace quillrun

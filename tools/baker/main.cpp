@@ -1,0 +1,50 @@
+#include "tools/baker/Command.h"
+#include "tools/baker/Sprites/SpriteCommands.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace quillrun {
+namespace {
+
+constexpr Command Commands[] = {
+    {"atlas", "FOLDER OUT", "Packs every .sprites file under a folder into an atlas.", RunAtlas},
+    {"sheet", "FILE OUT.png [--zoom N]", "Draws the contact sheet of a .sprites file.", RunSheet},
+};
+
+void PrintHelp() {
+    fmt::print("Turns Quillrun's text assets into the files that the game loads.\n\n");
+    for (const Command& command : Commands)
+        fmt::print("  quillrun-bake {} {}\n      {}\n", command.name, command.usage, command.summary);
+}
+
+int Bake(Arguments arguments) {
+    if (std::ranges::count(arguments, "--help") > 0) {
+        PrintHelp();
+        return EXIT_SUCCESS;
+    }
+    const Command* command =
+        arguments.empty() ? std::end(Commands) : std::ranges::find(Commands, arguments[0], &Command::name);
+    if (command == std::end(Commands))
+        fmt::print(stderr, "quillrun-bake: expected one of the commands that --help lists\n");
+    else if (!command->run(arguments.subspan(1)))
+        fmt::print(stderr, "usage: quillrun-bake {} {}\n", command->name, command->usage);
+    else
+        return EXIT_SUCCESS;
+    return EXIT_FAILURE;
+}
+
+} // namespace
+} // namespace quillrun
+
+int main(int argc, char** argv) {
+    try {
+        return quillrun::Bake(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

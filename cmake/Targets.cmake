@@ -4,14 +4,16 @@ set(QUILLRUN_COMMON_HEADERS
     <algorithm> <array> <cmath> <coroutine> <cstdint> <filesystem> <functional> <map> <memory> <optional> <span>
     <string> <string_view> <unordered_map> <utility> <variant> <vector> <fmt/format.h>)
 
-# quillrun_target(NAME KIND [FOLDERS ...] [EXCEPT REGEX] [SOURCES ...] [PUBLIC ...] [PRIVATE ...] [HEADERS ...] [HOT])
+# quillrun_target(NAME KIND [FOLDERS ...] [EXCEPT REGEX] [SOURCES ...] [PUBLIC ...] [PRIVATE ...] [HEADERS ...] [HOT]
+#                 [NO_ASSETS])
 #   KIND     LIBRARY or PROGRAM
 #   FOLDERS  searched recursively for sources, leaving out the paths that match EXCEPT
 #   PUBLIC, PRIVATE  what it links
 #   HEADERS  precompiled on top of the common ones
 #   HOT      optimised in the dev and sanitize builds too, because every test spends its time here
+#   NO_ASSETS  for a program that bakes the assets; every other program waits for them
 function(quillrun_target name kind)
-    cmake_parse_arguments(ARG "HOT" "EXCEPT" "FOLDERS;SOURCES;PUBLIC;PRIVATE;HEADERS" ${ARGN})
+    cmake_parse_arguments(ARG "HOT;NO_ASSETS" "EXCEPT" "FOLDERS;SOURCES;PUBLIC;PRIVATE;HEADERS" ${ARGN})
     list(TRANSFORM ARG_FOLDERS APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
     if(patterns)
         file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
@@ -27,6 +29,9 @@ function(quillrun_target name kind)
         return()
     elseif(kind STREQUAL "PROGRAM")
         add_executable(${name} ${sources})
+        if(NOT ARG_NO_ASSETS)
+            add_dependencies(${name} assets)
+        endif()
     else()
         add_library(${name} STATIC ${sources})
     endif()

@@ -19,7 +19,8 @@ public:
 };
 
 /// The files with this extension (".sprites") anywhere under a folder, in order of path.
-std::vector<std::filesystem::path> FindSources(const std::filesystem::path& folder, std::string_view extension);
+std::vector<std::filesystem::path> FindSources(const std::filesystem::path& folder,
+                                               std::string_view extension);
 
 /// Throws a BakeError when the file cannot be read.
 std::string ReadSource(const std::filesystem::path& file);

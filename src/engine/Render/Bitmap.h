@@ -25,8 +25,8 @@ constexpr Color ToColor(Pixel pixel) {
     return Color::FromBytes(pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF, pixel >> 24);
 }
 
-/// An opaque picture in memory. Unlike the rest of the engine it counts rows from the top, as windows and image
-/// files do. Rows follow each other without padding.
+/// An opaque picture in memory. Unlike the rest of the engine it counts rows from the top, as windows and
+/// image files do. Rows follow each other without padding.
 class Bitmap {
 public:
     static constexpr Pixel Black = 0xFF000000;

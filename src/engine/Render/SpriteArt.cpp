@@ -5,8 +5,8 @@
 namespace quillrun {
 namespace {
 
-// After the signature and a count, each sprite is its name, its header as little-endian 32-bit words, and a byte
-// for each pixel.
+// After the signature and a count, each sprite is its name, its header as little-endian 32-bit words, and a
+// byte for each pixel.
 constexpr std::string_view Signature = "QATLAS1\n";
 constexpr int WordSize = 4;
 

@@ -28,7 +28,8 @@ struct Strip {
     void Draw(Bitmap& page, Vec2i topLeft) const {
         const std::array colors{Bitmap::Black, art.firstInk, art.secondInk, Bitmap::Black};
         for (int frame = 0; frame < count(); ++frame) {
-            const Vec2i corner = topLeft + Vec2i{frame % columns() * pitch().x, frame / columns() * pitch().y};
+            const Vec2i corner =
+                topLeft + Vec2i{frame % columns() * pitch().x, frame / columns() * pitch().y};
             for (int i = 0; const Ink ink : art.frames[frame]) {
                 const Vec2i place{i % art.size.x, art.size.y - 1 - i / art.size.x};
                 page.Fill(corner + place * zoom, {zoom, zoom}, colors[static_cast<int>(ink)]);

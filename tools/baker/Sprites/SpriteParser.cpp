@@ -67,7 +67,8 @@ public:
 
 private:
     template <class... Values>
-    [[noreturn]] void Fail(const Line& line, fmt::format_string<Values...> problem, Values&&... values) const {
+    [[noreturn]] void Fail(const Line& line, fmt::format_string<Values...> problem,
+                           Values&&... values) const {
         throw BakeError(_file, line.number, fmt::format(problem, std::forward<Values>(values)...));
     }
 
@@ -116,7 +117,8 @@ private:
         _art.size = {sides[0], sides[1]};
         _art.pivot = _art.size.ToVec2() / 2;
         for (auto row = _body.begin(); row != _body.end();) {
-            const auto end = std::find_if(row, _body.end(), [](const Line& line) { return line.words.empty(); });
+            const auto end =
+                std::find_if(row, _body.end(), [](const Line& line) { return line.words.empty(); });
             if (end != row)
                 ReadBlock({row, end});
             row = end == _body.end() ? end : end + 1;
@@ -127,7 +129,8 @@ private:
 
     void ReadBlock(std::span<const Line> rows) {
         if (std::ssize(rows) != _art.size.y)
-            Fail(rows[0], "this block of '{}' has {} rows, not {}", _header.words[1], rows.size(), _art.size.y);
+            Fail(rows[0], "this block of '{}' has {} rows, not {}", _header.words[1], rows.size(),
+                 _art.size.y);
         const std::size_t first = _art.frames.size();
         const std::size_t count = rows[0].words.size();
         _art.frames.resize(first + count, std::vector<Ink>(_art.size.x * _art.size.y));

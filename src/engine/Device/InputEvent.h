@@ -9,7 +9,7 @@ namespace quillrun {
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 /// The keys that mean something to the game. Escape is the device's back button.
-enum class Key { Escape, Enter, Space, Up, Down, Left, Right, W, A, S, D, B, P, Count };
+enum class Key { Escape, Enter, Space, Up, Down, Left, Right, W, A, S, D, B, C, F, M, P, Count };
 
 /// The buttons of the first gamepad, by their numbers.
 enum class PadButton {

@@ -13,7 +13,7 @@ public:
     /// Opens an address in the player's browser or mail program.
     virtual void OpenUrl(const std::string& address) = 0;
     virtual bool networkReachable() const = 0;
-    /// The English name of the player's language, such as "French" or "ChineseSimplified"; else "Unknown".
+    /// The English name of the player's language, such as "French" or "Chinese"; else "Unknown".
     virtual std::string language() const = 0;
 
     /// The address that the game was started with; empty when there was none.

@@ -35,5 +35,8 @@ endfunction()
 quillrun_asset(atlas SOURCES sprites/*.sprites
     COMMAND quillrun-bake atlas ${QUILLRUN_ASSETS}/sprites ${QUILLRUN_SHARE}/sprites.atlas)
 
+quillrun_asset(stages SOURCES stages/*.txt stages/*.tmx
+    COMMAND quillrun-bake stages ${QUILLRUN_ASSETS}/stages ${QUILLRUN_SHARE})
+
 quillrun_asset(settings SOURCES settings/*.json
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${QUILLRUN_ASSETS}/settings ${QUILLRUN_SHARE})

@@ -1,5 +1,6 @@
 #include "tools/baker/Command.h"
 #include "tools/baker/Sprites/SpriteCommands.h"
+#include "tools/baker/Stages/StageConverter.h"
 
 #include <fmt/format.h>
 
@@ -13,6 +14,7 @@ namespace {
 constexpr Command Commands[] = {
     {"atlas", "FOLDER OUT", "Packs every .sprites file under a folder into an atlas.", RunAtlas},
     {"sheet", "FILE OUT.png [--zoom N]", "Draws the contact sheet of a .sprites file.", RunSheet},
+    {"stages", "FOLDER OUT_FOLDER", "Converts text grids and TMX maps to the stage resources.", RunStages},
 };
 
 void PrintHelp() {

@@ -1,0 +1,130 @@
+#include "core/StagesGenerator/TileLegend.h"
+
+#include <algorithm>
+#include <array>
+
+namespace quillrun {
+namespace {
+
+using enum LevelTileType;
+
+constexpr auto Legend = std::to_array<LegendEntry>({
+    {None, "None", '-'},
+    {Enter, "Enter", 'S'},
+    {Exit, "Exit", 'E'},
+    {Wall, "Wall", '#'},
+    {Star, "Star", '*'},
+    {WallEmpty, "WallEmpty", '%'},
+    {BonusDoor, "BonusDoor", 'D'},
+    {Ice, "Ice", 'i'},
+    {Spikes, "Spikes", 'x'},
+    {CloseBrick, "CloseBrick", 'c'},
+    {MonkeysTrigger1, "MonkeysTrigger1", 'M'},
+    {MonkeysTrigger2, "MonkeysTrigger2", 'N'},
+    {MonkeysTrigger3, "MonkeysTrigger3", 'W'},
+    {SnakeFood, "SnakeFood", 'a'},
+    {GemGood, "GemGood", 'G'},
+    {GemBad, "GemBad", 'B'},
+    {Coin, "Coin", '.'},
+    {Scull, "Scull"},
+    {Flag, "Flag"},
+    {Bomb, "Bomb"},
+    {LightBallTrigger1, "LightBallTrigger1", 'o'},
+    {LightBall1, "LightBall1", 'O'},
+    {WallSwitcher, "WallSwitcher", '/'},
+    {WallSwitchOn, "WallSwitchOn", '='},
+    {WallSwitchOff, "WallSwitchOff", '~'},
+    {Dot, "Dot", ','},
+    {ColorTile, "ColorTile", ':'},
+    {Dice, "Dice"},
+    {Letter, "Letter"},
+    {LightBallTrigger2, "LightBallTrigger2", 'p'},
+    {LightBall2, "LightBall2", 'P'},
+    {SnakeTrigger, "SnakeTrigger", 'n'},
+    {SnakePoint1, "SnakePoint1", 'y'},
+    {SnakePoint2, "SnakePoint2", 'z'},
+    {Pick, "Pick"},
+    {ZoneExit, "ZoneExit", 'Z'},
+    {LightBallTrigger3, "LightBallTrigger3", 'q'},
+    {LightBall3, "LightBall3", 'Q'},
+    {PortalH1, "PortalH1", '1'},
+    {PortalH2, "PortalH2", '2'},
+    {PortalH3, "PortalH3", '3'},
+    {PortalH4, "PortalH4", '4'},
+    {PortalH5, "PortalH5", '5'},
+    {PortalH6, "PortalH6", '6'},
+    {PortalH7, "PortalH7", '7'},
+    {TramplinDR, "TramplinDR", 'F'},
+    {TramplinDL, "TramplinDL", 'T'},
+    {LightBallTrigger4, "LightBallTrigger4"},
+    {LightBall4, "LightBall4"},
+    {PortalV1, "PortalV1"},
+    {PortalV2, "PortalV2"},
+    {PortalV3, "PortalV3"},
+    {PortalV4, "PortalV4"},
+    {PortalV5, "PortalV5"},
+    {PortalV6, "PortalV6"},
+    {PortalV7, "PortalV7"},
+    {TramplinUR, "TramplinUR", 'L'},
+    {TramplinUL, "TramplinUL", 'J'},
+    {LightBallTrigger5, "LightBallTrigger5"},
+    {LightBall5, "LightBall5"},
+    {CannonLeft, "CannonLeft", '<'},
+    {CannonRight, "CannonRight", '>'},
+    {BatRight, "BatRight", 'r'},
+    {BatLeft, "BatLeft", 'l'},
+    {PlatformRight, "PlatformRight", '}'},
+    {PlatformLeft, "PlatformLeft", '{'},
+    {SnakeEnter1, "SnakeEnter1", '('},
+    {SnakeExit1, "SnakeExit1", ')'},
+    {SnakeTrigger1, "SnakeTrigger1", '!'},
+    {LightBallTrigger6, "LightBallTrigger6"},
+    {LightBall6, "LightBall6"},
+    {CannonUp, "CannonUp", '^'},
+    {BatUp, "BatUp", 'u'},
+    {BatDown, "BatDown", 'd'},
+    {PlatformUp, "PlatformUp", 'A'},
+    {PlatformDown, "PlatformDown", 'V'},
+    {SnakeEnter2, "SnakeEnter2", '['},
+    {SnakeExit2, "SnakeExit2", ']'},
+    {SnakeTrigger2, "SnakeTrigger2", '?'},
+    {CannonDown, "CannonDown", 'v'},
+    {MSpikes, "MSpikes", 'm'},
+    {Fish, "Fish", 'f'},
+    {SnakeEnter3, "SnakeEnter3"},
+    {SnakeExit3, "SnakeExit3"},
+    {SnakeTrigger3, "SnakeTrigger3"},
+    {RotationCW, "RotationCW", '@'},
+    {RotationCCW, "RotationCCW", '&'},
+    {BonusTeethRight, "BonusTeethRight", 'K'},
+    {BonusWall, "BonusWall", 'X'},
+    {BonusTeethLeft, "BonusTeethLeft", 'Y'},
+    {SnakeEnter4, "SnakeEnter4"},
+    {SnakeExit4, "SnakeExit4"},
+    {SnakeTrigger4, "SnakeTrigger4"},
+    {TimerWall, "TimerWall", 't'},
+    {SnakeEnter5, "SnakeEnter5"},
+    {SnakeExit5, "SnakeExit5"},
+    {SnakeTrigger5, "SnakeTrigger5"},
+    {SnakeEnter6, "SnakeEnter6"},
+    {SnakeExit6, "SnakeExit6"},
+    {SnakeTrigger6, "SnakeTrigger6"},
+    {PowerupCoinAddict, "PowerupCoinAddict"},
+    {PowerupFreeze, "PowerupFreeze"},
+    {PowerupMagnet, "PowerupMagnet"},
+    {PowerupScoreBoost, "PowerupScoreBoost"},
+    {Player, "Player"},
+});
+
+} // namespace
+
+std::span<const LegendEntry> TileLegend() {
+    return Legend;
+}
+
+std::string ToString(LevelTileType type) {
+    const auto* entry = std::ranges::find(Legend, type, &LegendEntry::type);
+    return entry == Legend.end() ? std::to_string(static_cast<int>(type)) : std::string(entry->name);
+}
+
+} // namespace quillrun

@@ -4,8 +4,8 @@
 
 namespace quillrun {
 
-/// What stands in one cell of a stage. The numbers are the bytes of the stage resources and the tile ids of TMX
-/// maps, whose tile sheet is 12 wide: hence the step of 12 within the light-ball and wall-snake families.
+/// What stands in one cell of a stage. The numbers are the bytes of the stage resources and the tile ids of
+/// TMX maps, whose tile sheet is 12 wide: hence the step of 12 within the light-ball and wall-snake families.
 enum class LevelTileType : std::uint8_t {
     None = 0,
     Enter = 1,

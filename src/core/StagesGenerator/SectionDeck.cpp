@@ -8,8 +8,9 @@ const TileArray& SectionDeck::SectionData(const ArcadeSectionInfo& section) cons
     return _lists.at(static_cast<std::size_t>(section.type)).at(static_cast<std::size_t>(section.index));
 }
 
-ArcadeSectionInfo SectionDeck::GetRandomArcadeSectionInfo(SectionType type, int fromIndex, float cooldownValue,
-                                                          bool inverted, const RangeDraw& draw) {
+ArcadeSectionInfo SectionDeck::GetRandomArcadeSectionInfo(SectionType type, int fromIndex,
+                                                          float cooldownValue, bool inverted,
+                                                          const RangeDraw& draw) {
     std::vector<TileArray>& list = _lists.at(static_cast<std::size_t>(type));
     const int count = static_cast<int>(list.size());
     if (fromIndex >= count) {

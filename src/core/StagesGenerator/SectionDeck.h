@@ -15,8 +15,8 @@ public:
     const TileArray& SectionData(const ArcadeSectionInfo& section) const;
 
     /// Draws from `fromIndex` on, leaving out the share `cooldownValue` of the list that was drawn last.
-    ArcadeSectionInfo GetRandomArcadeSectionInfo(SectionType type, int fromIndex, float cooldownValue, bool inverted,
-                                                 const RangeDraw& draw);
+    ArcadeSectionInfo GetRandomArcadeSectionInfo(SectionType type, int fromIndex, float cooldownValue,
+                                                 bool inverted, const RangeDraw& draw);
 
 private:
     SectionLists _lists;

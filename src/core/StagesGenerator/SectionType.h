@@ -36,8 +36,8 @@ inline constexpr int SectionWidth = 13;
 inline constexpr int MaxSectionHeight = 19;
 
 inline constexpr std::array<std::string_view, SectionTypeCount> SectionTypeNames = {
-    "Begin", "Easy", "Spikes", "Bats", "Cannons", "Fishes", "Platforms", "Trampolines", "Hard", "Portals",
-    "BonusEnter", "BonusRun", "Snake", "Tutorial", "BonusPipes", "BonusSnakes"};
+    "Begin", "Easy",    "Spikes",     "Bats",     "Cannons", "Fishes",   "Platforms",  "Trampolines",
+    "Hard",  "Portals", "BonusEnter", "BonusRun", "Snake",   "Tutorial", "BonusPipes", "BonusSnakes"};
 
 constexpr std::string_view ToString(SectionType type) {
     return SectionTypeNames.at(static_cast<std::size_t>(type));

@@ -22,7 +22,8 @@ public:
     TileArray Tiles(int count) {
         const std::string_view bytes = Take(static_cast<std::size_t>(count));
         std::vector<LevelTileType> tiles(bytes.size());
-        std::ranges::transform(bytes, tiles.begin(), [](char byte) { return static_cast<LevelTileType>(byte); });
+        std::ranges::transform(bytes, tiles.begin(),
+                               [](char byte) { return static_cast<LevelTileType>(byte); });
         return tiles;
     }
 

@@ -51,20 +51,24 @@ TileArray Rearranged(const StageInfo& stage, LevelTileType (*remap)(LevelTileTyp
 } // namespace
 
 void StageInfo::FlipHorizontal() {
-    tiles = Rearranged(*this, HorizontalFlippedTile, [this](int column, int row) { return IndexOf(width - 1 - column, row); });
+    tiles = Rearranged(*this, HorizontalFlippedTile,
+                       [this](int column, int row) { return IndexOf(width - 1 - column, row); });
 }
 
 void StageInfo::FlipVertical() {
-    tiles = Rearranged(*this, VerticalFlippedTile, [this](int column, int row) { return IndexOf(column, height - 1 - row); });
+    tiles = Rearranged(*this, VerticalFlippedTile,
+                       [this](int column, int row) { return IndexOf(column, height - 1 - row); });
 }
 
 void StageInfo::RotateCW() {
-    tiles = Rearranged(*this, RotatedTileCW, [this](int column, int row) { return (width - 1 - column) * height + row; });
+    tiles = Rearranged(*this, RotatedTileCW,
+                       [this](int column, int row) { return (width - 1 - column) * height + row; });
     std::swap(width, height);
 }
 
 void StageInfo::RotateCCW() {
-    tiles = Rearranged(*this, RotatedTileCCW, [this](int column, int row) { return column * height + height - 1 - row; });
+    tiles = Rearranged(*this, RotatedTileCCW,
+                       [this](int column, int row) { return column * height + height - 1 - row; });
     std::swap(width, height);
 }
 

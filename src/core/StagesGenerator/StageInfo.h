@@ -13,8 +13,9 @@ using RangeDraw = std::function<int(int from, int below)>;
 /// Where an enemy sits, which decides what is left in its cell once it is taken out.
 enum class EnemyType { None, Flying, InWall };
 
-/// One stage: layers of tile codes, each stored row by row from the bottom left. Layer 0 is the maze, and a run
-/// may lay one other layer over it. Every transform writes a new array and leaves other copies as they were.
+/// One stage: layers of tile codes, each stored row by row from the bottom left. Layer 0 is the maze, and a
+/// run may lay one other layer over it. Every transform writes a new array and leaves other copies as they
+/// were.
 struct StageInfo {
     /// The stage's place in its list.
     int index = 0;
@@ -26,7 +27,9 @@ struct StageInfo {
 
     int layersCount() const { return width * height == 0 ? 0 : tiles.size() / (width * height); }
     int IndexOf(int column, int row, int layer = 0) const { return (layer * height + row) * width + column; }
-    LevelTileType TileAt(int column, int row, int layer = 0) const { return tiles[IndexOf(column, row, layer)]; }
+    LevelTileType TileAt(int column, int row, int layer = 0) const {
+        return tiles[IndexOf(column, row, layer)];
+    }
 
     void FlipHorizontal();
     void FlipVertical();

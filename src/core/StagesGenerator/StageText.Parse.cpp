@@ -1,5 +1,6 @@
-#include "core/StagesGenerator/StageError.h"
 #include "core/StagesGenerator/StageText.h"
+
+#include "core/StagesGenerator/StageError.h"
 #include "core/StagesGenerator/TileLegend.h"
 
 #include <map>
@@ -25,7 +26,8 @@ std::pair<std::string_view, std::string_view> SplitWord(std::string_view text) {
 class GridReader {
 public:
     GridReader(std::string_view name, std::string_view file, int line)
-        : _source{.name = std::string(name), .file = std::string(file), .line = line}, _line(line), _layerLine(line) {
+        : _source{.name = std::string(name), .file = std::string(file), .line = line}, _line(line),
+          _layerLine(line) {
         for (const LegendEntry& entry : TileLegend()) {
             if (entry.symbol) {
                 _legend[*entry.symbol] = entry.type;
@@ -74,8 +76,10 @@ private:
             Fail(fmt::format("'{}' is not one character", symbol));
         }
         const auto entry = std::ranges::find(TileLegend(), name, &LegendEntry::name);
-        _legend[symbol.front()] = entry != TileLegend().end()
-            ? entry->type : LevelTileType{Require(ParseStageByte(name), "a tile's name or code", name)};
+        _legend[symbol.front()] =
+            entry != TileLegend().end()
+                ? entry->type
+                : LevelTileType{Require(ParseStageByte(name), "a tile's name or code", name)};
     }
 
     void ReadRow(std::string_view symbols) {
@@ -110,7 +114,8 @@ private:
             throw StageError(_source.file, _layerLine, "no rows follow");
         }
         if (height != 0 && std::ssize(_rows) != height) {
-            throw StageError(_source.file, _layerLine, fmt::format("this layer is {} high, the first is {}", _rows.size(), height));
+            throw StageError(_source.file, _layerLine,
+                             fmt::format("this layer is {} high, the first is {}", _rows.size(), height));
         }
         height = static_cast<int>(_rows.size());
         for (const auto& row : _rows | std::views::reverse) {

@@ -1,5 +1,6 @@
-#include "core/StagesGenerator/StageError.h"
 #include "core/StagesGenerator/StageText.h"
+
+#include "core/StagesGenerator/StageError.h"
 #include "core/StagesGenerator/TileLegend.h"
 
 #include <map>

@@ -8,8 +8,8 @@
 
 namespace quillrun {
 
-/// The text in which stages are drawn, one character a tile (docs/stages.md). Bad text throws a StageError with
-/// the file, the line and the reason.
+/// The text in which stages are drawn, one character a tile (docs/stages.md). Bad text throws a StageError
+/// with the file, the line and the reason.
 class StageText {
 public:
     static std::vector<StageSource> Parse(std::string_view text, std::string_view file);

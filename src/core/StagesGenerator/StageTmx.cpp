@@ -12,7 +12,8 @@ namespace {
 class TmxReader {
 public:
     TmxReader(std::string_view xml, std::string_view file)
-        : _xml(xml), _source{.name = std::filesystem::path(file).stem().string(), .file = std::string(file)} {}
+        : _xml(xml), _source{.name = std::filesystem::path(file).stem().string(), .file = std::string(file)} {
+    }
 
     StageSource Read() {
         pugi::xml_document document;
@@ -38,7 +39,8 @@ private:
         const int width = Byte(layer, "width");
         const int height = Byte(layer, "height");
         StageInfo& stage = _source.stage;
-        if (width == 0 || height == 0 || (!_tiles.empty() && (width != stage.width || height != stage.height))) {
+        if (width == 0 || height == 0 ||
+            (!_tiles.empty() && (width != stage.width || height != stage.height))) {
             Fail(layer.offset_debug(), fmt::format("wrong size, Width: {}, Height: {}", width, height));
         }
         stage.width = width;

@@ -16,7 +16,8 @@ TEST(SectionDeck, ADrawnSectionRestsUntilOthersHaveBeenDrawn) {
     const RangeDraw last = [](int, int below) { return below - 1; };
     std::vector<int> drawn;
     for (int turn = 0; turn < 5; ++turn) {
-        const ArcadeSectionInfo section = deck.GetRandomArcadeSectionInfo(SectionType::Easy, 2, 0.3F, false, last);
+        const ArcadeSectionInfo section =
+            deck.GetRandomArcadeSectionInfo(SectionType::Easy, 2, 0.3F, false, last);
         drawn.push_back(static_cast<int>(deck.SectionData(section)[0]));
     }
     EXPECT_THAT(drawn, testing::ElementsAre(6, 7, 8, 9, 6));

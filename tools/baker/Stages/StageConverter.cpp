@@ -22,7 +22,8 @@ constexpr std::array<std::pair<SectionType, int>, 4> MinimumSections = {{
 }};
 
 void ValidateStage(const StageSource& source) {
-    if (const auto stars = std::ranges::count(source.stage.tiles, LevelTileType::Star); stars != StarsPerStage) {
+    if (const auto stars = std::ranges::count(source.stage.tiles, LevelTileType::Star);
+        stars != StarsPerStage) {
         throw StageError(fmt::format("Stage: {}, Wrong stars count: {}", source.name, stars));
     }
 }
@@ -69,8 +70,8 @@ std::string ConvertSections(const std::filesystem::path& folder) {
     for (const auto& [type, minimum] : MinimumSections) {
         const auto count = std::ranges::count(sections, std::optional(type), &StageSource::section);
         if (!sections.empty() && count < minimum) {
-            throw StageError(fmt::format("{}: endless runs need {} {} sections, found {}", folder.string(), minimum,
-                                         ToString(type), count));
+            throw StageError(fmt::format("{}: endless runs need {} {} sections, found {}", folder.string(),
+                                         minimum, ToString(type), count));
         }
     }
     return bytes;
@@ -107,7 +108,8 @@ std::map<std::string, std::string> StageConverter::Convert(const std::filesystem
     resources.emplace(StageBytes::SectionsResource, ConvertSections(root / "sections"));
     int eventIndex = 0;
     for (const std::string_view folder : EventFolders) {
-        resources.emplace(StageBytes::EventResource(eventIndex++), Records(ReadFolder(root / folder), EventRecord));
+        resources.emplace(StageBytes::EventResource(eventIndex++),
+                          Records(ReadFolder(root / folder), EventRecord));
     }
     return resources;
 }

@@ -20,10 +20,12 @@ public:
     /// The grids of a text file or, by its extension, a TMX map.
     static std::vector<StageSource> ReadFile(const std::filesystem::path& file);
 
-    /// The grids of every .txt and .tmx file under a folder, in the order of their paths; none without the folder.
+    /// The grids of every .txt and .tmx file under a folder, in the order of their paths; none without the
+    /// folder.
     static std::vector<StageSource> ReadFolder(const std::filesystem::path& folder);
 
-    /// The bytes of every resource by its name, from the folder that holds story/, sections/ and the event folders.
+    /// The bytes of every resource by its name, from the folder that holds story/, sections/ and the event
+    /// folders.
     static std::map<std::string, std::string> Convert(const std::filesystem::path& root);
 };
 

@@ -35,7 +35,8 @@ TEST(StageConverter, RejectsGridsThatTheirListCannotHold) {
     for (const auto& [list, text, error] : cases) {
         const TemporaryFolder folder;
         WriteBaked(folder.path() / list / "a.txt", text);
-        EXPECT_THAT([&] { StageConverter::Convert(folder.path()); }, testing::ThrowsMessage<StageError>(testing::HasSubstr(error)));
+        EXPECT_THAT([&] { StageConverter::Convert(folder.path()); },
+                    testing::ThrowsMessage<StageError>(testing::HasSubstr(error)));
     }
 }
 

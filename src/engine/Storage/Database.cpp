@@ -1,5 +1,6 @@
 #include "engine/Storage/Database.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 namespace quillrun {
@@ -18,6 +19,14 @@ int Bind(sqlite3_stmt* statement, int index, const Database::Argument& argument)
                                SQLITE_UTF8);
 }
 
+std::string FileUri(const std::filesystem::path& file) {
+    std::string uri = "file://";
+    for (const char c : std::filesystem::absolute(file).string())
+        uri += c == '%' || c == '?' || c == '#' ? fmt::format("%{:02x}", static_cast<int>(c))
+                                                : std::string(1, c);
+    return uri;
+}
+
 } // namespace
 
 std::int64_t Database::Row::Integer(int column) const {
@@ -33,18 +42,31 @@ std::string Database::Row::Text(int column) const {
     return bytes ? std::string(bytes, sqlite3_column_bytes(_statement, column)) : std::string();
 }
 
-Database::Database(const std::filesystem::path& file) : _connection(nullptr, sqlite3_close) {
+Database::Database(const std::filesystem::path& file) {
     // A folder that cannot be made shows as a file that cannot be opened.
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
 
-    sqlite3* connection = nullptr;
-    const int status = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &connection);
-    _connection.reset(connection);
-    Check(status);
-    sqlite3_busy_timeout(connection, BusyTimeoutMilliseconds);
+    Open(file.empty() ? ":memory:" : file.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = FULL");
+}
+
+Database Database::OpenForReading(const std::filesystem::path& file) {
+    // Only a journal that a killed process left behind calls for the shared index, which must be written.
+    const bool hasJournal = std::filesystem::exists(file.string() + "-wal");
+    Database database;
+    database.Open((FileUri(file) + (hasJournal ? "" : "?immutable=1")).c_str(),
+                  SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    return database;
+}
+
+void Database::Open(const char* name, int flags) {
+    sqlite3* connection = nullptr;
+    const int status = sqlite3_open_v2(name, &connection, flags, nullptr);
+    _connection = {connection, sqlite3_close};
+    Check(status);
+    sqlite3_busy_timeout(connection, BusyTimeoutMilliseconds);
 }
 
 void Database::Run(Sql sql, Arguments arguments) {

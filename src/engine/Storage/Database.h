@@ -49,6 +49,9 @@ public:
 
     /// Creates the file and its folder when they are missing. An empty path gives a database in memory.
     explicit Database(const std::filesystem::path& file);
+    /// Opens a file that nobody is writing. It is left exactly as it is, and needs no writable folder or
+    /// room.
+    static Database OpenForReading(const std::filesystem::path& file);
 
     /// Runs one statement, with an argument for each of its parameters.
     void Run(Sql sql, Arguments arguments = {});
@@ -58,9 +61,12 @@ public:
     void Transact(const std::function<void()>& work);
 
 private:
+    Database() = default;
+
+    void Open(const char* name, int flags);
     void Check(int status) const;
 
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection{nullptr, nullptr};
 };
 
 } // namespace quillrun

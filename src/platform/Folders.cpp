@@ -9,10 +9,6 @@ namespace quillrun {
 
 namespace fs = std::filesystem;
 
-fs::path InstalledResourceFolder() {
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "quillrun";
-}
-
 fs::path EnsureFolder(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);

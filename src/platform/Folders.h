@@ -1,11 +1,10 @@
 #pragma once
 
+#include "engine/Storage/InstalledResourceFolder.h"
+
 #include <filesystem>
 
 namespace quillrun {
-
-/// share/quillrun beside the folder of the running program, which holds in a build tree and once installed.
-std::filesystem::path InstalledResourceFolder();
 
 /// Creates a folder and its parents where missing, and answers its absolute path.
 /// Throws std::runtime_error with a line fit for the player when it cannot.

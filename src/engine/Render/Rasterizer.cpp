@@ -1,0 +1,206 @@
+#include "engine/Render/Rasterizer.h"
+
+#include "engine/Render/DrawList.h"
+
+#include <cstring>
+
+namespace quillrun {
+namespace {
+
+using FourPixels [[gnu::vector_size(16)]] = std::uint32_t;
+using EightChannels [[gnu::vector_size(16)]] = std::uint16_t;
+
+constexpr int BatchSize = 4;
+/// Picks red and blue, each with a byte of room above it for a product.
+constexpr std::uint32_t EvenBytes = 0x00FF00FF;
+/// Shares are counted in 256ths, so that dividing is a shift.
+constexpr std::uint32_t Whole = 256;
+constexpr std::uint32_t BothHalves = 0x00010001;
+
+/// A colour ready to be laid over another: result = color + behind * keep.
+struct Layer {
+    Pixel color = 0;
+    /// The same share in each 16-bit half.
+    std::uint32_t keep = Whole * BothHalves;
+};
+
+constexpr std::uint32_t ShareOf(std::uint32_t byte) {
+    return byte + (byte >> 7);
+}
+
+/// Rounds up where blending rounds down: the sum never overflows, and a colour laid over itself stays the same.
+constexpr Layer LayerOf(Pixel color, std::uint32_t share) {
+    const Pixel opaque = color | Bitmap::Black;
+    const std::uint32_t even = ((opaque & EvenBytes) * share + EvenBytes) >> 8 & EvenBytes;
+    const std::uint32_t odd = ((opaque >> 8 & EvenBytes) * share + EvenBytes) & ~EvenBytes;
+    return {even | odd, (Whole - share) * BothHalves};
+}
+
+class InkShader {
+public:
+    explicit InkShader(const Quad& quad) {
+        std::ranges::transform(quad.colors, _layers, [](Pixel color) { return LayerOf(color, ShareOf(color >> 24)); });
+    }
+    Layer operator()(std::uint8_t ink) const { return _layers[ink]; }
+
+private:
+    Layer _layers[4];
+};
+
+class CoverageShader {
+public:
+    explicit CoverageShader(const Quad& quad) : _color(quad.colors[0]), _opacity(ShareOf(_color >> 24)) {}
+    Layer operator()(std::uint8_t coverage) const { return LayerOf(_color, ShareOf(coverage) * _opacity / Whole); }
+
+private:
+    Pixel _color;
+    std::uint32_t _opacity;
+};
+
+/// One axis of a quad's window into its grid.
+struct GridAxis {
+    double start;
+    double length;
+    int size;
+    int stride;
+
+    static GridAxis Across(const Quad& quad) { return {quad.window.x, quad.window.width, quad.gridSize.x, 1}; }
+    static GridAxis Up(const Quad& quad) { return {quad.window.y, quad.window.height, quad.gridSize.y, quad.stride}; }
+
+    /// The offset of the texel that lies this far into the window.
+    int OffsetAt(double distance) const {
+        const double place = start + distance;
+        if (place >= 0 && place < size)
+            return static_cast<int>(place) * stride;
+        const auto wrapped = static_cast<int>(static_cast<std::int64_t>(std::floor(place)) % size);
+        return (wrapped < 0 ? wrapped + size : wrapped) * stride;
+    }
+};
+
+/// Lays a grid axis along a screen axis. Distances count from the quad's own origin, whichever way it faces, so a
+/// mirrored quad is the exact mirror image at any scale.
+class AxisSampler {
+public:
+    AxisSampler(GridAxis axis, float origin, float extent)
+        : _axis(axis), _origin(origin - 0.5), _texelsPerPixel(axis.length / extent) {}
+    int OffsetAt(int pixel) const { return _axis.OffsetAt((pixel - _origin) * _texelsPerPixel); }
+
+private:
+    GridAxis _axis;
+    double _origin;
+    double _texelsPerPixel;
+};
+
+Pixel* RowStart(const Quad& quad, int y, Bitmap& target) {
+    return target.Row(target.height() - 1 - y) + quad.bounds.left;
+}
+
+} // namespace
+
+void Rasterizer::Draw(const DrawList& list, Bitmap& target) {
+    target.Reset(list.screenSize(), list.background());
+    _offsets.resize(target.width());
+    _colors.resize(target.width());
+    _keeps.resize(target.width());
+    for (const Quad& quad : list.quads()) {
+        if (quad.kind == Quad::Kind::Inks)
+            DrawQuad(quad, InkShader(quad), target);
+        else
+            DrawQuad(quad, CoverageShader(quad), target);
+    }
+}
+
+template <class Shader>
+void Rasterizer::DrawQuad(const Quad& quad, Shader shade, Bitmap& target) {
+    if (IsUpright(quad.shape))
+        DrawUpright(quad, shade, target);
+    else
+        DrawTurned(quad, shade, target);
+}
+
+template <class Shader>
+void Rasterizer::DrawUpright(const Quad& quad, Shader shade, Bitmap& target) {
+    const Affine& shape = quad.shape;
+    const bool onItsSide = shape.xAxis.x == 0;
+    const Vec2 extent = shape.xAxis + shape.yAxis;
+    const AxisSampler columns(onItsSide ? GridAxis::Up(quad) : GridAxis::Across(quad), shape.origin.x, extent.x);
+    const AxisSampler rows(onItsSide ? GridAxis::Across(quad) : GridAxis::Up(quad), shape.origin.y, extent.y);
+
+    const PixelBox box = quad.bounds;
+    const int width = box.width();
+    int* offsets = _offsets.data();
+    Pixel* colors = _colors.data();
+    std::uint32_t* keeps = _keeps.data();
+    for (int i = 0; i < width; ++i)
+        offsets[i] = columns.OffsetAt(box.left + i);
+
+    const std::uint8_t* buffered = nullptr;
+    Pixel anyColor = 0;
+    for (int y = box.top - 1; y >= box.bottom; --y) {
+        if (const std::uint8_t* texels = quad.texels + rows.OffsetAt(y); texels != buffered) {
+            buffered = texels;
+            anyColor = 0;
+            for (int i = 0; i < width; ++i) {
+                const Layer layer = shade(texels[offsets[i]]);
+                anyColor |= colors[i] = layer.color;
+                keeps[i] = layer.keep;
+            }
+        }
+        if (anyColor != 0)
+            BlendRow(RowStart(quad, y, target), width);
+    }
+}
+
+template <class Shader>
+void Rasterizer::DrawTurned(const Quad& quad, Shader shade, Bitmap& target) {
+    const Affine& shape = quad.shape;
+    const GridAxis across = GridAxis::Across(quad);
+    const GridAxis up = GridAxis::Up(quad);
+    const double uScale = across.length / shape.determinant();
+    const double vScale = up.length / shape.determinant();
+    const double uStep = shape.yAxis.y * uScale;
+    const double vStep = -shape.xAxis.y * vScale;
+
+    const PixelBox box = quad.bounds;
+    const int width = box.width();
+    Pixel* colors = _colors.data();
+    std::uint32_t* keeps = _keeps.data();
+    for (int y = box.top - 1; y >= box.bottom; --y) {
+        const double dx = box.left + 0.5 - shape.origin.x;
+        const double dy = y + 0.5 - shape.origin.y;
+        double u = (dx * shape.yAxis.y - dy * shape.yAxis.x) * uScale;
+        double v = (dy * shape.xAxis.x - dx * shape.xAxis.y) * vScale;
+        for (int i = 0; i < width; ++i, u += uStep, v += vStep) {
+            const bool inside = u >= 0 && u < across.length && v >= 0 && v < up.length;
+            const Layer layer = inside ? shade(quad.texels[across.OffsetAt(u) + up.OffsetAt(v)]) : Layer{};
+            colors[i] = layer.color;
+            keeps[i] = layer.keep;
+        }
+        BlendRow(RowStart(quad, y, target), width);
+    }
+}
+
+void Rasterizer::BlendRow(Pixel* target, int count) const {
+    const Pixel* colors = _colors.data();
+    const std::uint32_t* keeps = _keeps.data();
+    int i = 0;
+    for (; i + BatchSize <= count; i += BatchSize) {
+        FourPixels behind, color;
+        EightChannels keep;
+        std::memcpy(&behind, target + i, sizeof behind);
+        std::memcpy(&color, colors + i, sizeof color);
+        std::memcpy(&keep, keeps + i, sizeof keep);
+        const EightChannels channels = reinterpret_cast<EightChannels>(behind);
+        const EightChannels kept = (channels & 0xFF) * keep >> 8 | ((channels >> 8) * keep & 0xFF00);
+        behind = reinterpret_cast<FourPixels>(kept) + color;
+        std::memcpy(target + i, &behind, sizeof behind);
+    }
+    for (; i < count; ++i) {
+        const std::uint32_t keep = keeps[i] >> 16;
+        const std::uint32_t even = (target[i] & EvenBytes) * keep >> 8 & EvenBytes;
+        const std::uint32_t odd = (target[i] >> 8 & EvenBytes) * keep & ~EvenBytes;
+        target[i] = (even | odd) + colors[i];
+    }
+}
+
+} // namespace quillrun

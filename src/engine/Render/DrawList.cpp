@@ -5,8 +5,8 @@
 namespace quillrun {
 namespace {
 
-/// Corners are first snapped to this many steps for each unit of the view. Two tiles reach their shared edge by
-/// different float operations; the snap makes the results equal before rounding to pixels could part them.
+/// Corners are first snapped to this many steps for each unit of the view. Two tiles reach their shared edge
+/// by different float operations; the snap makes the results equal before rounding to pixels could part them.
 constexpr float SnapSteps = 16;
 /// Far beyond any screen, and still a whole number as a float.
 constexpr float FarthestPixel = 1 << 23;
@@ -56,7 +56,8 @@ void DrawList::Reset(Vec2i screenSize, Color background, double seconds) {
 }
 
 void DrawList::PushClip(const Rect& rect, const Affine& placement) {
-    _clips.push_back(rect.empty() ? PixelBox{} : _clips.back().Intersection(BoxAround(ShapeOnScreen(rect, placement))));
+    _clips.push_back(rect.empty() ? PixelBox{}
+                                  : _clips.back().Intersection(BoxAround(ShapeOnScreen(rect, placement))));
 }
 
 void DrawList::PopClip() {
@@ -79,7 +80,8 @@ void DrawList::AddWindow(const Sprite& sprite, const Rect& window, const Rect& r
     if (!quad)
         return;
     const SpriteArt& art = *sprite.art();
-    const Material::Shading shading = material.Apply({ToColor(art.firstInk), ToColor(art.secondInk), tint}, _seconds);
+    const Material::Shading shading =
+        material.Apply({ToColor(art.firstInk), ToColor(art.secondInk), tint}, _seconds);
     quad->texels = reinterpret_cast<const std::uint8_t*>(sprite.pixels());
     quad->stride = art.size.x;
     quad->gridSize = {sprite.width(), sprite.height()};
@@ -114,8 +116,8 @@ bool DrawList::DrawsSameAs(const DrawList& other) const {
     return _screenSize == other._screenSize && _background == other._background && _quads == other._quads;
 }
 
-void DrawList::AddSlices(Middle middle, const Sprite& sprite, const Rect& rect, const Affine& placement, Color tint,
-                         const Material& material) {
+void DrawList::AddSlices(Middle middle, const Sprite& sprite, const Rect& rect, const Affine& placement,
+                         Color tint, const Material& material) {
     if (rect.empty())
         return;
     const SpriteBorder border = sprite.border();
@@ -126,7 +128,8 @@ void DrawList::AddSlices(Middle middle, const Sprite& sprite, const Rect& rect, 
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const Vec2i corner{columns[column], rows[row]};
-            const Sprite slice = sprite.SubRect(corner, Vec2i{columns[column + 1], rows[row + 1]} - corner, {});
+            const Sprite slice =
+                sprite.SubRect(corner, Vec2i{columns[column + 1], rows[row + 1]} - corner, {});
             const Rect area = Rect::FromCorners({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]});
             const bool repeats = middle == Middle::Repeated;
             const Rect window{0, 0, repeats && column == 1 ? area.width : slice.size().x,

@@ -6,8 +6,8 @@
 
 namespace quillrun {
 
-/// How much of each pixel a shape such as a glyph covers, from 0 to 255: rows without padding, the top row first.
-/// The bytes are not copied, and frames are compared by their address, so they must stay as they are.
+/// How much of each pixel a shape such as a glyph covers, from 0 to 255: rows without padding, the top row
+/// first. The bytes are not copied, and frames are compared by their address, so they must stay as they are.
 struct Coverage {
     const std::uint8_t* bytes = nullptr;
     Vec2i size;
@@ -15,18 +15,20 @@ struct Coverage {
 
 /// Everything that one frame shows, back to front.
 ///
-/// A thing is added as a rectangle in its own frame, with the `placement` of that frame in the view, which in turn
-/// lies on the screen (pixels, y up). Edges are rounded to pixels, such that things that meet in the view meet on
-/// the screen. Whatever cannot be seen is dropped at once. A list keeps its memory from frame to frame.
+/// A thing is added as a rectangle in its own frame, with the `placement` of that frame in the view, which in
+/// turn lies on the screen (pixels, y up). Edges are rounded to pixels, such that things that meet in the
+/// view meet on the screen. Whatever cannot be seen is dropped at once. A list keeps its memory from frame to
+/// frame.
 class DrawList {
 public:
-    /// Begins a frame, with the screen itself as the view. `seconds` is the time that blinking materials go by.
+    /// Begins a frame, with the screen itself as the view. `seconds` is the time that blinking materials go
+    /// by.
     void Reset(Vec2i screenSize, Color background = Color::Black(), double seconds = 0);
     /// For what is added from now on. A unit of the view should be about one art pixel, or finer.
     void setView(const Affine& toScreen) { _view = toScreen; }
 
-    /// Until the matching PopClip, draws only inside this rectangle and the clips around it. A turned rectangle
-    /// clips to the upright one around it.
+    /// Until the matching PopClip, draws only inside this rectangle and the clips around it. A turned
+    /// rectangle clips to the upright one around it.
     void PushClip(const Rect& rect, const Affine& placement = {});
     void PopClip();
 
@@ -34,8 +36,8 @@ public:
     /// The whole sprite, stretched over the rectangle.
     void AddSprite(const Sprite& sprite, const Rect& rect, const Affine& placement, Color tint = {},
                    const Material& material = {});
-    /// The `window` of the sprite (pixels from its lower left corner), stretched over the rectangle. The sprite
-    /// repeats beyond its edges, so this both crops, for a fill bar, and tiles, with any offset.
+    /// The `window` of the sprite (pixels from its lower left corner), stretched over the rectangle. The
+    /// sprite repeats beyond its edges, so this both crops, for a fill bar, and tiles, with any offset.
     void AddWindow(const Sprite& sprite, const Rect& window, const Rect& rect, const Affine& placement,
                    Color tint = {}, const Material& material = {});
     /// A nine-slice: the border keeps its size, at one unit to a pixel, and the rest is stretched.

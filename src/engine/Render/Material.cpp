@@ -67,7 +67,8 @@ Material::Shading Material::Apply(Shading own, double seconds) const {
     const Colors& colors = *_colors;
     Color tint = own.tint * colors.tint.value_or(Color::White());
     if (!colors.blink.empty() && colors.blinkSeconds > 0)
-        tint = tint * colors.blink[static_cast<std::size_t>(seconds / colors.blinkSeconds) % colors.blink.size()];
+        tint = tint *
+               colors.blink[static_cast<std::size_t>(seconds / colors.blinkSeconds) % colors.blink.size()];
     return {colors.firstInk.value_or(own.firstInk), colors.secondInk.value_or(own.secondInk), tint};
 }
 

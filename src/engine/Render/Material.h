@@ -9,7 +9,8 @@
 namespace quillrun {
 
 /// Colours for the sprites that are drawn with it. This is a handle: copies share their colours, so one write
-/// recolours every user. The default is no material, which leaves a sprite in its own inks and ignores writes.
+/// recolours every user. The default is no material, which leaves a sprite in its own inks and ignores
+/// writes.
 class Material {
 public:
     /// Multiplies the whole sprite, on top of its renderer's tint.

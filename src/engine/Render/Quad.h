@@ -25,10 +25,12 @@ struct PixelBox {
 
 /// Whether both axes lie along those of the plane: any scale, mirror or quarter turn.
 constexpr bool IsUpright(const Affine& placement) {
-    return (placement.xAxis.y == 0 && placement.yAxis.x == 0) || (placement.xAxis.x == 0 && placement.yAxis.y == 0);
+    return (placement.xAxis.y == 0 && placement.yAxis.x == 0) ||
+           (placement.xAxis.x == 0 && placement.yAxis.y == 0);
 }
 
-/// One entry of a draw list, ready for the rasteriser: a window into a grid of bytes, laid on a parallelogram.
+/// One entry of a draw list, ready for the rasteriser: a window into a grid of bytes, laid on a
+/// parallelogram.
 struct Quad {
     enum class Kind : std::uint8_t {
         /// Each byte is an `Ink`, and picks one of `colors`.

@@ -28,7 +28,8 @@ constexpr std::uint32_t ShareOf(std::uint32_t byte) {
     return byte + (byte >> 7);
 }
 
-/// Rounds up where blending rounds down: the sum never overflows, and a colour laid over itself stays the same.
+/// Rounds up where blending rounds down: the sum never overflows, and a colour laid over itself stays the
+/// same.
 constexpr Layer LayerOf(Pixel color, std::uint32_t share) {
     const Pixel opaque = color | Bitmap::Black;
     const std::uint32_t even = ((opaque & EvenBytes) * share + EvenBytes) >> 8 & EvenBytes;
@@ -39,7 +40,8 @@ constexpr Layer LayerOf(Pixel color, std::uint32_t share) {
 class InkShader {
 public:
     explicit InkShader(const Quad& quad) {
-        std::ranges::transform(quad.colors, _layers, [](Pixel color) { return LayerOf(color, ShareOf(color >> 24)); });
+        std::ranges::transform(quad.colors, _layers,
+                               [](Pixel color) { return LayerOf(color, ShareOf(color >> 24)); });
     }
     Layer operator()(std::uint8_t ink) const { return _layers[ink]; }
 
@@ -50,7 +52,9 @@ private:
 class CoverageShader {
 public:
     explicit CoverageShader(const Quad& quad) : _color(quad.colors[0]), _opacity(ShareOf(_color >> 24)) {}
-    Layer operator()(std::uint8_t coverage) const { return LayerOf(_color, ShareOf(coverage) * _opacity / Whole); }
+    Layer operator()(std::uint8_t coverage) const {
+        return LayerOf(_color, ShareOf(coverage) * _opacity / Whole);
+    }
 
 private:
     Pixel _color;
@@ -64,8 +68,12 @@ struct GridAxis {
     int size;
     int stride;
 
-    static GridAxis Across(const Quad& quad) { return {quad.window.x, quad.window.width, quad.gridSize.x, 1}; }
-    static GridAxis Up(const Quad& quad) { return {quad.window.y, quad.window.height, quad.gridSize.y, quad.stride}; }
+    static GridAxis Across(const Quad& quad) {
+        return {quad.window.x, quad.window.width, quad.gridSize.x, 1};
+    }
+    static GridAxis Up(const Quad& quad) {
+        return {quad.window.y, quad.window.height, quad.gridSize.y, quad.stride};
+    }
 
     /// The offset of the texel that lies this far into the window.
     int OffsetAt(double distance) const {
@@ -77,8 +85,8 @@ struct GridAxis {
     }
 };
 
-/// Lays a grid axis along a screen axis. Distances count from the quad's own origin, whichever way it faces, so a
-/// mirrored quad is the exact mirror image at any scale.
+/// Lays a grid axis along a screen axis. Distances count from the quad's own origin, whichever way it faces,
+/// so a mirrored quad is the exact mirror image at any scale.
 class AxisSampler {
 public:
     AxisSampler(GridAxis axis, float origin, float extent)
@@ -123,7 +131,8 @@ void Rasterizer::DrawUpright(const Quad& quad, Shader shade, Bitmap& target) {
     const Affine& shape = quad.shape;
     const bool onItsSide = shape.xAxis.x == 0;
     const Vec2 extent = shape.xAxis + shape.yAxis;
-    const AxisSampler columns(onItsSide ? GridAxis::Up(quad) : GridAxis::Across(quad), shape.origin.x, extent.x);
+    const AxisSampler columns(onItsSide ? GridAxis::Up(quad) : GridAxis::Across(quad), shape.origin.x,
+                              extent.x);
     const AxisSampler rows(onItsSide ? GridAxis::Across(quad) : GridAxis::Up(quad), shape.origin.y, extent.y);
 
     const PixelBox box = quad.bounds;

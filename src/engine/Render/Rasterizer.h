@@ -10,8 +10,8 @@ struct Quad;
 /// Turns a draw list into pixels, always taking the nearest texel. The window and the tests share it, so a
 /// screenshot is exactly what a player sees.
 ///
-/// A quad is drawn a row at a time: the row is coloured into a buffer, then blended four pixels at once. Art is
-/// shown enlarged, so most rows repeat the one before and are only blended.
+/// A quad is drawn a row at a time: the row is coloured into a buffer, then blended four pixels at once. Art
+/// is shown enlarged, so most rows repeat the one before and are only blended.
 class Rasterizer {
 public:
     /// The target takes the list's screen size.
@@ -26,7 +26,8 @@ private:
     void DrawTurned(const Quad& quad, Shader shade, Bitmap& target);
     void BlendRow(Pixel* target, int count) const;
 
-    // For each pixel of the row: its texel's offset, its premultiplied colour, and the share left of what is behind.
+    // For each pixel of the row: its texel's offset, its premultiplied colour, and the share left of what is
+    // behind.
     std::vector<int> _offsets;
     std::vector<Pixel> _colors;
     std::vector<std::uint32_t> _keeps;

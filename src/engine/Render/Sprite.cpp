@@ -15,7 +15,8 @@ void ReportMissing(std::string_view name) {
 
 } // namespace
 
-Sprite::Sprite(const SpriteArt& art, int frame) : _art(&art), _frame(frame), _size(art.size), _pivot(art.pivot) {}
+Sprite::Sprite(const SpriteArt& art, int frame)
+    : _art(&art), _frame(frame), _size(art.size), _pivot(art.pivot) {}
 
 Sprite Sprite::Named(std::string_view name) {
     const Sprite sprite = Find(name);

@@ -11,16 +11,16 @@ class JsonValue;
 /// How many art pixels make one unit of the world.
 constexpr float PixelsPerUnit = 100;
 
-/// One frame of a picture in the atlas, or a window into one. A small value to copy and keep; the default is no
-/// sprite, which has no size and draws nothing.
+/// One frame of a picture in the atlas, or a window into one. A small value to copy and keep; the default is
+/// no sprite, which has no size and draws nothing.
 class Sprite {
 public:
     Sprite() = default;
     /// The art must outlive the sprite.
     explicit Sprite(const SpriteArt& art, int frame = 0);
 
-    /// "run/pickups/coin" is that picture's first frame, "run/pickups/coin#2" its third. An unknown name logs an
-    /// error and gives no sprite.
+    /// "run/pickups/coin" is that picture's first frame, "run/pickups/coin#2" its third. An unknown name logs
+    /// an error and gives no sprite.
     static Sprite Named(std::string_view name);
     /// Like Named, for a name that may well not exist: nothing is logged.
     static Sprite Find(std::string_view name);
@@ -42,8 +42,8 @@ public:
     /// A window has none.
     SpriteBorder border() const { return _art && _size == _art->size ? _art->border : SpriteBorder{}; }
 
-    /// The part that begins `corner` pixels from the lower left, with `pivot` in pixels from that corner. What lies
-    /// outside the picture is left out, and the rest stays in its place.
+    /// The part that begins `corner` pixels from the lower left, with `pivot` in pixels from that corner.
+    /// What lies outside the picture is left out, and the rest stays in its place.
     Sprite SubRect(Vec2i corner, Vec2i size, Vec2 pivot) const;
 
     /// Null for no sprite.

@@ -34,7 +34,8 @@ const SpriteAtlas& SpriteAtlas::Shipped() {
 Sprite SpriteAtlas::Find(std::string_view name) const {
     const std::size_t mark = name.find('#');
     const std::vector<Sprite>* frames = FindFrames(name.substr(0, mark));
-    const std::optional<std::size_t> index = mark == name.npos ? 0 : ParseNumber<std::size_t>(name.substr(mark + 1));
+    const std::optional<std::size_t> index =
+        mark == name.npos ? 0 : ParseNumber<std::size_t>(name.substr(mark + 1));
     return frames && index && *index < frames->size() ? (*frames)[*index] : Sprite{};
 }
 

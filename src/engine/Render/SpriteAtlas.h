@@ -15,8 +15,8 @@ public:
 
     /// A missing or broken file logs an error and gives an empty atlas.
     static SpriteAtlas Load(const std::filesystem::path& file);
-    /// The game's own atlas. Being constant, it is read once and serves every engine of the process, so a sprite
-    /// can be kept anywhere without dangling.
+    /// The game's own atlas. Being constant, it is read once and serves every engine of the process, so a
+    /// sprite can be kept anywhere without dangling.
     static const SpriteAtlas& Shipped();
 
     /// Takes "NAME" or "NAME#FRAME"; no sprite when there is none.

@@ -76,7 +76,8 @@ TEST(SpriteParser, NamesTheLineOfEachFault) {
         {"sprite a 1x1 flip\n#\nsprite b = c\n", "unknown option 'flip'\na:3: error: there is no sprite 'c'"},
     };
     for (const auto& fault : cases)
-        EXPECT_THAT([&] { ParseSprites(fault.first, "a"); }, ThrowsMessage<BakeError>(HasSubstr(fault.second)));
+        EXPECT_THAT([&] { ParseSprites(fault.first, "a"); },
+                    ThrowsMessage<BakeError>(HasSubstr(fault.second)));
 }
 
 TEST(AtlasFile, KeepsEverythingAndRefusesAnyShorterFile) {

@@ -1,0 +1,73 @@
+#include "engine/Engine.h"
+
+#include "engine/Core/Tasks.h"
+#include "engine/Device/Platform.h"
+#include "engine/Input/Input.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Time/Scheduler.h"
+#include "engine/Time/Time.h"
+#include "engine/Time/Tweens.h"
+
+#include <stdexcept>
+
+namespace quillrun {
+namespace {
+
+thread_local Engine* currentEngine = nullptr;
+
+} // namespace
+
+Engine::Engine(Platform& platform) : _platform(platform) {
+    currentEngine = this;
+}
+
+Engine::~Engine() {
+    Scene& scene = Scene::current();
+    scene.Quit();
+    Local<Scheduler>().Clear();
+    Local<Tweens>().Clear();
+    scene.ReleaseDestroyed();
+    _locals.Clear();
+    currentEngine = nullptr;
+}
+
+Engine& Engine::current() {
+    if (!currentEngine)
+        throw std::logic_error("No engine runs on this thread");
+    return *currentEngine;
+}
+
+bool Engine::running() {
+    return currentEngine != nullptr;
+}
+
+void Engine::RunFrame(float seconds) {
+    Scene& scene = Scene::current();
+    Scheduler& scheduler = Local<Scheduler>();
+    Time& time = Local<Time>();
+
+    time.BeginFrame(seconds);
+    Local<Input>().Update(_platform.input());
+    scene.StartComponents();
+    _platform.BeginFrame(seconds);
+    Local<Tasks>().Deliver();
+    while (time.BeginStep()) {
+        scene.RunStepCallbacks();
+    }
+    scene.RunFrameCallbacks();
+    scheduler.Run(FramePhase::Update);
+    Local<Tweens>().Advance(Time::delta());
+    scheduler.Run(FramePhase::EndOfFrame);
+    scene.FinishFrame();
+    scheduler.DropEnded();
+    scene.ReleaseDestroyed();
+}
+
+void Engine::SetFocus(bool focused) {
+    if (_focused == focused)
+        return;
+    _focused = focused;
+    Scene::current().AnnounceFocus(focused);
+}
+
+} // namespace quillrun

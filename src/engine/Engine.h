@@ -6,8 +6,9 @@ namespace quillrun {
 
 class Platform;
 
-/// Owns all the state of one game, from the scene down to the class-level events, and runs its frames. A thread
-/// has at most one engine at a time; when it is destroyed, another can be started with nothing left over.
+/// Owns all the state of one game, from the scene down to the class-level events, and runs its frames. A
+/// thread has at most one engine at a time; when it is destroyed, another can be started with nothing left
+/// over.
 class Engine {
 public:
     /// The platform must outlive the engine.

@@ -17,7 +17,8 @@ LogRecorder::~LogRecorder() {
 }
 
 bool LogRecorder::TakeError(std::string_view text) {
-    return std::erase_if(_errors, [&](const std::string& error) { return error.find(text) != error.npos; }) > 0;
+    return std::erase_if(_errors, [&](const std::string& error) { return error.find(text) != error.npos; }) >
+           0;
 }
 
 } // namespace quillrun

@@ -6,8 +6,8 @@
 
 namespace quillrun {
 
-/// Calls into game code. An exception ends that one call and is logged; the frame goes on, so the player keeps
-/// the game, while tests and driven runs fail on the error line.
+/// Calls into game code. An exception ends that one call and is logged; the frame goes on, so the player
+/// keeps the game, while tests and driven runs fail on the error line.
 template <class Call>
 void Guarded(Call&& call) {
     try {

@@ -20,7 +20,8 @@ RandomStream::RandomStream(std::uint64_t seed) : _state(seed + Increment) {
 std::uint32_t RandomStream::Next() {
     const std::uint64_t state = _state;
     _state = state * Multiplier + Increment;
-    return std::rotr(static_cast<std::uint32_t>(((state >> 18) ^ state) >> 27), static_cast<int>(state >> 59));
+    return std::rotr(static_cast<std::uint32_t>(((state >> 18) ^ state) >> 27),
+                     static_cast<int>(state >> 59));
 }
 
 int RandomStream::Range(int min, int end) {

@@ -48,7 +48,8 @@ void SignalBase::Clear() {
 }
 
 bool SignalBase::hasSubscribers() const {
-    return _subscribers && std::ranges::any_of(_subscribers->entries, &Lifetime::alive, &Subscribers::Entry::owner);
+    return _subscribers &&
+           std::ranges::any_of(_subscribers->entries, &Lifetime::alive, &Subscribers::Entry::owner);
 }
 
 void SignalBase::Dispatch(const void* arguments) const {

@@ -12,8 +12,8 @@ namespace quillrun {
 /// Work that blocks, done off the main thread. Quitting never waits for it.
 class Tasks {
 public:
-    /// Runs `work` on a thread of its own, then `then(result)` on the main thread at the start of a later frame,
-    /// if the owner still exists. `work` may outlive the engine, so it must own all that it touches.
+    /// Runs `work` on a thread of its own, then `then(result)` on the main thread at the start of a later
+    /// frame, if the owner still exists. `work` may outlive the engine, so it must own all that it touches.
     template <class Work, class Then>
     static void Run(Lifetime owner, Work work, Then then) {
         const auto result = std::make_shared<std::optional<decltype(work())>>();

@@ -79,7 +79,8 @@ Tween NodeAnimator::ScaleY(float to, float seconds) const {
 }
 
 Tween NodeAnimator::Rotate(float toDegrees, float seconds) const {
-    return Animator<Node>(_owner, _node).To(&Node::localRotation, &Node::setLocalRotation, toDegrees, seconds);
+    return Animator<Node>(_owner, _node)
+        .To(&Node::localRotation, &Node::setLocalRotation, toDegrees, seconds);
 }
 
 } // namespace quillrun

@@ -11,8 +11,8 @@ namespace quillrun {
 class CallbackList;
 
 /// A piece of behaviour on a node. A subclass overrides the callbacks it needs. Whatever it starts from here
-/// (routines, delayed calls, tweens, subscriptions) it owns and takes with it, so callbacks may capture `this`.
-/// The constructor runs before there is a node: whatever needs one goes in WhenCreated.
+/// (routines, delayed calls, tweens, subscriptions) it owns and takes with it, so callbacks may capture
+/// `this`. The constructor runs before there is a node: whatever needs one goes in WhenCreated.
 class Component : public Object {
 public:
     Node& node() const { return *_node; }
@@ -44,7 +44,9 @@ public:
     }
     Tween Sequence(Ease membersEase = Ease::OutQuad) const { return Tweens::Sequence(*this, membersEase); }
     /// Kills the tweens of a target, whoever owns them.
-    static void KillTweensOf(Lifetime target, KillMode mode = KillMode::Abandon) { Tweens::KillOf(target, mode); }
+    static void KillTweensOf(Lifetime target, KillMode mode = KillMode::Abandon) {
+        Tweens::KillOf(target, mode);
+    }
     template <class T>
     static void KillTweensOf(const Ref<T>& target, KillMode mode = KillMode::Abandon) {
         Tweens::KillOf(target.lifetime(), mode);
@@ -52,7 +54,8 @@ public:
     void KillOwnTweens(KillMode mode = KillMode::Abandon) const { Tweens::KillOwnedBy(*this, mode); }
 
     /// Subscribes until this component is next disabled; call it in WhenEnabled. The handler is a lambda or a
-    /// member function, with all of the signal's arguments or none. `signal.Subscribe(*this, ...)` is for life.
+    /// member function, with all of the signal's arguments or none. `signal.Subscribe(*this, ...)` is for
+    /// life.
     template <class AnySignal, class Handler>
     void Listen(AnySignal& signal, Handler handler) {
         signal.Subscribe(_listening.Begin(), Bind(std::move(handler)));
@@ -87,8 +90,8 @@ private:
     virtual void EveryFrame();
     virtual void EveryStep();
 
-    /// For the engine's own components, while they are live. A notice comes in the middle of a change, so it may
-    /// only set a mark. A move is noticed again only after the node's world placement has been read.
+    /// For the engine's own components, while they are live. A notice comes in the middle of a change, so it
+    /// may only set a mark. A move is noticed again only after the node's world placement has been read.
     virtual void NoticeMoved() {}
     virtual void NoticeResized() {}
     /// A child came, went, changed its place in the order, its size or its pivot, or was switched on or off.

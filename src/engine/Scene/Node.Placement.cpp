@@ -1,5 +1,6 @@
-#include "engine/Scene/Component.h"
 #include "engine/Scene/Node.h"
+
+#include "engine/Scene/Component.h"
 
 namespace quillrun {
 

@@ -58,7 +58,8 @@ void Node::DestroyChildren() {
     }
 }
 
-// All the callbacks of a subtree run before any of it reads as gone, so a controller can still reach its parts.
+// All the callbacks of a subtree run before any of it reads as gone, so a controller can still reach its
+// parts.
 void Node::AnnounceDestruction(const Node& top) {
     _doomed = _dying = true;
     for (std::size_t i = 0; i < _components.size(); ++i)

@@ -20,9 +20,9 @@ enum class Search { ActiveOnly, IncludeInactive };
 
 /// One thing in the scene: a named place in the tree, which owns its children and its components.
 ///
-/// Every node is also a rectangle, anchored in its parent's. In the maze all rectangles are empty and only the
-/// position counts; on a canvas they carry the layout. A reference or pointer to a node is good until the end
-/// of the frame, whatever is destroyed meanwhile; keep a Ref for longer.
+/// Every node is also a rectangle, anchored in its parent's. In the maze all rectangles are empty and only
+/// the position counts; on a canvas they carry the layout. A reference or pointer to a node is good until the
+/// end of the frame, whatever is destroyed meanwhile; keep a Ref for longer.
 class Node final : public Object {
 public:
     /// Use Create or AddChild.
@@ -66,7 +66,9 @@ public:
     /// Makes this the last child; nothing happens when it is a child already. Null is the top of the scene.
     void SetParent(Node* parent, Keep keep = Keep::WorldPlacement);
     void SetParent(Node& parent, Keep keep = Keep::WorldPlacement) { SetParent(&parent, keep); }
-    void SetParent(const Ref<Node>& parent, Keep keep = Keep::WorldPlacement) { SetParent(parent.get(), keep); }
+    void SetParent(const Ref<Node>& parent, Keep keep = Keep::WorldPlacement) {
+        SetParent(parent.get(), keep);
+    }
     /// True for the ancestor itself too.
     bool IsWithin(const Node& ancestor) const;
 
@@ -149,8 +151,8 @@ public:
     Vec2 scale() const;
     const Affine& toWorld() const { return _moved ? RefreshPlacement() : _toWorld; }
 
-    // The rectangle. Anchors are shares of the parent's rectangle and the pivot a share of this one, each from
-    // (0, 0) at the lower left to (1, 1); all three start in the middle.
+    // The rectangle. Anchors are shares of the parent's rectangle and the pivot a share of this one, each
+    // from (0, 0) at the lower left to (1, 1); all three start in the middle.
 
     Vec2 anchorMin() const { return _anchorMin; }
     Vec2 anchorMax() const { return _anchorMax; }

@@ -118,7 +118,8 @@ public:
 /// Waits until the condition holds, asking once a frame; not at all when it holds already.
 template <class Condition>
 class Until final : public Wait {
-    static_assert(std::is_trivially_copyable_v<Condition>, "Capture only `this`, references, Refs and scalars");
+    static_assert(std::is_trivially_copyable_v<Condition>,
+                  "Capture only `this`, references, Refs and scalars");
 
 public:
     explicit Until(Condition condition) : _condition(condition) {}

@@ -19,7 +19,8 @@ enum class LoopMode { Restart, Yoyo };
 /// harmless on a handle that is empty or whose tween has ended.
 ///
 ///     Animate(_block).AnchoredY(6, 0.06f).Linear().OnComplete([this] { Land(); });
-///     Sequence(Ease::Linear).Append(Animate(_block).AnchoredY(6, 0.06f)).Append(Animate(_block).AnchoredY(0, 0.03f));
+///     Sequence(Ease::Linear).Append(Animate(_block).AnchoredY(6, 0.06f)).Append(Animate(_block).AnchoredY(0,
+///     0.03f));
 class Tween {
 public:
     static constexpr int Forever = -1;

@@ -14,8 +14,8 @@ struct TweenProperty {
     std::function<void(float share)> apply;
 };
 
-/// The state behind a Tween handle: a stretch of time that drives one property, or a sequence of other tracks.
-/// It is played by seeking, so time left over from one member carries into the next.
+/// The state behind a Tween handle: a stretch of time that drives one property, or a sequence of other
+/// tracks. It is played by seeking, so time left over from one member carries into the next.
 class TweenTrack : public Object {
 public:
     struct Settings {

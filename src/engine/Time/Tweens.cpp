@@ -18,8 +18,10 @@ void Tweens::ForEachActive(Visit visit) {
             visit(*tracks[i]);
 }
 
-Tween Tweens::Start(Lifetime owner, Lifetime target, float seconds, Action begin, std::function<void(float)> apply) {
-    auto track = std::make_unique<TweenTrack>(owner, target, seconds, TweenProperty{std::move(begin), std::move(apply)});
+Tween Tweens::Start(Lifetime owner, Lifetime target, float seconds, Action begin,
+                    std::function<void(float)> apply) {
+    auto track = std::make_unique<TweenTrack>(owner, target, seconds,
+                                              TweenProperty{std::move(begin), std::move(apply)});
     return Tween(*Engine::Local<Tweens>()._tracks.emplace_back(std::move(track)));
 }
 

@@ -14,9 +14,12 @@ public:
     ~Tweens();
 
     /// `begin` is called when the delay is over, then `apply` every frame with the eased share of the way.
-    static Tween Start(Lifetime owner, Lifetime target, float seconds, Action begin, std::function<void(float)> apply);
+    static Tween Start(Lifetime owner, Lifetime target, float seconds, Action begin,
+                       std::function<void(float)> apply);
     /// A tween that changes nothing and only takes its time.
-    static Tween Timer(Lifetime owner, float seconds) { return Start(owner, owner, seconds, nullptr, nullptr); }
+    static Tween Timer(Lifetime owner, float seconds) {
+        return Start(owner, owner, seconds, nullptr, nullptr);
+    }
     /// An empty sequence. It has no target, so only its handle or its owner can kill it.
     static Tween Sequence(Lifetime owner, Ease membersEase = Ease::OutQuad);
 

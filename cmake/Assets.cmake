@@ -38,5 +38,11 @@ quillrun_asset(atlas SOURCES sprites/*.sprites
 quillrun_asset(stages SOURCES stages/*.txt stages/*.tmx
     COMMAND quillrun-bake stages ${QUILLRUN_ASSETS}/stages ${QUILLRUN_SHARE})
 
+quillrun_asset(fonts SOURCES fonts/*.font
+    COMMAND quillrun-bake fonts ${QUILLRUN_ASSETS}/fonts ${QUILLRUN_SHARE}/Fonts)
+
+quillrun_asset(texts SOURCES texts/*.csv
+    COMMAND quillrun-bake texts ${QUILLRUN_ASSETS}/texts ${QUILLRUN_SHARE}/Texts.csv)
+
 quillrun_asset(settings SOURCES settings/*.json
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${QUILLRUN_ASSETS}/settings ${QUILLRUN_SHARE})

@@ -1,6 +1,8 @@
 #include "tools/baker/Command.h"
+#include "tools/baker/Fonts/FontParser.h"
 #include "tools/baker/Sprites/SpriteCommands.h"
 #include "tools/baker/Stages/StageConverter.h"
+#include "tools/baker/Texts/TextJoiner.h"
 
 #include <fmt/format.h>
 
@@ -13,6 +15,8 @@ namespace {
 
 constexpr Command Commands[] = {
     {"atlas", "FOLDER OUT", "Packs every .sprites file under a folder into an atlas.", RunAtlas},
+    {"fonts", "FOLDER OUT_FOLDER", "Bakes every .font file under a folder.", RunFonts},
+    {"texts", "FOLDER OUT", "Joins every .csv file under a folder into the text table.", RunTexts},
     {"sheet", "FILE OUT.png [--zoom N]", "Draws the contact sheet of a .sprites file.", RunSheet},
     {"stages", "FOLDER OUT_FOLDER", "Converts text grids and TMX maps to the stage resources.", RunStages},
 };

@@ -1,0 +1,62 @@
+#include "engine/Text/FallbackFont.h"
+
+#include "engine/Core/Console.h"
+
+#include <freetype/freetype.h>
+
+namespace quillrun {
+
+/// The open file. One that failed to open has no glyphs.
+class FallbackFont::Face {
+public:
+    explicit Face(const std::filesystem::path& file) {
+        _open = FT_Init_FreeType(&_library) == 0 && FT_New_Face(_library, file.c_str(), 0, &_face) == 0 &&
+                FT_Set_Pixel_Sizes(_face, 0, CellHeight) == 0;
+        if (!_open)
+            Console::Error(fmt::format("Cannot open the font {}", file.string()));
+    }
+    ~Face() { FT_Done_FreeType(_library); }
+    Face(const Face&) = delete;
+    Face& operator=(const Face&) = delete;
+
+    std::optional<Glyph> Load(char32_t character) {
+        const FT_UInt index = _open ? FT_Get_Char_Index(_face, character) : 0;
+        if (index == 0 ||
+            FT_Load_Glyph(_face, index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+            return std::nullopt;
+
+        constexpr int SubpixelsPerPixel = 64;
+        constexpr int HalfCovered = 128;
+        const FT_GlyphSlotRec& slot = *_face->glyph;
+        Glyph glyph{.width = static_cast<int>(slot.bitmap.width),
+                    .height = static_cast<int>(slot.bitmap.rows),
+                    .left = slot.bitmap_left,
+                    .top = slot.bitmap_top,
+                    .advance = static_cast<int>(slot.advance.x / SubpixelsPerPixel)};
+        for (int row = 0; row < glyph.height; ++row) {
+            for (int x = 0; x < glyph.width; ++x)
+                glyph.ink.push_back(slot.bitmap.buffer[row * slot.bitmap.pitch + x] >= HalfCovered);
+        }
+        return glyph;
+    }
+
+private:
+    FT_Library _library = nullptr;
+    FT_Face _face = nullptr;
+    bool _open = false;
+};
+
+FallbackFont::FallbackFont(std::filesystem::path file) : _file(std::move(file)) {}
+
+FallbackFont::~FallbackFont() = default;
+
+const Glyph* FallbackFont::Find(char32_t character) {
+    if (!_face)
+        _face = std::make_unique<Face>(_file);
+    const auto [entry, isNew] = _glyphs.try_emplace(character);
+    if (isNew)
+        entry->second = _face->Load(character);
+    return entry->second ? &*entry->second : nullptr;
+}
+
+} // namespace quillrun

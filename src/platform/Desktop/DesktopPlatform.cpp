@@ -1,0 +1,47 @@
+#include "platform/Desktop/DesktopPlatform.h"
+
+#include "platform/Desktop/InstanceLock.h"
+#include "platform/Folders.h"
+
+#include <SDL.h>
+
+namespace quillrun {
+
+DesktopPlatform::DesktopPlatform(DesktopOptions options, InstanceLock& lock)
+    : _options(std::move(options)), _resourceFolder(InstalledResourceFolder()), _lock(lock), _input(_window),
+      _alerts(_window, _input), _system(_input.gamepads(), _options.launchLink) {}
+
+void DesktopPlatform::BeginFrame(double) {
+    _alerts.DeliverAnswer();
+}
+
+void DesktopPlatform::Pump() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT)
+            _quitRequested = true;
+        else if (event.type == SDL_WINDOWEVENT)
+            OnWindowEvent(event.window.event);
+        else
+            _input.Translate(event);
+    }
+    while (auto link = _lock.TakeLaunch()) {
+        _window.Raise();
+        if (!link->empty())
+            _system.AddLink(std::move(*link));
+    }
+}
+
+void DesktopPlatform::OnWindowEvent(int kind) {
+    switch (kind) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: _window.Refresh(); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: _focused = true; break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        _focused = false;
+        _input.CancelTouches();
+        break;
+    default: break;
+    }
+}
+
+} // namespace quillrun

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/Device/Platform.h"
+#include "platform/Desktop/DesktopAlerts.h"
+#include "platform/Desktop/DesktopClock.h"
+#include "platform/Desktop/DesktopInput.h"
+#include "platform/Desktop/DesktopSystem.h"
+#include "platform/Desktop/DesktopWindow.h"
+
+namespace quillrun {
+
+class InstanceLock;
+
+struct DesktopOptions {
+    /// Both exist.
+    std::filesystem::path dataFolder;
+    std::filesystem::path platformFolder;
+    /// The player to sign in to the games service; empty for the one who played last.
+    std::string playerId;
+    std::string launchLink;
+};
+
+/// A Linux desktop: one window, and whatever input and sound devices there are.
+class DesktopPlatform final : public Platform {
+public:
+    /// Opens the window, and throws std::runtime_error when it cannot. `lock` holds the data folder.
+    DesktopPlatform(DesktopOptions options, InstanceLock& lock);
+
+    void BeginFrame(double seconds) override;
+    /// Takes in what the window system and later launches have sent. Call it before each frame, and a few times a
+    /// second while there are no frames.
+    void Pump();
+
+    bool focused() const { return _focused; }
+    /// Set by the window's close button, SIGINT and SIGTERM.
+    bool quitRequested() const { return _quitRequested; }
+
+    Clock& clock() override { return _clock; }
+    DesktopWindow& display() override { return _window; }
+    DesktopInput& input() override { return _input; }
+    Alerts& alerts() override { return _alerts; }
+    System& system() override { return _system; }
+
+    const std::filesystem::path& dataFolder() const override { return _options.dataFolder; }
+    const std::filesystem::path& platformFolder() const override { return _options.platformFolder; }
+    const std::filesystem::path& resourceFolder() const override { return _resourceFolder; }
+
+private:
+    void OnWindowEvent(int kind);
+
+    DesktopOptions _options;
+    std::filesystem::path _resourceFolder;
+    InstanceLock& _lock;
+    bool _focused = true;
+    bool _quitRequested = false;
+    DesktopClock _clock;
+    DesktopWindow _window;
+    DesktopInput _input;
+    DesktopAlerts _alerts;
+    DesktopSystem _system;
+};
+
+} // namespace quillrun

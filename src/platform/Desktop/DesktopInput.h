@@ -10,7 +10,8 @@ namespace quillrun {
 
 class DesktopWindow;
 
-/// Mouse, touch screen, keyboard and gamepads. The mouse is one finger; the keyboard is also the first gamepad.
+/// Mouse, touch screen, keyboard and gamepads. The mouse is one finger; the keyboard is also the first
+/// gamepad.
 class DesktopInput final : public InputSource {
 public:
     /// Answers true for an event that the game must not see.

@@ -27,8 +27,8 @@ public:
     DesktopPlatform(DesktopOptions options, InstanceLock& lock);
 
     void BeginFrame(double seconds) override;
-    /// Takes in what the window system and later launches have sent. Call it before each frame, and a few times a
-    /// second while there are no frames.
+    /// Takes in what the window system and later launches have sent. Call it before each frame, and a few
+    /// times a second while there are no frames.
     void Pump();
 
     bool focused() const { return _focused; }

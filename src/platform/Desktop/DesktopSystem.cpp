@@ -27,8 +27,8 @@ bool IsWebOrMail(const std::string& address) {
 }
 
 bool LeadsOutside(const ifaddrs& interface) {
-    const bool hasAddress = interface.ifa_addr &&
-                            (interface.ifa_addr->sa_family == AF_INET || interface.ifa_addr->sa_family == AF_INET6);
+    const bool hasAddress = interface.ifa_addr && (interface.ifa_addr->sa_family == AF_INET ||
+                                                   interface.ifa_addr->sa_family == AF_INET6);
     return hasAddress && (interface.ifa_flags & IFF_RUNNING) && !(interface.ifa_flags & IFF_LOOPBACK);
 }
 

@@ -77,7 +77,8 @@ DesktopWindow::~DesktopWindow() {
 float DesktopWindow::dpi() const {
     float horizontal = 0;
     float vertical = 0;
-    if (!HasTouchScreen() || SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window), nullptr, &horizontal, &vertical) != 0)
+    if (!HasTouchScreen() ||
+        SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window), nullptr, &horizontal, &vertical) != 0)
         return 0;
     return (horizontal + vertical) / 2;
 }
@@ -126,9 +127,9 @@ void DesktopWindow::Repaint() {
     if (_fit.size != _windowSize)
         SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     // The sizes differ, and the picture is stretched, only between a resize and the next frame.
-    SDL_Surface* source =
-        SDL_CreateRGBSurfaceWithFormatFrom(picture.Row(0), picture.width(), picture.height(), 32,
-                                           picture.width() * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGB888);
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+        picture.Row(0), picture.width(), picture.height(), 32,
+        picture.width() * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGB888);
     SDL_Rect target{_fit.topLeft.x, _fit.topLeft.y, _fit.size.x, _fit.size.y};
     SDL_BlitScaled(source, nullptr, surface, &target);
     SDL_FreeSurface(source);

@@ -10,8 +10,8 @@ struct SDL_Window;
 
 namespace quillrun {
 
-/// The game's window. It keeps the last frame, so it can repaint itself while the game sleeps. There is one in
-/// a process, and the window system is up for as long as it lives.
+/// The game's window. It keeps the last frame, so it can repaint itself while the game sleeps. There is one
+/// in a process, and the window system is up for as long as it lives.
 class DesktopWindow final : public Display {
 public:
     /// Paints over a copy of each frame.

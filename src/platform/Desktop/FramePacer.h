@@ -4,8 +4,8 @@
 
 namespace quillrun {
 
-/// Spaces frames evenly. It counts from deadline to deadline, so a frame that is on time is exactly one period
-/// long however late the scheduler wakes the process, and a late one is not followed by a burst.
+/// Spaces frames evenly. It counts from deadline to deadline, so a frame that is on time is exactly one
+/// period long however late the scheduler wakes the process, and a late one is not followed by a burst.
 class FramePacer {
 public:
     using Moment = std::chrono::steady_clock::time_point;
@@ -17,7 +17,8 @@ public:
         double seconds = 0;
     };
 
-    /// Forgets the time that has passed, as after a sleep: the next frame is due at once and of normal length.
+    /// Forgets the time that has passed, as after a sleep: the next frame is due at once and of normal
+    /// length.
     void Reset() { _running = false; }
 
     Frame Next(Moment now, int framesPerSecond) {

@@ -111,10 +111,16 @@ void Gamepads::MoveAxis(int id, int axis, float value, std::vector<InputEvent>& 
     switch (axis) {
     case SDL_CONTROLLER_AXIS_LEFTX: events.emplace_back(PadAxisEvent{PadAxis::Horizontal, value}); break;
     case SDL_CONTROLLER_AXIS_LEFTY: events.emplace_back(PadAxisEvent{PadAxis::Vertical, -value}); break;
-    case SDL_CONTROLLER_AXIS_RIGHTX: events.emplace_back(PadAxisEvent{PadAxis::RightHorizontal, value}); break;
+    case SDL_CONTROLLER_AXIS_RIGHTX:
+        events.emplace_back(PadAxisEvent{PadAxis::RightHorizontal, value});
+        break;
     case SDL_CONTROLLER_AXIS_RIGHTY: events.emplace_back(PadAxisEvent{PadAxis::RightVertical, value}); break;
-    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: PullTrigger(pad->leftTriggerDown, PadButton::L2, value, events); break;
-    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: PullTrigger(pad->rightTriggerDown, PadButton::R2, value, events); break;
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+        PullTrigger(pad->leftTriggerDown, PadButton::L2, value, events);
+        break;
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+        PullTrigger(pad->rightTriggerDown, PadButton::R2, value, events);
+        break;
     default: break;
     }
 }

@@ -24,7 +24,8 @@ constexpr std::chrono::milliseconds BetweenAttempts{20};
 InstanceLock::InstanceLock(const std::filesystem::path& dataFolder, const std::string& link)
     : _pipePath(dataFolder / "links"), _lock(open(dataFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
     if (!_lock)
-        throw std::runtime_error(fmt::format("cannot open {}: {}", dataFolder.string(), std::strerror(errno)));
+        throw std::runtime_error(
+            fmt::format("cannot open {}: {}", dataFolder.string(), std::strerror(errno)));
     // Only a write up to this size reaches a pipe in one piece.
     if (link.size() >= PIPE_BUF)
         throw std::runtime_error("the link is too long");
@@ -66,7 +67,8 @@ void InstanceLock::Listen() {
     if (mkfifo(_pipePath.c_str(), OwnerOnly) == 0)
         _pipe = FileDescriptor(open(_pipePath.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC));
     if (!_pipe)
-        Console::Warning(fmt::format("Links cannot reach this game: {}: {}", _pipePath.string(), std::strerror(errno)));
+        Console::Warning(
+            fmt::format("Links cannot reach this game: {}: {}", _pipePath.string(), std::strerror(errno)));
 }
 
 bool InstanceLock::HandOver(const std::string& link) const {

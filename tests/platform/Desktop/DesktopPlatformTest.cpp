@@ -120,8 +120,11 @@ TEST_F(DesktopPlatformTest, FilesAndOptionsAreNotOpenedAsAddresses) {
 }
 
 TEST_F(DesktopPlatformTest, TheLanguageFollowsTheLocale) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"pt_BR.UTF-8", "Portuguese"}, {"zh_TW", "Chinese"}, {"de:en", "German"}, {"kok_IN", "Unknown"}, {"C", "Unknown"}};
+    const std::pair<const char*, const char*> cases[] = {{"pt_BR.UTF-8", "Portuguese"},
+                                                         {"zh_TW", "Chinese"},
+                                                         {"de:en", "German"},
+                                                         {"kok_IN", "Unknown"},
+                                                         {"C", "Unknown"}};
     for (const auto& [locale, language] : cases) {
         setenv("LANGUAGE", locale, 1);
         EXPECT_EQ(platform->system().language(), language);

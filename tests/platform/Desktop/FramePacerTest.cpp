@@ -9,7 +9,8 @@ using namespace std::chrono_literals;
 TEST(FramePacerTest, FramesAreEvenWhenOnTimeAndNeverMadeUpFor) {
     const FramePacer::Moment zero{1h};
     FramePacer pacer;
-    const auto expectFrame = [&](std::chrono::milliseconds now, std::chrono::milliseconds start, double seconds) {
+    const auto expectFrame = [&](std::chrono::milliseconds now, std::chrono::milliseconds start,
+                                 double seconds) {
         const FramePacer::Frame frame = pacer.Next(zero + now, 50);
         EXPECT_EQ(frame.start, zero + start) << now.count();
         EXPECT_DOUBLE_EQ(frame.seconds, seconds) << now.count();

@@ -3,6 +3,7 @@
 #include "engine/Core/Tasks.h"
 #include "engine/Device/Platform.h"
 #include "engine/Input/Input.h"
+#include "engine/Physics/PhysicsWorld.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Time/Scheduler.h"
 #include "engine/Time/Time.h"
@@ -53,6 +54,7 @@ void Engine::RunFrame(float seconds) {
     Local<Tasks>().Deliver();
     while (time.BeginStep()) {
         scene.RunStepCallbacks();
+        Local<PhysicsWorld>().ReportContacts();
     }
     scene.RunFrameCallbacks();
     scheduler.Run(FramePhase::Update);

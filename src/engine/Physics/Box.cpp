@@ -15,8 +15,8 @@ Vec2 NormalOf(Vec2 side) {
 } // namespace
 
 Box::Box(const Rect& rect, const Affine& placement)
-    : _center(placement.Apply(rect.center())),
-      _halfSides{placement.xAxis * (rect.width / 2), placement.yAxis * (rect.height / 2)},
+    : _center(placement.Apply(rect.center())), _halfSides{placement.xAxis * (rect.width / 2),
+                                                          placement.yAxis * (rect.height / 2)},
       _normals{NormalOf(_halfSides[0]), NormalOf(_halfSides[1])}, _bounds(placement.Bounds(rect)),
       _hasArea(std::abs(placement.determinant() * rect.width * rect.height) > 0 &&
                std::isfinite(_bounds.max().x + _bounds.max().y)) {}

@@ -7,9 +7,9 @@
 
 namespace quillrun {
 
-/// Gives a node a box that rays and point tests can find on the node's layer. The box follows the node's whole
-/// placement. Most boxes are passive: a contact needs one side that senses the other's layer, and then the
-/// components of both nodes are told.
+/// Gives a node a box that rays and point tests can find on the node's layer. The box follows the node's
+/// whole placement. Most boxes are passive: a contact needs one side that senses the other's layer, and then
+/// the components of both nodes are told.
 class BoxCollider final : public Component {
 public:
     explicit BoxCollider(Vec2 size, Vec2 offset = {}, LayerMask senses = 0)
@@ -39,7 +39,8 @@ private:
 
     /// Lasts from enabling to disabling, and the box's contacts with it.
     LifetimeScope _presence;
-    /// Counts the enablings of all boxes. It settles ties, so results do not depend on the grid's inner order.
+    /// Counts the enablings of all boxes. It settles ties, so results do not depend on the grid's inner
+    /// order.
     std::uint64_t _serial = 0;
     std::uint64_t _lastQuery = 0;
     Box _box;

@@ -6,12 +6,14 @@
 namespace quillrun {
 
 std::optional<RayHit> Physics::Raycast(Vec2 origin, Vec2 direction, float length, LayerMask layers) {
-    const std::span<const RayHit> hits = Engine::Local<PhysicsWorld>().Cast(origin, direction, length, layers);
+    const std::span<const RayHit> hits =
+        Engine::Local<PhysicsWorld>().Cast(origin, direction, length, layers);
     return hits.empty() ? std::nullopt : std::optional(hits.front());
 }
 
 std::vector<RayHit> Physics::RaycastAll(Vec2 origin, Vec2 direction, float length, LayerMask layers) {
-    const std::span<const RayHit> hits = Engine::Local<PhysicsWorld>().Cast(origin, direction, length, layers);
+    const std::span<const RayHit> hits =
+        Engine::Local<PhysicsWorld>().Cast(origin, direction, length, layers);
     return {hits.begin(), hits.end()};
 }
 

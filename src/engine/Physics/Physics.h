@@ -20,8 +20,8 @@ struct RayHit {
 };
 
 /// Questions about the boxes in the world. Each sees every change made before it, even within the same step.
-/// Edges count, and a ray that starts inside or on a box hits it at distance 0. Among equals, the box that was
-/// enabled first wins. A ray's direction need not be of unit length.
+/// Edges count, and a ray that starts inside or on a box hits it at distance 0. Among equals, the box that
+/// was enabled first wins. A ray's direction need not be of unit length.
 class Physics {
 public:
     static std::optional<RayHit> Raycast(Vec2 origin, Vec2 direction, float length, LayerMask layers);

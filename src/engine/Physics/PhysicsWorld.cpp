@@ -33,7 +33,8 @@ void PhysicsWorld::RefreshStale() {
         collider->_stale = false;
         if (!collider->live())
             continue;
-        const Box& box = collider->_box = Box(Rect::Around(collider->_offset, collider->_size), collider->node().toWorld());
+        const Box& box = collider->_box =
+            Box(Rect::Around(collider->_offset, collider->_size), collider->node().toWorld());
         Place(*collider, box.hasArea() ? UniformGrid::CellsUnder(box.bounds()) : UniformGrid::Cells{});
     }
     _stale.clear();
@@ -64,11 +65,14 @@ std::span<const RayHit> PhysicsWorld::Cast(Vec2 origin, Vec2 direction, float le
     length = std::clamp(length, 0.0f, LongestRay);
     const Vec2 travel = direction * length;
     _hits.clear();
-    ForEachNear(Rect::Around(origin + travel / 2, {std::abs(travel.x), std::abs(travel.y)}), layers, [&](BoxCollider& collider) {
-        if (const std::optional<float> distance = collider._box.Cast(origin, direction, length))
-            _hits.push_back({&collider.node(), &collider, origin + direction * *distance, *distance});
-    });
-    std::ranges::sort(_hits, {}, [](const RayHit& hit) { return std::pair(hit.distance, hit.collider->_serial); });
+    ForEachNear(
+        Rect::Around(origin + travel / 2, {std::abs(travel.x), std::abs(travel.y)}), layers,
+        [&](BoxCollider& collider) {
+            if (const std::optional<float> distance = collider._box.Cast(origin, direction, length))
+                _hits.push_back({&collider.node(), &collider, origin + direction * *distance, *distance});
+        });
+    std::ranges::sort(_hits, {},
+                      [](const RayHit& hit) { return std::pair(hit.distance, hit.collider->_serial); });
     return _hits;
 }
 
@@ -81,7 +85,11 @@ void PhysicsWorld::FindContacts() {
             if (&other.node() == &sensor->node() || !sensor->_box.Overlaps(other._box))
                 return;
             const auto [first, second] = std::ranges::minmax({sensor, &other}, {}, &BoxCollider::_serial);
-            _contacts.push_back({{first->_serial, second->_serial}, first, second, first->_presence.lifetime(), second->_presence.lifetime()});
+            _contacts.push_back({{first->_serial, second->_serial},
+                                 first,
+                                 second,
+                                 first->_presence.lifetime(),
+                                 second->_presence.lifetime()});
         });
     }
     std::ranges::sort(_contacts, {}, &Contact::serials);
@@ -97,11 +105,13 @@ void PhysicsWorld::ReportContacts() {
     Report(_contacts, _previousContacts, &Component::WhenContactEnters);
 }
 
-void PhysicsWorld::Report(const std::vector<Contact>& contacts, const std::vector<Contact>& except, ContactCallback callback) {
+void PhysicsWorld::Report(const std::vector<Contact>& contacts, const std::vector<Contact>& except,
+                          ContactCallback callback) {
     for (const Contact& contact : contacts) {
         if (std::ranges::binary_search(except, contact.serials, {}, &Contact::serials))
             continue;
-        for (const auto& [told, other] : {std::pair(contact.first, contact.second), std::pair(contact.second, contact.first)})
+        for (const auto& [told, other] :
+             {std::pair(contact.first, contact.second), std::pair(contact.second, contact.first)})
             for (int i = 0; contact.current() && i < told->node().componentCount(); ++i)
                 if (Component& component = told->node().component(i); component.live())
                     Guarded([&, &otherNode = other->node()] { (component.*callback)(otherNode); });

@@ -18,7 +18,8 @@ public:
     /// The hits in order, good until the next cast.
     std::span<const RayHit> Cast(Vec2 origin, Vec2 direction, float length, LayerMask layers);
 
-    /// The engine's turn, after the step callbacks: tells of the contacts that ended, then of those that began.
+    /// The engine's turn, after the step callbacks: tells of the contacts that ended, then of those that
+    /// began.
     void ReportContacts();
 
 private:
@@ -39,7 +40,8 @@ private:
     template <class Visit>
     void ForEachNear(const Rect& area, LayerMask layers, Visit visit);
     void FindContacts();
-    static void Report(const std::vector<Contact>& contacts, const std::vector<Contact>& except, ContactCallback callback);
+    static void Report(const std::vector<Contact>& contacts, const std::vector<Contact>& except,
+                       ContactCallback callback);
 
     UniformGrid _grid;
     std::vector<Ref<BoxCollider>> _stale;

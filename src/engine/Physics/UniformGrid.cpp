@@ -12,7 +12,8 @@ constexpr float CellSize = 0.2f;
 constexpr float FarthestCell = 1e8f;
 
 int CellAt(float coordinate) {
-    return static_cast<int>(std::fmin(std::fmax(std::floor(coordinate / CellSize), -FarthestCell), FarthestCell));
+    return static_cast<int>(
+        std::fmin(std::fmax(std::floor(coordinate / CellSize), -FarthestCell), FarthestCell));
 }
 
 } // namespace
@@ -20,7 +21,9 @@ int CellAt(float coordinate) {
 UniformGrid::Cells UniformGrid::CellsUnder(const Rect& area) {
     const Vec2i min{CellAt(area.x), CellAt(area.y)};
     // Beyond one lap of the table the same buckets would come round again.
-    return {min, {std::min(CellAt(area.max().x), min.x + Columns - 1), std::min(CellAt(area.max().y), min.y + Rows - 1)}};
+    return {min,
+            {std::min(CellAt(area.max().x), min.x + Columns - 1),
+             std::min(CellAt(area.max().y), min.y + Rows - 1)}};
 }
 
 void UniformGrid::Insert(BoxCollider& collider, const Cells& cells) {

@@ -1,0 +1,54 @@
+#include "engine/Render/Renderer.h"
+
+#include "engine/Device/Display.h"
+#include "engine/Device/Platform.h"
+#include "engine/Engine.h"
+#include "engine/Render/Camera.h"
+#include "engine/Render/WorldGraphics.h"
+
+namespace quillrun {
+
+Renderer& Renderer::current() {
+    return Engine::Local<Renderer>();
+}
+
+bool Renderer::Present() {
+    Display& display = Engine::current().platform().display();
+    if (!display.watched())
+        return false;
+    ComposeScreen();
+    if (_composed.DrawsSameAs(_shown))
+        return false;
+    std::swap(_composed, _shown);
+    _rasterizer.Draw(_shown, _frame);
+    display.Present(_frame);
+    return true;
+}
+
+Bitmap Renderer::Capture() {
+    ComposeScreen();
+    return DrawComposed();
+}
+
+Bitmap Renderer::Capture(const Camera& camera, Vec2i size) {
+    ComposeWorld(&camera, size);
+    return DrawComposed();
+}
+
+void Renderer::ComposeWorld(const Camera* camera, Vec2i size) {
+    _composed.Reset(size, camera ? camera->backgroundColor() : Color::Black(), Time::unscaledNow());
+    if (camera)
+        Engine::Local<WorldGraphics>().Draw(*camera, _composed);
+}
+
+void Renderer::ComposeScreen() {
+    ComposeWorld(Camera::main().get(), Engine::current().platform().display().screenSize());
+}
+
+Bitmap Renderer::DrawComposed() {
+    Bitmap picture;
+    _rasterizer.Draw(_composed, picture);
+    return picture;
+}
+
+} // namespace quillrun

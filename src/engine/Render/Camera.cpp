@@ -37,10 +37,12 @@ Vec2 Camera::ScreenToWorld(Vec2 screen) const {
 }
 
 Affine Camera::ViewOn(Vec2i pictureSize) const {
-    const float zoom = std::round(pictureSize.y / (2 * _orthographicSize * PixelsPerUnit) * ZoomSteps) / ZoomSteps;
+    const float zoom =
+        std::round(pictureSize.y / (2 * _orthographicSize * PixelsPerUnit) * ZoomSteps) / ZoomSteps;
     Affine view = Affine::From({}, -node().rotation(), {zoom, zoom});
     const Vec2 origin = pictureSize.ToVec2() / 2 - view.Apply(node().position() * PixelsPerUnit);
-    view.origin = {std::floor(origin.x + 0.5f), std::floor(origin.y + 0.5f)};
+    // Halves go down here and up in the draw list, so what is centred stays centred in a picture of odd size.
+    view.origin = {std::ceil(origin.x - 0.5f), std::ceil(origin.y - 0.5f)};
     return view;
 }
 

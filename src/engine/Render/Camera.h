@@ -9,7 +9,8 @@ class Camera final : public Component {
 public:
     explicit Camera(float orthographicSize = 1) : _orthographicSize(orthographicSize) {}
 
-    /// The camera that the screen shows: of those that are live, the one enabled first. Null when there is none.
+    /// The camera that the screen shows: of those that are live, the one enabled first. Null when there is
+    /// none.
     static Ref<Camera> main();
 
     /// Half the height of the view, in world units.
@@ -24,8 +25,8 @@ public:
     Vec2 WorldToScreen(Vec2 world) const;
     Vec2 ScreenToWorld(Vec2 screen) const;
 
-    /// Takes the world, in art pixels, to a picture of this size. It moves by whole pixels of the picture, so that
-    /// nothing shimmers while the camera glides.
+    /// Takes the world, in art pixels, to a picture of this size. It moves by whole pixels of the picture, so
+    /// that nothing shimmers while the camera glides.
     Affine ViewOn(Vec2i pictureSize) const;
 
 private:

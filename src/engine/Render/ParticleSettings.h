@@ -15,7 +15,8 @@ struct Spread {
 /// Whether particles move along with their emitter, or stay where they were let go.
 enum class ParticleSpace { Local, World };
 
-/// How a particle system emits, and how its particles move and look. Distances are world units, times seconds.
+/// How a particle system emits, and how its particles move and look. Distances are world units, times
+/// seconds.
 struct ParticleSettings {
     bool playWhenEnabled = true;
     bool looping = false;

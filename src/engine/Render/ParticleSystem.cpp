@@ -16,7 +16,8 @@ int TakeWhole(float& total) {
 
 } // namespace
 
-ParticleSystem::ParticleSystem(ParticleSettings settings) : _settings(std::move(settings)), _random(++*systemsMade) {}
+ParticleSystem::ParticleSystem(ParticleSettings settings)
+    : _settings(std::move(settings)), _random(++*systemsMade) {}
 
 void ParticleSystem::Play() {
     _lastPosition = node().position();
@@ -54,7 +55,8 @@ void ParticleSystem::EveryFrame() {
 
 void ParticleSystem::MoveParticles(float seconds) {
     const Affine& toWorld = node().toWorld();
-    const Vec2 gravity = isLocal() ? Affine{toWorld.xAxis, toWorld.yAxis}.Unapply(_settings.gravity) : _settings.gravity;
+    const Vec2 gravity =
+        isLocal() ? Affine{toWorld.xAxis, toWorld.yAxis}.Unapply(_settings.gravity) : _settings.gravity;
     const float speedKept = std::exp(-_settings.drag * seconds);
     for (Particle& particle : _particles) {
         particle.age += seconds;
@@ -109,14 +111,16 @@ void ParticleSystem::Draw(DrawList& list) const {
     for (const Particle& particle : _particles) {
         const float share = particle.age / particle.lifetime;
         const Color color = _settings.colorOverLifetime.At(share);
-        const Affine placement = space * Affine::From(particle.position * PixelsPerUnit, 0, {particle.scale, particle.scale});
+        const Affine placement =
+            space * Affine::From(particle.position * PixelsPerUnit, 0, {particle.scale, particle.scale});
         if (frames.empty()) {
             list.AddFill(Rect::Around({}, {1, 1}), placement, color, _settings.material);
             continue;
         }
-        const Sprite& sprite = frames[std::min(static_cast<std::size_t>(share * frames.size()), frames.size() - 1)];
-        list.AddSprite(sprite, Rect::FromCorners(-sprite.pivot(), sprite.size() - sprite.pivot()), placement, color,
-                       _settings.material);
+        const Sprite& sprite =
+            frames[std::min(static_cast<std::size_t>(share * frames.size()), frames.size() - 1)];
+        list.AddSprite(sprite, Rect::FromCorners(-sprite.pivot(), sprite.size() - sprite.pivot()), placement,
+                       color, _settings.material);
     }
 }
 

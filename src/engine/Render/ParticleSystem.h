@@ -6,8 +6,8 @@
 
 namespace quillrun {
 
-/// Sparks, dust and trails. It draws from a random stream of its own, so effects never change a run. Disabling it
-/// stops and clears it, which lets a pooled effect come back clean.
+/// Sparks, dust and trails. It draws from a random stream of its own, so effects never change a run.
+/// Disabling it stops and clears it, which lets a pooled effect come back clean.
 class ParticleSystem final : public WorldGraphic {
 public:
     struct Particle {

@@ -7,14 +7,14 @@ namespace quillrun {
 
 class Camera;
 
-/// Draws the game: what the main camera sees, and the canvases over it. Drawing changes nothing in the game, so
-/// frames that nobody watches can go undrawn.
+/// Draws the game: what the main camera sees, and the canvases over it. Drawing changes nothing in the game,
+/// so frames that nobody watches can go undrawn.
 class Renderer {
 public:
     static Renderer& current();
 
-    /// Draws the frame and hands it to the display. Does neither, and answers false, when nobody watches or the
-    /// frame is the same as the one on show.
+    /// Draws the frame and hands it to the display. Does neither, and answers false, when nobody watches or
+    /// the frame is the same as the one on show.
     bool Present();
 
     /// The screen as it looks now, watched or not.

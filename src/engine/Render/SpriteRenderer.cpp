@@ -29,7 +29,8 @@ Rect SpriteRenderer::LocalRect() const {
 
 Affine SpriteRenderer::FlippedPlacement() const {
     const Affine placement = PlacementInPixels();
-    return {_flipX ? -placement.xAxis : placement.xAxis, _flipY ? -placement.yAxis : placement.yAxis, placement.origin};
+    return {_flipX ? -placement.xAxis : placement.xAxis, _flipY ? -placement.yAxis : placement.yAxis,
+            placement.origin};
 }
 
 } // namespace quillrun

@@ -28,7 +28,8 @@ public:
     bool flipY() const { return _flipY; }
     void setFlipY(bool flip) { _flipY = flip; }
 
-    /// In world units, before the node's scale: the sprite's own size, until one of the next two sets another.
+    /// In world units, before the node's scale: the sprite's own size, until one of the next two sets
+    /// another.
     Vec2 size() const { return SizeInPixels() / PixelsPerUnit; }
     /// Both keep the sprite's border as it is, and its pivot at the same share of the size.
     void StretchTo(Vec2 size) { Resize(Fit::Stretched, size); }

@@ -6,8 +6,8 @@ namespace quillrun {
 
 class DrawList;
 
-/// Something that a camera sees while it is live. Lower sorting layers are drawn first, then lower orders; among
-/// equals, what was enabled later lies on top.
+/// Something that a camera sees while it is live. Lower sorting layers are drawn first, then lower orders;
+/// among equals, what was enabled later lies on top.
 class WorldGraphic : public Component {
 public:
     int sortingLayer() const { return _sortingLayer; }

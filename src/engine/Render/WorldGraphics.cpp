@@ -22,7 +22,8 @@ void WorldGraphics::Draw(const Camera& camera, DrawList& list) {
     const Affine view = camera.ViewOn(list.screenSize());
     const Vec2 origin = view.Unapply({});
     const Vec2 screen = list.screenSize().ToVec2();
-    const Affine screenInWorld{view.Unapply({screen.x, 0}) - origin, view.Unapply({0, screen.y}) - origin, origin};
+    const Affine screenInWorld{view.Unapply({screen.x, 0}) - origin, view.Unapply({0, screen.y}) - origin,
+                               origin};
     const Rect area = screenInWorld.Bounds({0, 0, 1, 1});
 
     _seen.clear();
@@ -32,7 +33,8 @@ void WorldGraphics::Draw(const Camera& camera, DrawList& list) {
     std::ranges::sort(_seen, [](const WorldGraphic* a, const WorldGraphic* b) {
         if (a->_sortingLayer != b->_sortingLayer)
             return a->_sortingLayer < b->_sortingLayer;
-        return a->_sortingOrder != b->_sortingOrder ? a->_sortingOrder < b->_sortingOrder : a->_arrival < b->_arrival;
+        return a->_sortingOrder != b->_sortingOrder ? a->_sortingOrder < b->_sortingOrder
+                                                    : a->_arrival < b->_arrival;
     });
 
     list.setView(view);

@@ -32,12 +32,15 @@ TEST_F(Drawing, MirrorsAndQuarterTurnsAreExact) {
         Vec2i screen;
         std::string expected;
     } cases[] = {
-        {0, {1, 1}, {3, 2}, "#o./x.."},   {0, {-1, 1}, {3, 2}, ".o#/..x"},    {0, {1, -1}, {3, 2}, "x../#o."},
-        {90, {1, 1}, {2, 3}, "../o./#x"}, {180, {1, 1}, {3, 2}, "..x/.o#"},   {270, {1, 1}, {2, 3}, "x#/.o/.."},
-        {90, {-1, 1}, {2, 3}, "#x/o./.."}, {0, {2, 1}, {6, 2}, "##oo../xx...."}, {0, {0, 1}, {3, 2}, ".../..."},
+        {0, {1, 1}, {3, 2}, "#o./x.."},    {0, {-1, 1}, {3, 2}, ".o#/..x"},
+        {0, {1, -1}, {3, 2}, "x../#o."},   {90, {1, 1}, {2, 3}, "../o./#x"},
+        {180, {1, 1}, {3, 2}, "..x/.o#"},  {270, {1, 1}, {2, 3}, "x#/.o/.."},
+        {90, {-1, 1}, {2, 3}, "#x/o./.."}, {0, {2, 1}, {6, 2}, "##oo../xx...."},
+        {0, {0, 1}, {3, 2}, ".../..."},
     };
     for (const auto& [degrees, scale, screen, expected] : cases) {
-        Begin(screen).AddSprite(flag, Rect::Around({}, {3, 2}), Affine::From(screen.ToVec2() / 2, degrees, scale));
+        Begin(screen).AddSprite(flag, Rect::Around({}, {3, 2}),
+                                Affine::From(screen.ToVec2() / 2, degrees, scale));
         EXPECT_EQ(Spell(Picture()), expected) << degrees;
     }
 }

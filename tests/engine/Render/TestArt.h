@@ -22,7 +22,8 @@ inline SpriteArt MakeArt(const std::vector<std::string>& rows, SpriteBorder bord
 
 /// A picture with slashes between its rows: # red, o green, x black, . blue and ? for any other colour.
 inline std::string Spell(const Bitmap& picture) {
-    constexpr std::pair<Color, char> Letters[] = {{Red, '#'}, {Green, 'o'}, {Color::Black(), 'x'}, {Blue, '.'}};
+    constexpr std::pair<Color, char> Letters[] = {
+        {Red, '#'}, {Green, 'o'}, {Color::Black(), 'x'}, {Blue, '.'}};
     std::string text;
     for (int y = 0; y < picture.height(); ++y) {
         text += y > 0 ? "/" : "";

@@ -44,5 +44,8 @@ quillrun_asset(fonts SOURCES fonts/*.font
 quillrun_asset(texts SOURCES texts/*.csv
     COMMAND quillrun-bake texts ${QUILLRUN_ASSETS}/texts ${QUILLRUN_SHARE}/Texts.csv)
 
+quillrun_asset(sounds SOURCES sounds/*.voices sounds/*.sound music/*.sound
+    COMMAND quillrun-bake sounds ${QUILLRUN_ASSETS} ${QUILLRUN_SHARE}/sounds)
+
 quillrun_asset(settings SOURCES settings/*.json
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${QUILLRUN_ASSETS}/settings ${QUILLRUN_SHARE})

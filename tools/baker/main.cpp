@@ -1,5 +1,6 @@
 #include "tools/baker/Command.h"
 #include "tools/baker/Fonts/FontParser.h"
+#include "tools/baker/Sound/SoundCommands.h"
 #include "tools/baker/Sprites/SpriteCommands.h"
 #include "tools/baker/Stages/StageConverter.h"
 #include "tools/baker/Texts/TextJoiner.h"
@@ -18,6 +19,8 @@ constexpr Command Commands[] = {
     {"fonts", "FOLDER OUT_FOLDER", "Bakes every .font file under a folder.", RunFonts},
     {"texts", "FOLDER OUT", "Joins every .csv file under a folder into the text table.", RunTexts},
     {"sheet", "FILE OUT.png [--zoom N]", "Draws the contact sheet of a .sprites file.", RunSheet},
+    {"sounds", "ASSETS OUT", "Synthesises every clip of the .sound files under a folder.", RunSounds},
+    {"waves", "ASSETS PREFIX OUT.png", "Draws the waveform and spectrogram of each clip whose name starts so.", RunWaves},
     {"stages", "FOLDER OUT_FOLDER", "Converts text grids and TMX maps to the stage resources.", RunStages},
 };
 

@@ -5,6 +5,7 @@
 namespace quillrun {
 
 class Alerts;
+class AudioDevice;
 class Clock;
 class Display;
 class InputSource;
@@ -26,6 +27,7 @@ public:
     virtual Clock& clock() = 0;
     virtual Display& display() = 0;
     virtual InputSource& input() = 0;
+    virtual AudioDevice& audio() = 0;
     virtual Alerts& alerts() = 0;
     virtual System& system() = 0;
 

@@ -5,6 +5,7 @@
 #include "platform/Headless/HeadlessDisplay.h"
 #include "platform/Headless/HeadlessSystem.h"
 #include "platform/Headless/RecordedAlerts.h"
+#include "platform/Headless/RecordedAudio.h"
 #include "platform/Headless/ScriptedInput.h"
 #include "platform/Headless/VirtualClock.h"
 
@@ -35,6 +36,7 @@ public:
     VirtualClock& clock() override { return _clock; }
     HeadlessDisplay& display() override { return _display; }
     ScriptedInput& input() override { return _input; }
+    RecordedAudio& audio() override { return _audio; }
     RecordedAlerts& alerts() override { return _alerts; }
     HeadlessSystem& system() override { return _system; }
 
@@ -50,6 +52,7 @@ private:
     VirtualClock _clock;
     HeadlessDisplay _display;
     ScriptedInput _input;
+    RecordedAudio _audio;
     RecordedAlerts _alerts;
     HeadlessSystem _system;
 };

@@ -1,8 +1,9 @@
 #include "tools/baker/Sound/Notation.h"
 
+#include "tools/baker/Sources.h"
+
 #include <fmt/format.h>
 
-#include <charconv>
 #include <stdexcept>
 
 namespace quillrun::notation {
@@ -108,11 +109,10 @@ std::pair<std::string_view, std::string_view> Cut(std::string_view text, char se
 }
 
 float ReadNumber(std::string_view word, float least, float most) {
-    float value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size() || !(value >= least && value <= most))
+    const std::optional<float> value = ParseNumber<float>(word);
+    if (!value || !(*value >= least && *value <= most))
         Reject(word, fmt::format("a number from {} to {}", least, most));
-    return value;
+    return *value;
 }
 
 Wave ReadWave(std::string_view word) {
@@ -141,8 +141,8 @@ void ReadOption(std::string_view word, Patch& patch) {
     }
 }
 
-void ReadNotes(std::span<const std::string> words, const Patterns& patterns, Phrase& phrase) {
-    for (const std::string& word : words) {
+void ReadNotes(std::span<const std::string_view> words, const Patterns& patterns, Phrase& phrase) {
+    for (const std::string_view word : words) {
         if (word == "|") {
             if (const int over = phrase.length % StepsPerBar; over != 0)
                 throw std::invalid_argument(fmt::format("a bar line falls {} step(s) into bar {}", over,

@@ -21,6 +21,6 @@ Wave ReadWave(std::string_view word);
 /// Applies one `name=value,value` word to a patch.
 void ReadOption(std::string_view word, Patch& patch);
 /// Adds notes, rests and patterns to the end of a phrase, checking that each bar line falls on a bar.
-void ReadNotes(std::span<const std::string> words, const Patterns& patterns, Phrase& phrase);
+void ReadNotes(std::span<const std::string_view> words, const Patterns& patterns, Phrase& phrase);
 
 } // namespace quillrun::notation

@@ -3,6 +3,7 @@
 #include "engine/Audio/SoundFile.h"
 #include "engine/Math/Scalar.h"
 #include "tools/baker/Sound/Oscillator.h"
+#include "tools/baker/Sources.h"
 
 #include <numbers>
 
@@ -19,6 +20,8 @@ constexpr float ConcertHertz = 440;
 constexpr std::size_t PitchInterval = 8;
 /// Echoes and tails are followed down to this share of their first strength.
 constexpr float Inaudible = 0.004f;
+/// One decibel below full scale.
+constexpr float HighestPeak = 0.89f;
 constexpr float LoudnessWindow = 0.05f;
 /// Below any note in use: takes out the offset that slow noise leaves.
 constexpr float RumbleHertz = 25;
@@ -134,12 +137,14 @@ std::vector<float> Synthesise(const Score& score) {
         Fold(samples, ToSamples(static_cast<float>(score.tracks.front().phrase.length) * score.stepSeconds));
     const float loudness = Loudness(samples);
     if (loudness == 0)
-        return {};
+        throw BakeError(score.file, score.line, "the clip is silent");
     while (!score.loop && std::abs(samples.back()) < loudness * Inaudible)
         samples.pop_back();
     const float scale = std::pow(10.0f, score.level / 20) / loudness;
     for (float& sample : samples)
         sample *= scale;
+    if (std::ranges::any_of(samples, [](float sample) { return std::abs(sample) > HighestPeak; }))
+        throw BakeError(score.file, score.line, "the clip's peaks are too high: lower its level");
     return samples;
 }
 

@@ -1,0 +1,20 @@
+#include "platform/Headless/RecordedAudio.h"
+
+#include "engine/Audio/AudioClip.h"
+
+namespace quillrun {
+
+void RecordedAudio::Play(Voice voice, const AudioClip& clip, float position, const VoiceSettings& settings) {
+    _voices[voice] = _played.emplace_back(Sound{clip.name(), position, settings});
+}
+
+void RecordedAudio::Adjust(Voice voice, const VoiceSettings& settings) {
+    if (const auto found = _voices.find(voice); found != _voices.end())
+        found->second.settings = settings;
+}
+
+int RecordedAudio::CountPlayed(std::string_view clip) const {
+    return static_cast<int>(std::ranges::count(_played, clip, &Sound::clip));
+}
+
+} // namespace quillrun

@@ -1,7 +1,8 @@
 #include "tools/baker/Sprites/ContactSheet.h"
 
+#include "tools/baker/Caption.h"
+
 #include <fmt/format.h>
-#include <stb_easy_font.h>
 
 #include <array>
 
@@ -11,9 +12,7 @@ namespace {
 constexpr int PageWidth = 1200;
 constexpr int Margin = 12;
 constexpr int FrameGap = 3;
-constexpr int CaptionHeight = 12;
 constexpr Pixel PageColor = 0xFF202028;
-constexpr Pixel CaptionColor = 0xFFC8C8D0;
 
 /// A sprite's frames at one zoom, wrapped to the width of the page.
 struct Strip {
@@ -46,21 +45,6 @@ std::string CaptionOf(const SpriteArt& art) {
     return caption;
 }
 
-void DrawCaption(Bitmap& page, Vec2i topLeft, std::string caption) {
-    struct Vertex {
-        float x, y, z;
-        Pixel color;
-
-        Vec2i place() const { return {static_cast<int>(x), static_cast<int>(y)}; }
-    };
-    constexpr std::size_t MaxStrokesPerLetter = 16;
-    std::vector<std::array<Vertex, 4>> strokes(caption.size() * MaxStrokesPerLetter);
-    strokes.resize(stb_easy_font_print(0, 0, caption.data(), nullptr, strokes.data(),
-                                       static_cast<int>(std::span(strokes).size_bytes())));
-    for (const auto& stroke : strokes)
-        page.Fill(topLeft + stroke[0].place(), stroke[2].place() - stroke[0].place(), CaptionColor);
-}
-
 } // namespace
 
 Bitmap DrawContactSheet(const std::vector<SpriteArt>& sprites, int zoom) {
@@ -70,7 +54,7 @@ Bitmap DrawContactSheet(const std::vector<SpriteArt>& sprites, int zoom) {
     for (const SpriteArt& art : sprites) {
         const Vec2i zoomed = Strip{art, zoom}.size();
         const Vec2i plain = Strip{art, 1}.size();
-        const int width = std::max({zoomed.x, plain.x, stb_easy_font_width(CaptionOf(art).data())}) + Margin;
+        const int width = std::max({zoomed.x, plain.x, CaptionWidth(CaptionOf(art))}) + Margin;
         if (next.x > Margin && next.x + width > PageWidth)
             next = {Margin, extent.y};
         places.push_back(next);

@@ -20,7 +20,8 @@ constexpr Command Commands[] = {
     {"texts", "FOLDER OUT", "Joins every .csv file under a folder into the text table.", RunTexts},
     {"sheet", "FILE OUT.png [--zoom N]", "Draws the contact sheet of a .sprites file.", RunSheet},
     {"sounds", "ASSETS OUT", "Synthesises every clip of the .sound files under a folder.", RunSounds},
-    {"waves", "ASSETS PREFIX OUT.png", "Draws the waveform and spectrogram of each clip whose name starts so.", RunWaves},
+    {"waves", "ASSETS PREFIX OUT.png",
+     "Draws the waveform and spectrogram of each clip whose name starts so.", RunWaves},
     {"stages", "FOLDER OUT_FOLDER", "Converts text grids and TMX maps to the stage resources.", RunStages},
 };
 

@@ -23,8 +23,10 @@ AudioClip::Catalogue AudioClip::ReadShipped() {
     std::error_code noFolder;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, noFolder)) {
         if (const auto samples = SoundFile::CountSamples(entry.path())) {
-            const std::string name = entry.path().lexically_relative(folder).replace_extension().generic_string();
-            catalogue[name] = {name, entry.path().string(), static_cast<float>(*samples) / SoundFile::SampleRate};
+            const std::string name =
+                entry.path().lexically_relative(folder).replace_extension().generic_string();
+            catalogue[name] = {name, entry.path().string(),
+                               static_cast<float>(*samples) / SoundFile::SampleRate};
         }
     }
     return catalogue;

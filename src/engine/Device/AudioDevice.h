@@ -15,8 +15,8 @@ struct VoiceSettings {
     bool operator==(const VoiceSettings&) const = default;
 };
 
-/// The loudspeaker. It only obeys and is never asked anything: what plays, and how far it has come, is kept by
-/// AudioSource, so the game runs the same with any device or with none.
+/// The loudspeaker. It only obeys and is never asked anything: what plays, and how far it has come, is kept
+/// by AudioSource, so the game runs the same with any device or with none.
 class AudioDevice {
 public:
     /// Chosen by the caller. A voice plays one clip at a time.

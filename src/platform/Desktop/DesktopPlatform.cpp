@@ -12,6 +12,7 @@ DesktopPlatform::DesktopPlatform(DesktopOptions options, InstanceLock& lock)
       _alerts(_window, _input), _system(_input.gamepads(), _options.launchLink) {}
 
 void DesktopPlatform::BeginFrame(double) {
+    _audio.Update();
     _alerts.DeliverAnswer();
 }
 
@@ -35,9 +36,13 @@ void DesktopPlatform::OnWindowEvent(int kind) {
     switch (kind) {
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED: _window.Refresh(); break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: _focused = true; break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        _focused = true;
+        _audio.SetSuspended(false);
+        break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         _focused = false;
+        _audio.SetSuspended(true);
         _input.CancelTouches();
         break;
     default: break;

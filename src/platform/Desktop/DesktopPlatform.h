@@ -2,6 +2,7 @@
 
 #include "engine/Device/Platform.h"
 #include "platform/Desktop/DesktopAlerts.h"
+#include "platform/Desktop/DesktopAudio.h"
 #include "platform/Desktop/DesktopClock.h"
 #include "platform/Desktop/DesktopInput.h"
 #include "platform/Desktop/DesktopSystem.h"
@@ -38,6 +39,7 @@ public:
     Clock& clock() override { return _clock; }
     DesktopWindow& display() override { return _window; }
     DesktopInput& input() override { return _input; }
+    AudioDevice& audio() override { return _audio; }
     Alerts& alerts() override { return _alerts; }
     System& system() override { return _system; }
 
@@ -56,6 +58,7 @@ private:
     DesktopClock _clock;
     DesktopWindow _window;
     DesktopInput _input;
+    DesktopAudio _audio;
     DesktopAlerts _alerts;
     DesktopSystem _system;
 };

@@ -19,8 +19,9 @@ std::unique_ptr<OpenAlMixer> Open(ALCdevice* device, std::vector<ALCint> attribu
     if (!device)
         return nullptr;
     // Nothing is placed in space, and the limiter keeps a pile of loud effects from clipping.
-    attributes.insert(attributes.end(), {ALC_MONO_SOURCES, MostVoices, ALC_STEREO_SOURCES, 0, ALC_HRTF_SOFT, ALC_FALSE,
-                                         ALC_MAX_AUXILIARY_SENDS, 0, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
+    attributes.insert(attributes.end(),
+                      {ALC_MONO_SOURCES, MostVoices, ALC_STEREO_SOURCES, 0, ALC_HRTF_SOFT, ALC_FALSE,
+                       ALC_MAX_AUXILIARY_SENDS, 0, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
     ALCcontext* context = alcCreateContext(device, attributes.data());
     if (!context) {
         alcCloseDevice(device);
@@ -51,8 +52,9 @@ std::unique_ptr<OpenAlMixer> OpenAlMixer::OpenSpeakers() {
 }
 
 std::unique_ptr<OpenAlMixer> OpenAlMixer::OpenLoopback() {
-    return Open(alcLoopbackOpenDeviceSOFT(nullptr), {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                                     ALC_FLOAT_SOFT, ALC_FREQUENCY, SoundFile::SampleRate});
+    return Open(alcLoopbackOpenDeviceSOFT(nullptr),
+                {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY,
+                 SoundFile::SampleRate});
 }
 
 OpenAlMixer::~OpenAlMixer() {

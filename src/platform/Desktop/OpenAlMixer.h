@@ -2,13 +2,12 @@
 
 #include "engine/Device/AudioDevice.h"
 
+#include <AL/alc.h>
+
 #include <map>
 #include <memory>
 #include <span>
 #include <string>
-
-struct ALCdevice;
-struct ALCcontext;
 
 namespace quillrun {
 

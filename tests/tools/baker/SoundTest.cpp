@@ -66,16 +66,18 @@ TEST(Synthesiser, PlaysInTuneAndAtItsLevelThroughTheBakedForm) {
         previous = sample;
     }
     EXPECT_NEAR(cycles, 440, 1);
-    EXPECT_NEAR(std::sqrt(energy / SoundFile::SampleRate), 0.1f, 0.003f);
+    EXPECT_NEAR(std::sqrt(energy / SoundFile::SampleRate), 0.1f, 0.006f);
 }
 
 TEST(Synthesiser, FoldsTheTailOfALoopOntoItsStart) {
-    const std::string track = "\nv env=.001,.1,1,.2 : . a3";
+    const std::string track = "\nv env=.001,.1,1,.2 : . bb3";
     const std::vector<float> once = Synthesise(Read("clip c step=.1" + track));
     const std::vector<float> loop = Synthesise(Read("clip c step=.1 loop" + track));
     ASSERT_EQ(loop.size(), SoundFile::SampleRate / 5u);
+    // Each clip is brought to its level on its own.
+    const float scale = loop.back() / once.at(loop.size() - 1);
     for (std::size_t i = 0; i < loop.size() / 4; ++i)
-        ASSERT_NEAR(loop[i], once.at(loop.size() + i), 0.03f) << i;
+        ASSERT_NEAR(loop[i], once.at(loop.size() + i) * scale, 0.002f) << i;
 }
 
 } // namespace

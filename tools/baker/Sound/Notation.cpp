@@ -24,8 +24,11 @@ struct Argument {
 const std::map<std::string_view, std::vector<Argument>> Options = {
     {"duty", {{&Patch::duty, 0.05f, 0.95f}}},
     {"gain", {{&Patch::gain, 0, 8}}},
-    {"env", {{&Patch::attack, 0.001f, 4}, {&Patch::decay, 0.001f, 4}, {&Patch::sustain, 0, 1},
-             {&Patch::release, 0.001f, 4}}},
+    {"env",
+     {{&Patch::attack, 0.001f, 4},
+      {&Patch::decay, 0.001f, 4},
+      {&Patch::sustain, 0, 1},
+      {&Patch::release, 0.001f, 4}}},
     {"slide", {{&Patch::slide, -60, 60}, {&Patch::slideTime, 0.001f, 4}}},
     {"vibrato", {{&Patch::vibratoDepth, 0, 24}, {&Patch::vibratoHertz, 0, 100}}},
     {"arpeggio", {{&Patch::arpeggioTime, 0.005f, 1}}},
@@ -116,8 +119,11 @@ float ReadNumber(std::string_view word, float least, float most) {
 }
 
 Wave ReadWave(std::string_view word) {
-    static const std::map<std::string_view, Wave> Waves = {{"pulse", Wave::Pulse}, {"triangle", Wave::Triangle},
-        {"saw", Wave::Saw}, {"noise", Wave::Noise}, {"metal", Wave::Metal}};
+    static const std::map<std::string_view, Wave> Waves = {{"pulse", Wave::Pulse},
+                                                           {"triangle", Wave::Triangle},
+                                                           {"saw", Wave::Saw},
+                                                           {"noise", Wave::Noise},
+                                                           {"metal", Wave::Metal}};
     if (!Waves.contains(word))
         Reject(word, "a wave: pulse, triangle, saw, noise or metal");
     return Waves.at(word);

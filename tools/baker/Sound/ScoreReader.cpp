@@ -76,7 +76,8 @@ void ScoreReader::ReadVoice(Words words) {
 void ScoreReader::ReadClip(Words words) {
     FinishClip();
     const std::string name = _file.parent_path().filename().string() + '/' + ReadName(words);
-    Require(std::ranges::count(_scores, name, &Score::name) == 0, fmt::format("there is already a clip '{}'", name));
+    Require(std::ranges::count(_scores, name, &Score::name) == 0,
+            fmt::format("there is already a clip '{}'", name));
     _clip = Score{.name = name, .file = _file.string(), .line = _line};
     for (const std::string_view word : words.subspan(2)) {
         const auto [option, value] = notation::Cut(word, '=');
@@ -93,7 +94,8 @@ void ScoreReader::ReadClip(Words words) {
 
 void ScoreReader::ReadTrack(Words words) {
     const auto colon = std::ranges::find(words, ":");
-    Require(_clip && colon != words.end(), "expected a voice, a pattern, a clip or its track 'VOICE : NOTES'");
+    Require(_clip && colon != words.end(),
+            "expected a voice, a pattern, a clip or its track 'VOICE : NOTES'");
     if (colon != words.begin()) {
         const auto voice = _voices.find(words[0]);
         Require(voice != _voices.end(), fmt::format("'{}' is not a voice", words[0]));
@@ -113,8 +115,9 @@ void ScoreReader::FinishClip() {
         throw BakeError(_file, _clip->line, "the clip has no notes");
     for (std::size_t i = 1; _clip->loop && i < tracks.size(); ++i)
         if (tracks[i].phrase.length != tracks.front().phrase.length)
-            throw BakeError(_file, _clip->line, fmt::format("track {} of the loop has {} steps, but the first has {}",
-                            i + 1, tracks[i].phrase.length, tracks.front().phrase.length));
+            throw BakeError(_file, _clip->line,
+                            fmt::format("track {} of the loop has {} steps, but the first has {}", i + 1,
+                                        tracks[i].phrase.length, tracks.front().phrase.length));
     _scores.push_back(*std::exchange(_clip, std::nullopt));
 }
 

@@ -23,7 +23,8 @@ bool RunWaves(Arguments arguments) {
     std::vector<Score> scores = ScoreReader::ReadFolder(arguments[0]);
     std::erase_if(scores, [&](const Score& score) { return !score.name.starts_with(arguments[1]); });
     if (scores.empty())
-        throw BakeError(fmt::format("{}: error: no clip's name starts with '{}'", arguments[0], arguments[1]));
+        throw BakeError(
+            fmt::format("{}: error: no clip's name starts with '{}'", arguments[0], arguments[1]));
     if (!DrawWaveSheet(scores).WritePng(arguments[2]))
         throw BakeError(fmt::format("{}: error: cannot be written", arguments[2]));
     return true;

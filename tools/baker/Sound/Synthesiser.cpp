@@ -23,6 +23,7 @@ constexpr float Inaudible = 0.004f;
 /// One decibel below full scale.
 constexpr float HighestPeak = 0.89f;
 constexpr float LoudnessWindow = 0.05f;
+constexpr float BassHertz = 110;
 /// Below any note in use: takes out the offset that slow noise leaves.
 constexpr float RumbleHertz = 25;
 
@@ -41,10 +42,17 @@ private:
     float _value = 0;
 };
 
+void CutBelow(float hertz, Samples& samples) {
+    LowPass below(hertz);
+    for (float& sample : samples)
+        sample -= below(sample);
+}
+
 float EnvelopeAt(const Patch& patch, float time, float held) {
     const float decaying = 1 - Clamp01((time - patch.attack) / patch.decay);
     const float releasing = 1 - Clamp01((time - held) / patch.release);
-    return Clamp01(time / patch.attack) * Lerp(patch.sustain, 1.0f, decaying * decaying) * releasing * releasing;
+    return Clamp01(time / patch.attack) * Lerp(patch.sustain, 1.0f, decaying * decaying) * releasing *
+           releasing;
 }
 
 /// In cycles a sample.
@@ -63,7 +71,8 @@ float PitchAt(const Patch& patch, const Note& note, float time, float held) {
 void AddNote(Samples& samples, const Patch& patch, const Note& note, float stepSeconds) {
     const float held = static_cast<float>(note.length) * stepSeconds;
     const float ringing = held + patch.release;
-    const std::size_t count = ToSamples(patch.sustain > 0 ? ringing : std::min(ringing, patch.attack + patch.decay));
+    const std::size_t count =
+        ToSamples(patch.sustain > 0 ? ringing : std::min(ringing, patch.attack + patch.decay));
     const std::size_t start = ToSamples(static_cast<float>(note.start) * stepSeconds);
     samples.resize(std::max(samples.size(), start + count));
 
@@ -105,9 +114,7 @@ Samples Mix(const Score& score) {
     }
     // Room for the filter to come to rest.
     mix.resize(mix.size() + ToSamples(1 / RumbleHertz));
-    LowPass rumble(RumbleHertz);
-    for (float& sample : mix)
-        sample -= rumble(sample);
+    CutBelow(RumbleHertz, mix);
     return mix;
 }
 
@@ -117,8 +124,9 @@ void Fold(Samples& samples, std::size_t length) {
     samples.resize(length);
 }
 
-/// The root mean square of the loudest window.
-float Loudness(const Samples& samples) {
+/// The root mean square of the loudest window, with the bass counted for as little as it is heard.
+float Loudness(Samples samples) {
+    CutBelow(BassHertz, samples);
     const std::size_t window = ToSamples(LoudnessWindow);
     double energy = 0;
     double most = 0;

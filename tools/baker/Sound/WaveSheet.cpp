@@ -47,7 +47,8 @@ void DrawClip(Bitmap& page, Samples samples, Vec2i topLeft, int width) {
     page.Fill(topLeft, {width, WaveHeight - 1}, Bitmap::Black);
     for (int x = 0; x < width; ++x) {
         const int first = static_cast<int>(std::ssize(samples) * x / width);
-        const auto [low, high] = std::ranges::minmax(samples.subspan(first, std::max<std::size_t>(samples.size() / width, 1)));
+        const auto [low, high] =
+            std::ranges::minmax(samples.subspan(first, std::max<std::size_t>(samples.size() / width, 1)));
         page.Fill(topLeft + Vec2i{x, toRow(high)}, {1, toRow(low) - toRow(high) + 1}, WaveColor);
         for (int semitone = 0; semitone < Semitones; ++semitone) {
             const float hertz = LowestHertz * std::exp2(static_cast<float>(semitone) / 12);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <charconv>
+#include "engine/Core/ParseNumber.h"
+
 #include <filesystem>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -33,15 +33,5 @@ std::vector<std::string_view> SplitAt(std::string_view text, char separator);
 
 /// The runs of characters between blanks.
 std::vector<std::string_view> SplitWords(std::string_view line);
-
-/// Nothing unless the whole text is one number.
-template <class Number, class... Base>
-std::optional<Number> ParseNumber(std::string_view text, Base... base) {
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, base...);
-    if (error != std::errc{} || end != text.data() + text.size())
-        return std::nullopt;
-    return number;
-}
 
 } // namespace quillrun

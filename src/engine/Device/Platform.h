@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 namespace quillrun {
 
@@ -9,6 +10,7 @@ class AudioDevice;
 class Clock;
 class Display;
 class InputSource;
+class Network;
 class System;
 
 /// Everything the game needs from the device it runs on. The game sees only this interface; the program that
@@ -30,6 +32,8 @@ public:
     virtual AudioDevice& audio() = 0;
     virtual Alerts& alerts() = 0;
     virtual System& system() = 0;
+    /// Null on a device without one. Shared, because a background task may outlive the platform.
+    virtual std::shared_ptr<Network> network() = 0;
 
     /// Where this device keeps the game's own files. It exists.
     virtual const std::filesystem::path& dataFolder() const = 0;

@@ -16,6 +16,19 @@ public:
     BuildScope& operator=(const BuildScope&) = delete;
 };
 
+/// A build that is no part of any under way: its components are created and enabled as soon as it ends.
+class SeparateBuildScope {
+public:
+    SeparateBuildScope();
+    ~SeparateBuildScope();
+    SeparateBuildScope(const SeparateBuildScope&) = delete;
+    SeparateBuildScope& operator=(const SeparateBuildScope&) = delete;
+
+private:
+    int _outerBuilds;
+    std::vector<Component*> _outerComponents;
+};
+
 /// Builds a template under `parent`. A template is a function that fills an empty node, wires its controller
 /// and answers it:
 ///

@@ -30,6 +30,17 @@ BuildScope::~BuildScope() {
     Scene::current().EndBuild();
 }
 
+SeparateBuildScope::SeparateBuildScope()
+    : _outerBuilds(std::exchange(Scene::current()._openBuilds, 1)),
+      _outerComponents(std::exchange(Scene::current()._componentsToCreate, {})) {}
+
+SeparateBuildScope::~SeparateBuildScope() {
+    Scene& scene = Scene::current();
+    scene.EndBuild();
+    scene._openBuilds = _outerBuilds;
+    scene._componentsToCreate = std::move(_outerComponents);
+}
+
 Scene::Scene() = default;
 Scene::~Scene() = default;
 

@@ -52,6 +52,7 @@ private:
     friend class BuildScope;
     friend class Component;
     friend class Node;
+    friend class SeparateBuildScope;
 
     void Create(Component& component);
     void EndBuild();

@@ -1,6 +1,8 @@
 #include "engine/Storage/Preferences.h"
 
 #include "engine/Core/ParseNumber.h"
+#include "engine/Device/Platform.h"
+#include "engine/Engine.h"
 
 #include <fmt/format.h>
 
@@ -11,6 +13,13 @@ Preferences::Preferences(const std::filesystem::path& folder)
 
 Preferences::~Preferences() {
     Save();
+}
+
+Preferences& Preferences::current() {
+    struct Opened {
+        Preferences preferences{Engine::current().platform().dataFolder()};
+    };
+    return Engine::Local<Opened>().preferences;
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {

@@ -19,6 +19,9 @@ public:
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
 
+    /// The running engine's store, in the platform's data folder.
+    static Preferences& current();
+
     bool HasKey(std::string_view key) const { return _entries.contains(key); }
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;

@@ -1,5 +1,8 @@
 #include "engine/Storage/Resources.h"
 
+#include "engine/Device/Platform.h"
+#include "engine/Engine.h"
+
 #include <fmt/format.h>
 
 #include <fstream>
@@ -8,6 +11,10 @@ namespace quillrun {
 
 ResourceError::ResourceError(std::string_view name, std::string_view problem)
     : std::runtime_error(fmt::format("Resource \"{}\": {}", name, problem)) {}
+
+Resources Resources::current() {
+    return Resources(Engine::current().platform().resourceFolder());
+}
 
 bool Resources::Exists(std::string_view name) const {
     std::error_code ignored;

@@ -18,6 +18,9 @@ class Resources {
 public:
     explicit Resources(std::filesystem::path folder) : _folder(std::move(folder)) {}
 
+    /// Those of the running engine's platform.
+    static Resources current();
+
     bool Exists(std::string_view name) const;
     /// The resource's bytes. Throws a ResourceError when it is missing or cannot be read.
     std::string Read(std::string_view name) const;

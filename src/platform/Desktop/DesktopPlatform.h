@@ -7,6 +7,7 @@
 #include "platform/Desktop/DesktopInput.h"
 #include "platform/Desktop/DesktopSystem.h"
 #include "platform/Desktop/DesktopWindow.h"
+#include "platform/PosixNetwork.h"
 
 namespace quillrun {
 
@@ -42,6 +43,7 @@ public:
     AudioDevice& audio() override { return _audio; }
     Alerts& alerts() override { return _alerts; }
     System& system() override { return _system; }
+    std::shared_ptr<Network> network() override { return std::make_shared<PosixNetwork>(); }
 
     const std::filesystem::path& dataFolder() const override { return _options.dataFolder; }
     const std::filesystem::path& platformFolder() const override { return _options.platformFolder; }

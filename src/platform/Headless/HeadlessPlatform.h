@@ -39,6 +39,8 @@ public:
     RecordedAudio& audio() override { return _audio; }
     RecordedAlerts& alerts() override { return _alerts; }
     HeadlessSystem& system() override { return _system; }
+    std::shared_ptr<Network> network() override { return _network; }
+    void setNetwork(std::shared_ptr<Network> network) { _network = std::move(network); }
 
     const std::filesystem::path& dataFolder() const override { return _dataFolder; }
     const std::filesystem::path& platformFolder() const override { return _platformFolder; }
@@ -54,6 +56,7 @@ private:
     ScriptedInput _input;
     RecordedAudio _audio;
     RecordedAlerts _alerts;
+    std::shared_ptr<Network> _network;
     HeadlessSystem _system;
 };
 

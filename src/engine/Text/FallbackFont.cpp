@@ -1,10 +1,22 @@
 #include "engine/Text/FallbackFont.h"
 
 #include "engine/Core/Console.h"
+#include "engine/Text/ArabicShaper.h"
 
 #include <freetype/freetype.h>
 
 namespace quillrun {
+namespace {
+
+/// Unifont gives every Arabic letter a cell of the same width, whose blank sides would read as spaces inside
+/// a word.
+void TrimSides(Glyph& glyph) {
+    const int right = std::min(glyph.advance - glyph.left - glyph.width, 1);
+    glyph.left = std::min(glyph.left, 1);
+    glyph.advance = glyph.left + glyph.width + right;
+}
+
+} // namespace
 
 /// The open file. One that failed to open has no glyphs.
 class FallbackFont::Face {
@@ -37,6 +49,8 @@ public:
             for (int x = 0; x < glyph.width; ++x)
                 glyph.ink.push_back(slot.bitmap.buffer[row * slot.bitmap.pitch + x] >= HalfCovered);
         }
+        if (ArabicShaper::IsArabic(character))
+            TrimSides(glyph);
         return glyph;
     }
 

@@ -1,5 +1,6 @@
 #include "engine/Text/Fonts.h"
 
+#include "engine/Storage/Resources.h"
 #include "engine/Text/ArabicShaper.h"
 
 namespace quillrun {
@@ -22,10 +23,17 @@ constexpr Fit HeadingIdeographs{2 / 3.0f, 0};
 constexpr Fit TextArabic{2 / 3.0f, -4 / 3.0f};
 constexpr Fit HeadingArabic{1, -2};
 
+PixelFont LoadCut(std::string_view resource) {
+    std::optional<PixelFont> cut = PixelFont::FromBytes(Resources::current().Read(resource));
+    if (!cut)
+        throw ResourceError(resource, "it is not a whole font");
+    return std::move(*cut);
+}
+
 } // namespace
 
-Fonts::Fonts(PixelFont text, PixelFont heading)
-    : _text(std::move(text)), _heading(std::move(heading)), _standard(UnifontFile),
+Fonts::Fonts()
+    : _text(LoadCut("Fonts/text.glyphs")), _heading(LoadCut("Fonts/heading.glyphs")), _standard(UnifontFile),
       _japanese(JapaneseUnifontFile) {}
 
 SizedGlyph Fonts::Find(char32_t character, int size, Typeface typeface) {

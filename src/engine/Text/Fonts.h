@@ -34,9 +34,8 @@ struct LineMetrics {
 /// lacks. Sizes up to 8 are set in the text cut, larger ones in the heading cut.
 class Fonts {
 public:
-    /// Loads the baked cuts from the running engine's resources.
+    /// Loads the baked cuts. The game has one: `Engine::Local<Fonts>()`.
     Fonts();
-    Fonts(PixelFont text, PixelFont heading);
 
     SizedGlyph Find(char32_t character, int size, Typeface typeface = Typeface::Standard);
     LineMetrics Metrics(int size) const;

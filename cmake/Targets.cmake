@@ -4,6 +4,9 @@ set(QUILLRUN_COMMON_HEADERS
     <algorithm> <array> <cmath> <coroutine> <cstdint> <filesystem> <functional> <map> <memory> <optional> <span>
     <string> <string_view> <unordered_map> <utility> <variant> <vector> <fmt/format.h>)
 
+# The game and its tools, without the tests.
+add_custom_target(programs)
+
 # quillrun_target(NAME KIND [FOLDERS ...] [EXCEPT REGEX] [SOURCES ...] [PUBLIC ...] [PRIVATE ...] [HEADERS ...] [HOT]
 #                 [NO_ASSETS])
 #   KIND     LIBRARY or PROGRAM
@@ -29,6 +32,9 @@ function(quillrun_target name kind)
         return()
     elseif(kind STREQUAL "PROGRAM")
         add_executable(${name} ${sources})
+        if(NOT name MATCHES "^test-")
+            add_dependencies(programs ${name})
+        endif()
         if(NOT ARG_NO_ASSETS)
             add_dependencies(${name} assets)
         endif()

@@ -2,6 +2,7 @@
 
 #include "engine/Core/Tasks.h"
 #include "engine/Device/Platform.h"
+#include "engine/Input/DeepLinks.h"
 #include "engine/Input/Input.h"
 #include "engine/Physics/PhysicsWorld.h"
 #include "engine/Scene/Scene.h"
@@ -52,6 +53,7 @@ void Engine::RunFrame(float seconds) {
     scene.StartComponents();
     _platform.BeginFrame(seconds);
     Local<Tasks>().Deliver();
+    DeepLinks::Announce(_platform.system());
     while (time.BeginStep()) {
         scene.RunStepCallbacks();
         Local<PhysicsWorld>().ReportContacts();

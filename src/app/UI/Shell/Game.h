@@ -1,0 +1,20 @@
+#pragma once
+
+namespace quillrun {
+
+/// The choices of the command line that reach the game itself.
+struct GameOptions {
+    /// Start in the gameplay test scene instead of the splash.
+    bool testScene = false;
+    /// Let the cheat menu be opened.
+    bool cheatMenu = false;
+
+    /// Those that the running game was started with.
+    static const GameOptions& current();
+};
+
+/// Puts the game into the running engine: registers its scenes and loads the first. The game, the driver and the
+/// tests all start here, so they cannot drift apart.
+void StartGame(const GameOptions& options = {});
+
+} // namespace quillrun

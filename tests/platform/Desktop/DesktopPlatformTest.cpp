@@ -1,6 +1,7 @@
 #include "platform/Desktop/DesktopPlatform.h"
 
 #include "engine/Core/Console.h"
+#include "engine/Engine.h"
 #include "engine/Input/Input.h"
 #include "platform/Desktop/InstanceLock.h"
 #include "platform/Folders.h"
@@ -100,6 +101,32 @@ TEST_F(DesktopPlatformTest, APadCanBePluggedInPlayedRumbledAndPulledOut) {
     EXPECT_EQ(platform->input().joystickNames().size(), before);
     EXPECT_FALSE(input.GetButton(PadButton::A));
     EXPECT_EQ(input.GetAxis(PadAxis::Vertical), 0);
+}
+
+TEST_F(DesktopPlatformTest, AlertsTakeThePressesInTurnWhileFramesGoOn) {
+    const Engine engine(*platform);
+    std::vector<int> answers;
+    for (int alert = 0; alert < 3; ++alert) {
+        platform->alerts().Show({"Title", "Message", {}, {{"Later", AlertButtonStyle::Cancel}, {"Now"}}},
+                                [&](int index) { answers.push_back(index); });
+    }
+    const auto play = [&](std::initializer_list<SDL_Event> events) {
+        Frame(events);
+        EXPECT_FALSE(input.pointerPressed() || input.backPressed() || input.GetButtonDown(PadButton::A));
+        platform->BeginFrame(0);
+    };
+
+    play({Mouse(SDL_MOUSEBUTTONDOWN, {1, 1}), Mouse(SDL_MOUSEBUTTONUP, {1, 1})});
+    EXPECT_THAT(answers, ElementsAre());
+    play({KeyDown(SDL_SCANCODE_DOWN, SDLK_DOWN), KeyDown(SDL_SCANCODE_RETURN, SDLK_RETURN)});
+    play({KeyDown(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE)});
+    const Vec2i size = platform->display().screenSize();
+    const Vec2i lowerButton{size.x / 2, size.y * 3 / 5};
+    play({Mouse(SDL_MOUSEBUTTONDOWN, lowerButton), Mouse(SDL_MOUSEBUTTONUP, lowerButton)});
+    EXPECT_THAT(answers, ElementsAre(1, 0, 1));
+
+    Frame({KeyDown(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE)});
+    EXPECT_TRUE(input.backPressed());
 }
 
 TEST_F(DesktopPlatformTest, ALaterLaunchDeliversItsLink) {

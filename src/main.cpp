@@ -22,7 +22,8 @@ std::filesystem::path FolderOrUsual(const std::filesystem::path& given, const ch
 
 void Play(const LaunchOptions& options, const std::string& link) {
     if (!std::filesystem::is_directory(InstalledResourceFolder()))
-        throw std::runtime_error(fmt::format("the resources in {} are missing", InstalledResourceFolder().string()));
+        throw std::runtime_error(
+            fmt::format("the resources in {} are missing", InstalledResourceFolder().string()));
 
     const std::filesystem::path dataFolder = FolderOrUsual(options.dataFolder, "data");
     InstanceLock lock(dataFolder, link);
@@ -45,9 +46,10 @@ void Play(const LaunchOptions& options, const std::string& link) {
 void Main(const std::vector<std::string>& arguments) {
     LaunchOptions options;
     std::string link;
-    CommandLine commandLine("quillrun", "Quillrun: dash through the maze behind a mask.",
-                            "Drag the mouse, or use the arrows or WASD, to dash. Space raises the shield, P pauses,\n"
-                            "Enter presses the marked button and Escape goes back. Gamepads work too.");
+    CommandLine commandLine(
+        "quillrun", "Quillrun: dash through the maze behind a mask.",
+        "Drag the mouse, or use the arrows or WASD, to dash. Space raises the shield, P pauses,\n"
+        "Enter presses the marked button and Escape goes back. Gamepads work too.");
     options.AddTo(commandLine);
     commandLine.AddOption("LINK", "", "A link to open; a game that is already running gets it instead",
                           [&](const std::string& value) { link = value; });

@@ -76,7 +76,8 @@ void Arguments::ExpectEnd() const {
 }
 
 bool Arguments::SameLetters(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+    return std::ranges::equal(
+        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 void Arguments::Drop(std::size_t count) {

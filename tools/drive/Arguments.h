@@ -13,7 +13,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// The words of a script line, taken one by one. Each taker throws DriveError when the word is missing or wrong.
+/// The words of a script line, taken one by one. Each taker throws DriveError when the word is missing or
+/// wrong.
 class Arguments {
 public:
     /// The line must outlive this object.

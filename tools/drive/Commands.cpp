@@ -29,7 +29,8 @@ void RunCommand(Driver& driver, std::string_view line) {
 std::string DescribeCommands() {
     std::string text = "Commands, one a line; a line that starts with # is a comment:";
     for (const Command& command : AllCommands())
-        text += fmt::format("\n  {:28}{}", fmt::format("{} {}", command.name, command.parameters), command.help);
+        text +=
+            fmt::format("\n  {:28}{}", fmt::format("{} {}", command.name, command.parameters), command.help);
     return text;
 }
 

@@ -87,7 +87,8 @@ void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
     RunFrames();
     const std::int64_t moves = std::max<std::int64_t>(1, FramesIn(seconds));
     for (std::int64_t move = 1; move <= moves; ++move) {
-        _platform->input().TouchMove(from + (to - from) * (static_cast<float>(move) / static_cast<float>(moves)));
+        _platform->input().TouchMove(from +
+                                     (to - from) * (static_cast<float>(move) / static_cast<float>(moves)));
         RunFrames();
     }
     _platform->input().TouchUp(to);

@@ -18,8 +18,8 @@ struct DriveOptions {
     std::function<void()> start;
 };
 
-/// The game on a headless device, and the hands that play it. The game is launched when it is first needed, so
-/// its folders can be prepared until then. What fails throws DriveError.
+/// The game on a headless device, and the hands that play it. The game is launched when it is first needed,
+/// so its folders can be prepared until then. What fails throws DriveError.
 class Driver {
 public:
     static constexpr int FramesPerSecond = 60;

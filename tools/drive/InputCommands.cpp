@@ -31,16 +31,17 @@ void PressKey(Driver& driver, Arguments& arguments) {
     using enum Key;
     static constexpr std::pair<std::string_view, Key> Keys[] = {
         {"Escape", Escape}, {"Back", Escape}, {"Enter", Enter}, {"Return", Enter}, {"Space", Space},
-        {"Up", Up}, {"Down", Down}, {"Left", Left}, {"Right", Right}, {"W", W}, {"A", A}, {"S", S},
-        {"D", D}, {"B", B}, {"C", C}, {"F", F}, {"M", M}, {"P", P}};
+        {"Up", Up},         {"Down", Down},   {"Left", Left},   {"Right", Right},  {"W", W},
+        {"A", A},           {"S", S},         {"D", D},         {"B", B},          {"C", C},
+        {"F", F},           {"M", M},         {"P", P}};
     driver.Press(arguments.OneOf(Keys));
 }
 
 void PressPad(Driver& driver, Arguments& arguments) {
     using enum PadButton;
     static constexpr std::pair<std::string_view, PadButton> Buttons[] = {
-        {"Pause", Pause}, {"Up", Up}, {"Right", Right}, {"Down", Down}, {"Left", Left}, {"A", A}, {"B", B},
-        {"X", X}, {"Y", Y}, {"L1", L1}, {"R1", R1}, {"L2", L2}, {"R2", R2}};
+        {"Pause", Pause}, {"Up", Up}, {"Right", Right}, {"Down", Down}, {"Left", Left}, {"A", A},  {"B", B},
+        {"X", X},         {"Y", Y},   {"L1", L1},       {"R1", R1},     {"L2", L2},     {"R2", R2}};
     driver.Press(arguments.OneOf(Buttons));
 }
 

@@ -47,20 +47,23 @@ Vec2i ParseSize(std::string_view text) {
 std::optional<Request> ParseRequest(const std::vector<std::string>& arguments) {
     Request request;
     HeadlessOptions& device = request.drive.device;
-    CommandLine line("quillrun-drive", "Plays the whole game without a window, on a virtual clock, from a script.",
+    CommandLine line("quillrun-drive",
+                     "Plays the whole game without a window, on a virtual clock, from a script.",
                      fmt::format("{}\n\nA script file may start with '{} ...'. The time zone comes from TZ.",
                                  DescribeCommands(), OptionsComment));
     request.launch.AddTo(line);
-    line.AddOption("--time", "UNIX", "The wall clock at launch",
-                   [&](const std::string& value) { device.utcNow = static_cast<double>(ParseInteger(value)); });
+    line.AddOption("--time", "UNIX", "The wall clock at launch", [&](const std::string& value) {
+        device.utcNow = static_cast<double>(ParseInteger(value));
+    });
     line.AddOption("--seed", "N", "The random generator's seed",
                    [&](const std::string& value) { request.drive.seed = ParseInteger(value); });
     line.AddOption("--size", "WxH", "The screen, in pixels",
                    [&](const std::string& value) { device.screenSize = ParseSize(value); });
-    line.AddOption("--language", "NAME", "The system's language, such as french", [&](const std::string& value) {
-        device.language = value;
-        device.language[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(value[0])));
-    });
+    line.AddOption(
+        "--language", "NAME", "The system's language, such as french", [&](const std::string& value) {
+            device.language = value;
+            device.language[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(value[0])));
+        });
     line.AddOption("--link", "URL", "The link to launch with",
                    [&](const std::string& value) { device.launchLink = value; });
     line.AddFlag("--log", "Copy the game's log to standard error", request.drive.echoLog);
@@ -72,7 +75,6 @@ std::optional<Request> ParseRequest(const std::vector<std::string>& arguments) {
 void Drive(Request request, std::istream& script, std::string_view name) {
     request.drive.device.dataFolder = request.launch.dataFolder;
     request.drive.device.platformFolder = request.launch.platformFolder;
-    request.drive.device.playerId = request.launch.playerId;
     request.drive.start = [&launch = request.launch] {
         StartGame({.testScene = launch.testScene, .cheatMenu = launch.cheatMenu});
     };

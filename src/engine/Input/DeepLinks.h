@@ -8,7 +8,8 @@ namespace quillrun {
 
 class System;
 
-/// The addresses that the player follows into the running game. `System::launchLink` has the one that started it.
+/// The addresses that the player follows into the running game. `System::launchLink` has the one that started
+/// it.
 class DeepLinks {
 public:
     static inline const ClassSignal<std::string> OnActivated;

@@ -35,7 +35,8 @@ void AlertMessenger::DisplayMessage(std::string_view header, std::string_view bo
     if (now - *_timestamp < QuietSeconds)
         return;
     *_timestamp = now;
-    Device().alerts().Show({.title = TextOr(header, header), .message = TextOr(body, body), .buttons = {{"OK"}}}, {});
+    Device().alerts().Show(
+        {.title = TextOr(header, header), .message = TextOr(body, body), .buttons = {{"OK"}}}, {});
 }
 
 void AlertMessenger::DisplayNoInternetMessage() {
@@ -56,7 +57,8 @@ bool AlertMessenger::DisplayAppUpdatePopup(bool isForcedUpdate) {
         return false;
 
     AlertOptions prompt{.title = TextOr("str.update.header", "Update your app"),
-                        .message = TextOr("str.update.message", "Please update your app to enjoy latest features!")};
+                        .message =
+                            TextOr("str.update.message", "Please update your app to enjoy latest features!")};
     if (!isForcedUpdate)
         prompt.buttons.push_back({TextOr("str.update.cancel", "Remind later"), AlertButtonStyle::Cancel});
     prompt.buttons.push_back({TextOr("str.update.accept", "Update now")});

@@ -4,8 +4,8 @@
 
 namespace quillrun {
 
-/// The strip at the bottom of the screen that the layout keeps free for a banner. There is none until the data
-/// model asks for it.
+/// The strip at the bottom of the screen that the layout keeps free for a banner. There is none until the
+/// data model asks for it.
 class BannerStrip {
 public:
     static bool disabled() { return !*_reserved; }

@@ -7,8 +7,8 @@ namespace quillrun {
 
 class Camera;
 
-/// Sits on the node that holds the gameplay camera. It sizes the camera to the screen, and moves the node so that
-/// the play field is centred in the safe area.
+/// Sits on the node that holds the gameplay camera. It sizes the camera to the screen, and moves the node so
+/// that the play field is centred in the safe area.
 class CameraContainerController final : public Component {
 public:
     explicit CameraContainerController(Camera& camera);

@@ -14,9 +14,10 @@ constexpr float DoubleDelayBelow = 60;
 constexpr std::string_view UprightPadName = "Xbox Wireless Controller";
 
 /// In the order of GamepadKey.
-constexpr std::array KeyMap{PadButton::Pause, PadButton::Up, PadButton::Right, PadButton::Down, PadButton::Left,
-                            PadButton::A,     PadButton::B,  PadButton::X,     PadButton::Y,    PadButton::L1,
-                            PadButton::R1,    PadButton::L2, PadButton::R2};
+constexpr std::array KeyMap{PadButton::Pause, PadButton::Up, PadButton::Right, PadButton::Down,
+                            PadButton::Left,  PadButton::A,  PadButton::B,     PadButton::X,
+                            PadButton::Y,     PadButton::L1, PadButton::R1,    PadButton::L2,
+                            PadButton::R2};
 
 PadButton ButtonOf(GamepadKey key) {
     return KeyMap.at(static_cast<std::size_t>(key));

@@ -5,8 +5,8 @@
 
 namespace quillrun {
 
-/// The one place that knows how the first gamepad is wired. It also watches how many are connected. Until it is
-/// initialized, no key is down and the sticks rest.
+/// The one place that knows how the first gamepad is wired. It also watches how many are connected. Until it
+/// is initialized, no key is down and the sticks rest.
 class GamepadInput final : public QvSingleton<GamepadInput> {
 public:
     /// The number of controllers has changed.

@@ -4,7 +4,8 @@
 
 namespace quillrun {
 
-/// Names the templates that would cover a notch. Content keeps to the safe area instead, so none is ever shown.
+/// Names the templates that would cover a notch. Content keeps to the safe area instead, so none is ever
+/// shown.
 class MaskIphoneX : public QvScriptableSingleton<MaskIphoneX> {
 public:
     static void Show() {}

@@ -56,7 +56,8 @@ AlertPanel::AlertPanel(const AlertOptions& options)
 
 int AlertPanel::ButtonAt(Vec2 point, Vec2i screenSize) const {
     const Vec2 local = PlacementOn(screenSize).Unapply(point);
-    const auto hit = std::ranges::find_if(_buttons, [&](const Button& button) { return button.box.Contains(local); });
+    const auto hit =
+        std::ranges::find_if(_buttons, [&](const Button& button) { return button.box.Contains(local); });
     return hit == _buttons.end() ? Alerts::NoButton : static_cast<int>(hit - _buttons.begin());
 }
 

@@ -10,8 +10,8 @@ namespace quillrun {
 
 class Bitmap;
 
-/// The look of one alert: a plain box in the middle of the dimmed screen, with its buttons one below the other.
-/// It is made while an engine runs, and needs none afterwards.
+/// The look of one alert: a plain box in the middle of the dimmed screen, with its buttons one below the
+/// other. It is made while an engine runs, and needs none afterwards.
 class AlertPanel {
 public:
     explicit AlertPanel(const AlertOptions& options);

@@ -31,7 +31,8 @@ private:
     };
 
     void OpenFirst();
-    /// Each answers whether the game must not see the event. Releases go through, or a button would stay held.
+    /// Each answers whether the game must not see the event. Releases go through, or a button would stay
+    /// held.
     bool Take(const TouchEvent& event);
     bool Take(const HoverEvent& event);
     bool Take(const WheelEvent&) { return true; }

@@ -26,7 +26,7 @@ TEST_F(AlertMessengerTest, AMessageWithinHalfASecondOfTheLastOrOfTheStartIsDropp
 }
 
 TEST_F(AlertMessengerTest, OnlyKeysOfTheTextTableAreTranslated) {
-    LocalizationManager::Instance().SetLanguage("german");
+    LocalizationManager::Instance().Initialize("german");
     platform.clock().Advance(1);
     AlertMessenger::DisplayMessage("OOPS!", "Not a key");
     ASSERT_EQ(alerts.shown().size(), 1u);
@@ -38,7 +38,8 @@ TEST_F(AlertMessengerTest, TheSoftPromptReturnsFromTheStoreUntilItIsPutOffForAWe
     ASSERT_TRUE(AlertMessenger::DisplayAppUpdatePopup(false));
     EXPECT_EQ(alerts.shown()[0].buttons.at(0).style, AlertButtonStyle::Cancel);
     Press(1);
-    EXPECT_THAT(platform.system().openedUrls(), testing::ElementsAre(testing::EndsWith(System::appIdentifier())));
+    EXPECT_THAT(platform.system().openedUrls(),
+                testing::ElementsAre(testing::EndsWith(System::appIdentifier())));
     Press(0);
     EXPECT_FALSE(alerts.anyOpen());
 

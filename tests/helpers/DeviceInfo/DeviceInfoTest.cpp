@@ -9,7 +9,8 @@ namespace {
 using DeviceInfoTest = EngineTest;
 
 TEST_F(DeviceInfoTest, ATabletIsWiderThanTwoToThree) {
-    const std::pair<Vec2i, bool> cases[] = {{{1080, 2400}, false}, {{1000, 1500}, false}, {{1536, 2048}, true}};
+    const std::pair<Vec2i, bool> cases[] = {
+        {{1080, 2400}, false}, {{1000, 1500}, false}, {{1536, 2048}, true}};
     for (const auto& [size, tablet] : cases) {
         platform.display().setScreenSize(size);
         EXPECT_EQ(QvDeviceInfo::isTablet(), tablet) << size.x;

@@ -54,7 +54,8 @@ TEST_F(GamepadInputTest, SticksGiveDirectionsAndTheRightOneDependsOnThePad) {
     platform.input().setJoystickNames({"An Xbox Wireless Controller"});
     RunSeconds(2);
     EXPECT_EQ(GamepadInput::StickAxesLeft(), (Vec2{-1, 0}));
-    EXPECT_EQ(GamepadInput::StickAxesRight(), (Vec2{0, -1})) << "the name is read only when the count changes";
+    EXPECT_EQ(GamepadInput::StickAxesRight(), (Vec2{0, -1}))
+        << "the name is read only when the count changes";
 
     platform.input().setJoystickNames({"An Xbox Wireless Controller", "Pad"});
     RunSeconds(2);

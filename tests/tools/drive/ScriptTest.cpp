@@ -31,8 +31,8 @@ private:
         static constexpr const char* Phases[] = {"down", "move", "rest", "up", "cancel"};
         const Input& input = Engine::Local<Input>();
         for (const Touch& touch : input.touches()) {
-            _diary.push_back(
-                fmt::format("{} {} {}", Phases[static_cast<int>(touch.phase)], touch.position.x, touch.position.y));
+            _diary.push_back(fmt::format("{} {} {}", Phases[static_cast<int>(touch.phase)], touch.position.x,
+                                         touch.position.y));
         }
         if (input.GetButtonDown(PadButton::A))
             _diary.push_back("A");

@@ -13,8 +13,8 @@ struct GameOptions {
     static const GameOptions& current();
 };
 
-/// Puts the game into the running engine: registers its scenes and loads the first. The game, the driver and the
-/// tests all start here, so they cannot drift apart.
+/// Puts the game into the running engine: registers its scenes and loads the first. The game, the driver and
+/// the tests all start here, so they cannot drift apart.
 void StartGame(const GameOptions& options = {});
 
 } // namespace quillrun

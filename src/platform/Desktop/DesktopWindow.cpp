@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <csignal>
 #include <stdexcept>
 
 namespace quillrun {
@@ -34,6 +35,8 @@ void StartVideo() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // SDL turns SIGINT into a request to quit unless it is ignored, as it is in a script's background job.
+    std::signal(SIGINT, SIG_DFL);
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         FailToOpen();
     // X11 takes our pixels as they are; loading OpenGL for that would cost more than the rest of the start.

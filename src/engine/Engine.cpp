@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/Core/Tasks.h"
+#include "engine/Device/LocalNotifications.h"
 #include "engine/Device/Platform.h"
 #include "engine/Input/DeepLinks.h"
 #include "engine/Input/Input.h"
@@ -52,6 +53,7 @@ void Engine::RunFrame(float seconds) {
     Local<Input>().Update(_platform.input());
     scene.StartComponents();
     _platform.BeginFrame(seconds);
+    RefreshFocus();
     Local<Tasks>().Deliver();
     DeepLinks::Announce(_platform.system());
     while (time.BeginStep()) {
@@ -68,10 +70,14 @@ void Engine::RunFrame(float seconds) {
 }
 
 void Engine::SetFocus(bool focused) {
-    if (_focused == focused)
-        return;
     _focused = focused;
-    Scene::current().AnnounceFocus(focused);
+    RefreshFocus();
+}
+
+void Engine::RefreshFocus() {
+    const bool focused = _focused && !_platform.notifications().dialogOpen();
+    if (std::exchange(_announcedFocus, focused) != focused)
+        Scene::current().AnnounceFocus(focused);
 }
 
 } // namespace quillrun

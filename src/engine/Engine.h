@@ -42,9 +42,13 @@ public:
     bool quitRequested() const { return _quitRequested; }
 
 private:
+    /// A dialog of the notification service takes the focus too, although frames go on under it.
+    void RefreshFocus();
+
     LocalStore _locals;
     Platform& _platform;
     bool _focused = true;
+    bool _announcedFocus = true;
     bool _quitRequested = false;
 };
 

@@ -9,8 +9,10 @@ class Alerts;
 class AudioDevice;
 class Clock;
 class Display;
+class GamesService;
 class InputSource;
 class Network;
+class LocalNotifications;
 class System;
 
 /// Everything the game needs from the device it runs on. The game sees only this interface; the program that
@@ -34,6 +36,8 @@ public:
     virtual System& system() = 0;
     /// Null on a device without one. Shared, because a background task may outlive the platform.
     virtual std::shared_ptr<Network> network() = 0;
+    virtual GamesService& gamesService() = 0;
+    virtual LocalNotifications& notifications() = 0;
 
     /// Where this device keeps the game's own files. It exists.
     virtual const std::filesystem::path& dataFolder() const = 0;

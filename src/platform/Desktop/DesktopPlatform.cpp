@@ -9,10 +9,12 @@ namespace quillrun {
 
 DesktopPlatform::DesktopPlatform(DesktopOptions options, InstanceLock& lock)
     : _options(std::move(options)), _resourceFolder(InstalledResourceFolder()), _lock(lock), _input(_window),
-      _alerts(_window, _input), _system(_input.gamepads(), _options.launchLink) {}
+      _alerts(_window, _input), _system(_input.gamepads(), _options.launchLink),
+      _gamesService(*this, _options.playerId), _notifications(_alerts, _options.dataFolder) {}
 
-void DesktopPlatform::BeginFrame(double) {
+void DesktopPlatform::BeginFrame(double seconds) {
     _audio.Update();
+    _gamesService.BeginFrame(seconds);
     _alerts.DeliverAnswer();
 }
 

@@ -5,8 +5,10 @@
 #include "platform/Desktop/DesktopAudio.h"
 #include "platform/Desktop/DesktopClock.h"
 #include "platform/Desktop/DesktopInput.h"
+#include "platform/Desktop/DesktopNotifications.h"
 #include "platform/Desktop/DesktopSystem.h"
 #include "platform/Desktop/DesktopWindow.h"
+#include "platform/Orvane/OrvaneService.h"
 #include "platform/PosixNetwork.h"
 
 namespace quillrun {
@@ -44,6 +46,8 @@ public:
     Alerts& alerts() override { return _alerts; }
     System& system() override { return _system; }
     std::shared_ptr<Network> network() override { return std::make_shared<PosixNetwork>(); }
+    GamesService& gamesService() override { return _gamesService; }
+    LocalNotifications& notifications() override { return _notifications; }
 
     const std::filesystem::path& dataFolder() const override { return _options.dataFolder; }
     const std::filesystem::path& platformFolder() const override { return _options.platformFolder; }
@@ -63,6 +67,8 @@ private:
     DesktopAudio _audio;
     DesktopAlerts _alerts;
     DesktopSystem _system;
+    OrvaneService _gamesService;
+    DesktopNotifications _notifications;
 };
 
 } // namespace quillrun

@@ -7,11 +7,14 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
       _platformFolder(EnsureFolder(options.platformFolder.empty() ? _scratch.path() / "platform"
                                                                   : options.platformFolder)),
       _resourceFolder(options.resourceFolder), _clock(options.utcNow, options.utcOffset),
-      _display(options.screenSize), _system(options.language, options.launchLink) {}
+      _display(options.screenSize), _system(options.language, options.launchLink),
+      _gamesService(*this, options.playerId) {}
 
 void HeadlessPlatform::BeginFrame(double seconds) {
     _clock.Advance(seconds);
     _alerts.DeliverAnswers();
+    _gamesService.BeginFrame(seconds);
+    _notifications.BeginFrame();
 }
 
 } // namespace quillrun

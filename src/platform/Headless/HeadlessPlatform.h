@@ -6,8 +6,10 @@
 #include "platform/Headless/HeadlessSystem.h"
 #include "platform/Headless/RecordedAlerts.h"
 #include "platform/Headless/RecordedAudio.h"
+#include "platform/Headless/RecordedNotifications.h"
 #include "platform/Headless/ScriptedInput.h"
 #include "platform/Headless/VirtualClock.h"
+#include "platform/Orvane/OrvaneService.h"
 
 namespace quillrun {
 
@@ -23,6 +25,8 @@ struct HeadlessOptions {
     Vec2i screenSize{486, 864};
     std::string language = "English";
     std::string launchLink;
+    /// The player to sign in; empty for the one last chosen on this device.
+    std::string playerId;
 };
 
 /// A device with no window, sound card or network, for tests and the driver. Its clock moves with the frames.
@@ -39,6 +43,8 @@ public:
     RecordedAudio& audio() override { return _audio; }
     RecordedAlerts& alerts() override { return _alerts; }
     HeadlessSystem& system() override { return _system; }
+    OrvaneService& gamesService() override { return _gamesService; }
+    RecordedNotifications& notifications() override { return _notifications; }
     std::shared_ptr<Network> network() override { return _network; }
     void setNetwork(std::shared_ptr<Network> network) { _network = std::move(network); }
 
@@ -58,6 +64,8 @@ private:
     RecordedAlerts _alerts;
     std::shared_ptr<Network> _network;
     HeadlessSystem _system;
+    OrvaneService _gamesService;
+    RecordedNotifications _notifications;
 };
 
 } // namespace quillrun

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/Storage/Fields.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace quillrun {
+
+/// The four numbers of an upgrade table that the tuning values may replace.
+struct UpgradeSettings {
+    int cardsBase = 0;
+    int cardsStep = 0;
+    int coinsBase = 0;
+    int coinsStep = 0;
+
+    QUILLRUN_FIELDS(cardsBase, cardsStep, coinsBase, coinsStep)
+};
+
+/// What it costs to raise a mask or a powerup by one level.
+struct UpgradeFormulas {
+    int maxLevel = 0;
+    int cardsTargetBaseValue = 0;
+    int cardsTargetIncrement = 0;
+    int upgradeCostBaseValue = 0;
+    int upgradeCostIncrement = 0;
+
+    /// The cards and the coins that it takes to leave a level.
+    int CardsTarget(int level) const {
+        return cardsTargetBaseValue + cardsTargetIncrement * Reachable(level);
+    }
+    int UpgradeCost(int level) const {
+        return upgradeCostBaseValue + upgradeCostIncrement * Reachable(level);
+    }
+
+    QUILLRUN_FIELDS(maxLevel, cardsTargetBaseValue, cardsTargetIncrement, upgradeCostBaseValue,
+                    upgradeCostIncrement)
+
+protected:
+    int Reachable(int level) const { return std::max(0, std::min(level, maxLevel)); }
+    /// Takes the values above 0 from the JSON of an UpgradeSettings. A blank or malformed text changes
+    /// nothing.
+    void Tune(std::string_view json);
+};
+
+} // namespace quillrun

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/Events/EventGems/LevelDataEventGems.h"
+#include "app/Events/EventState.h"
+
+#include <vector>
+
+namespace quillrun {
+
+/// What is saved of the gems seeker.
+struct EventGemsState : EventState {
+    /// Lives spent and not yet restored.
+    int attempts = 0;
+    /// When the cooldown of the oldest spent life began.
+    int attemptTimestamp = 0;
+    /// The gems of all stages together.
+    int allGemsCount = 0;
+    std::vector<LevelDataEventGems> stages;
+
+    QUILLRUN_FIELDS_WITH_BASE(EventState, attempts, attemptTimestamp, allGemsCount, stages)
+};
+
+} // namespace quillrun

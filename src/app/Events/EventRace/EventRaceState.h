@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/Events/EventPlayerData.h"
+#include "app/Events/EventState.h"
+
+#include <vector>
+
+namespace quillrun {
+
+/// What is saved of the flag race.
+struct EventRaceState : EventState {
+    /// The player has pressed Start.
+    bool started = false;
+    /// Somebody has all the flags.
+    bool finished = false;
+    /// By lane, the player in the middle.
+    std::vector<EventPlayerData> players;
+
+    QUILLRUN_FIELDS_WITH_BASE(EventState, started, finished, players)
+};
+
+} // namespace quillrun

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/Events/EventState.h"
+
+#include <string>
+#include <vector>
+
+namespace quillrun {
+
+/// What is saved of the word of the day.
+struct EventWordState : EventState {
+    /// In upper case.
+    std::string word;
+    /// The letters found so far, in the order found.
+    std::vector<char16_t> letters;
+
+    QUILLRUN_FIELDS_WITH_BASE(EventState, word, letters)
+};
+
+} // namespace quillrun

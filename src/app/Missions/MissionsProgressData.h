@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/Missions/DayMissionsProgressData.h"
+#include "engine/Storage/Fields.h"
+
+#include <vector>
+
+namespace quillrun {
+
+/// The saved week of daily missions.
+struct MissionsProgressData {
+    /// The start of the week; 0 before the first.
+    int timestamp = 0;
+    /// The last day on which the login mission was counted; -1 in a week just drawn.
+    int dayIndex = 0;
+    bool chestOpened = false;
+    /// One flag for each step of the reward track.
+    std::vector<bool> rewardsClaimed;
+    std::vector<DayMissionsProgressData> days;
+    /// The keys of the reports already counted this week.
+    std::vector<int> uniqIds;
+
+    QUILLRUN_FIELDS(timestamp, dayIndex, chestOpened, rewardsClaimed, days, uniqIds)
+};
+
+} // namespace quillrun

@@ -1,0 +1,48 @@
+#include "app/Saves/AnalyticsData.h"
+
+#include "engine/Math/Saturating.h"
+#include "engine/Text/Utf8.h"
+
+namespace quillrun {
+namespace {
+
+int AnalyticsData::*PlaysCounter(GameplayType type) {
+    switch (type) {
+    case GameplayType::Story: return &AnalyticsData::storyPlays;
+    case GameplayType::Arcade: return &AnalyticsData::arcadePlays;
+    case GameplayType::Color: return &AnalyticsData::colorPlays;
+    case GameplayType::Snake: return &AnalyticsData::snakePlays;
+    case GameplayType::Gems: return &AnalyticsData::gemsPlays;
+    case GameplayType::Boss: return &AnalyticsData::bossPlays;
+    case GameplayType::Lava: return &AnalyticsData::lavaPlays;
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+int AnalyticsData::playTime() const {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<double>(playTimeFloat, Limits::min(), Limits::max()));
+}
+
+void AnalyticsData::Validate() {
+    if (IsBlank(testGroup))
+        return;
+    if (testGroup != "default")
+        testGroups.push_back(testGroup);
+    testGroup.clear();
+}
+
+int AnalyticsData::IncrementPlaysCount(GameplayType type) {
+    if (const auto counter = PlaysCounter(type))
+        this->*counter = SaturatingAdd(this->*counter, 1);
+    return GetPlaysCount(type);
+}
+
+int AnalyticsData::GetPlaysCount(GameplayType type) const {
+    const auto counter = PlaysCounter(type);
+    return counter ? this->*counter : 0;
+}
+
+} // namespace quillrun

@@ -1,0 +1,159 @@
+#include "app/Saves/SavesManager.h"
+
+#include "app/Saves/CloudRequest.h"
+#include "app/Saves/SaveText.h"
+#include "engine/Device/Clock.h"
+#include "engine/Device/Platform.h"
+#include "engine/Engine.h"
+
+namespace quillrun {
+namespace {
+
+constexpr double SecondsBetweenReads = 30;
+
+GamesService& Cloud() {
+    return Engine::current().platform().gamesService();
+}
+
+} // namespace
+
+void SavesManager::setPlayerId(std::optional<std::string> playerId) {
+    if (playerId == _playerId)
+        return;
+    // Nothing that is under way for one player may touch the save of the next.
+    ResetRemoteSaves();
+    StopRoutines();
+    _uploading = false;
+    _storedText.clear();
+    _playerId = std::move(playerId);
+}
+
+void SavesManager::ResetRemoteSaves() {
+    SendWaitingUpload();
+    _reading.Stop();
+    _gameProgressRemote.reset();
+    _updateRemoteTimestamp.reset();
+}
+
+void SavesManager::UpdateRemoteSaves() {
+    const double now = Engine::current().platform().clock().realTimeSinceStart();
+    if (!_initialized || (_updateRemoteTimestamp && now - *_updateRemoteTimestamp < SecondsBetweenReads))
+        return;
+    ResetRemoteSaves();
+    if (!_playerId)
+        return;
+    _updateRemoteTimestamp = now;
+    _reading = Run(ReadCloud());
+}
+
+void SavesManager::SolveConflictWithLocalData() {
+    AgreeOnLocalProgress();
+    SaveData(true);
+}
+
+void SavesManager::SolveConflictWithRemoteData() {
+    if (!_gameProgressRemote)
+        return;
+    _saveData.gameProgress = *_gameProgressRemote;
+    _saveData.Validate();
+    SolveConflictWithLocalData();
+}
+
+void SavesManager::AgreeOnLocalProgress() {
+    _gameProgressStringRemote = _gameProgressStringLocal = SaveText::From(_saveData.gameProgress);
+    _gameProgressRemote = _saveData.gameProgress;
+}
+
+void SavesManager::Synchronize() {
+    if (!_playerId || !isRemoteSavesExists())
+        return;
+    AgreeOnLocalProgress();
+    _uploadWaiting = true;
+    if (!_uploading)
+        Run(Upload());
+}
+
+Routine SavesManager::Upload() {
+    _uploading = true;
+    while (std::exchange(_uploadWaiting, false)) {
+        const std::string text = SaveText::From(_saveData);
+        if (text.empty())
+            break;
+        CloudRequest<WritePlayerBlobResult> write;
+        Cloud().WritePlayerBlob(*_playerId, text, write, write.completion());
+        co_await write.Finished();
+        if (write.data && write.data->conflict) {
+            // The service takes the next write for the player's choice, so one that was waiting must not go.
+            _uploadWaiting = false;
+            // The live save is the conflict's local copy, with whatever was played while the answer came.
+            SettleConflict(SaveText::From(_saveData), write.data->conflict->remote);
+        }
+    }
+    _uploading = false;
+}
+
+/// Frames may stop before the upload's turn comes, and the older blob would then replace the save at the next
+/// start. Any conflict that this write meets is reported again by the next request.
+void SavesManager::SendWaitingUpload() {
+    if (!std::exchange(_uploadWaiting, false))
+        return;
+    if (const std::string text = SaveText::From(_saveData); !text.empty())
+        Cloud().WritePlayerBlob(*_playerId, text, {}, {});
+}
+
+Routine SavesManager::ReadCloud() {
+    co_await Until([this] { return !_uploading; });
+    _gameProgressRemote.reset();
+    LoadFromStore();
+
+    bool listed = false;
+    {
+        CloudRequest<std::vector<std::string>> list;
+        Cloud().GetPlayerBlobs(list, list.completion());
+        co_await list.Finished();
+        listed = list.data && std::ranges::count(*list.data, *_playerId) > 0;
+    }
+    ReadPlayerBlobResult blobs;
+    if (listed) {
+        CloudRequest<ReadPlayerBlobResult> read;
+        Cloud().ReadPlayerBlob(*_playerId, read, read.completion());
+        co_await read.Finished();
+        blobs = read.data.value_or(blobs);
+    }
+
+    if (blobs.conflict)
+        SettleConflict(blobs.conflict->local, blobs.conflict->remote);
+    else
+        TakeBlob(blobs.blob.value_or(""));
+    _isFirstLaunch = ProcessAppUpdate();
+}
+
+/// A cloud that could not be read counts as empty. If it is not, it answers the upload with a conflict.
+void SavesManager::TakeBlob(const std::string& blob) {
+    if (std::optional<Tree> tree = ParseOrSetAside(blob, "remote." + *_playerId)) {
+        Adopt(std::move(*tree));
+        WriteLocalSaves();
+    }
+    AgreeOnLocalProgress();
+    if (blob.empty())
+        Synchronize();
+}
+
+void SavesManager::SettleConflict(const std::string& local, const std::string& remote) {
+    std::optional<Tree> localTree = ParseOrSetAside(local, "local." + *_playerId);
+    std::optional<Tree> remoteTree = ParseOrSetAside(remote, "remote." + *_playerId);
+    if (localTree || remoteTree)
+        Adopt(localTree ? *localTree : *remoteTree);
+    if (localTree && remoteTree) {
+        remoteTree->Validate();
+        _gameProgressRemote = remoteTree->gameProgress;
+        _gameProgressStringRemote = SaveText::From(remoteTree->gameProgress);
+        if (hasConflict()) {
+            OnSavesConflictDetected.Raise();
+            return;
+        }
+    }
+    SolveConflictWithLocalData();
+}
+
+} // namespace quillrun

@@ -1,0 +1,93 @@
+#include "app/Saves/SavesManager.h"
+
+#include "app/Saves/SaveText.h"
+#include "engine/Device/System.h"
+#include "engine/Storage/Preferences.h"
+#include "engine/Text/Utf8.h"
+
+namespace quillrun {
+
+void SavesManager::Initialize() {
+    if (std::exchange(_initialized, true))
+        return;
+    LoadFromStore();
+    _isFirstLaunch = ProcessAppUpdate();
+}
+
+bool SavesManager::ProcessAppUpdate() {
+    return IsBlank(std::exchange(_saveData.appVersion, System::appVersion()));
+}
+
+void SavesManager::SaveData(bool force) {
+    if (WriteToStore(force) && !hasConflict())
+        Synchronize();
+}
+
+void SavesManager::WriteLocalSaves() {
+    WriteToStore(true);
+}
+
+void SavesManager::ResetLocalSaves() {
+    if (!_initialized)
+        return;
+    Adopt({});
+    WriteLocalSaves();
+}
+
+void SavesManager::ResetAllSaves() {
+    if (!_initialized)
+        return;
+    Adopt({});
+    SolveConflictWithLocalData();
+}
+
+void SavesManager::WhenFocusChanges(bool focused) {
+    if (focused)
+        return;
+    if (_saveData.gameProgress.tutorialComplete)
+        SaveData();
+    SendWaitingUpload();
+}
+
+void SavesManager::WhenAppQuits() {
+    SendWaitingUpload();
+}
+
+std::string SavesManager::storeKey() const {
+    return std::string(LocalSavesKey) + (_playerId ? "." + *_playerId : "");
+}
+
+std::optional<SavesManager::Tree> SavesManager::ParseOrSetAside(const std::string& text,
+                                                                const std::string& key) {
+    std::optional<Tree> tree = SaveText::Parse(text);
+    if (!tree && !IsBlank(text)) {
+        Preferences::current().SetString(std::string(UnreadablePrefix) + key, text);
+        Preferences::current().Save();
+    }
+    return tree;
+}
+
+void SavesManager::LoadFromStore() {
+    const std::string key = storeKey();
+    Adopt(ParseOrSetAside(Preferences::current().GetString(key), key).value_or(Tree()));
+}
+
+void SavesManager::Adopt(Tree tree) {
+    _saveData = std::move(tree);
+    _saveData.Validate();
+    _gameProgressStringLocal = SaveText::From(_saveData.gameProgress);
+}
+
+bool SavesManager::WriteToStore(bool force) {
+    if (!_initialized)
+        return false;
+    std::string text = SaveText::From(_saveData);
+    if (text.empty() || (!force && text == _storedText))
+        return false;
+    Preferences::current().SetString(storeKey(), text);
+    Preferences::current().Save();
+    _storedText = std::move(text);
+    return true;
+}
+
+} // namespace quillrun

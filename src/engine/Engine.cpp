@@ -10,6 +10,8 @@
 #include "engine/Time/Scheduler.h"
 #include "engine/Time/Time.h"
 #include "engine/Time/Tweens.h"
+#include "engine/UI/Canvases.h"
+#include "engine/UI/Layouts.h"
 
 #include <stdexcept>
 
@@ -51,6 +53,7 @@ void Engine::RunFrame(float seconds) {
 
     time.BeginFrame(seconds);
     Local<Input>().Update(_platform.input());
+    Local<Canvases>().FitScreen();
     scene.StartComponents();
     _platform.BeginFrame(seconds);
     RefreshFocus();
@@ -63,8 +66,10 @@ void Engine::RunFrame(float seconds) {
     scene.RunFrameCallbacks();
     scheduler.Run(FramePhase::Update);
     Local<Tweens>().Advance(Time::delta());
+    Layouts::Flush();
     scheduler.Run(FramePhase::EndOfFrame);
     scene.FinishFrame();
+    Layouts::Flush();
     scheduler.DropEnded();
     scene.ReleaseDestroyed();
 }

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/WorldGraphics.h"
+#include "engine/UI/Canvases.h"
 
 namespace quillrun {
 
@@ -43,6 +44,7 @@ void Renderer::ComposeWorld(const Camera* camera, Vec2i size) {
 
 void Renderer::ComposeScreen() {
     ComposeWorld(Camera::main().get(), Engine::current().platform().display().screenSize());
+    Canvases::current().Draw(_composed);
 }
 
 Bitmap Renderer::DrawComposed() {

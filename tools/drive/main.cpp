@@ -75,6 +75,7 @@ std::optional<Request> ParseRequest(const std::vector<std::string>& arguments) {
 void Drive(Request request, std::istream& script, std::string_view name) {
     request.drive.device.dataFolder = request.launch.dataFolder;
     request.drive.device.platformFolder = request.launch.platformFolder;
+    request.drive.device.playerId = request.launch.playerId;
     request.drive.start = [&launch = request.launch] {
         StartGame({.testScene = launch.testScene, .cheatMenu = launch.cheatMenu});
     };

@@ -66,7 +66,7 @@ void DrawList::PopClip() {
 }
 
 void DrawList::AddFill(const Rect& rect, const Affine& placement, Color color, const Material& material) {
-    AddCoverage({&SolidTexel, {1, 1}}, rect, placement, material.Apply({.tint = color}, _seconds).tint);
+    AddCoverage({&SolidTexel, {1, 1}}, rect, placement, color, material);
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, const Affine& placement, Color tint,
@@ -100,7 +100,9 @@ void DrawList::AddTiled(const Sprite& sprite, const Rect& rect, const Affine& pl
     AddSlices(Middle::Repeated, sprite, rect, placement, tint, material);
 }
 
-void DrawList::AddCoverage(const Coverage& coverage, const Rect& rect, const Affine& placement, Color color) {
+void DrawList::AddCoverage(const Coverage& coverage, const Rect& rect, const Affine& placement, Color color,
+                           const Material& material) {
+    color = material.Apply({.tint = color}, _seconds).tint;
     Quad* quad = coverage.size.x > 0 && coverage.size.y > 0 && color.a > 0 ? Place(rect, placement) : nullptr;
     if (!quad)
         return;

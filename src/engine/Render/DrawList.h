@@ -46,7 +46,8 @@ public:
     /// Like AddSliced, but what lies between the borders repeats from the lower left.
     void AddTiled(const Sprite& sprite, const Rect& rect, const Affine& placement, Color tint = {},
                   const Material& material = {});
-    void AddCoverage(const Coverage& coverage, const Rect& rect, const Affine& placement, Color color);
+    void AddCoverage(const Coverage& coverage, const Rect& rect, const Affine& placement, Color color,
+                     const Material& material = {});
 
     Vec2i screenSize() const { return _screenSize; }
     const Affine& view() const { return _view; }

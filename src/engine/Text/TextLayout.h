@@ -53,6 +53,8 @@ struct TextLayout {
     /// The characters that no font has. A replacement mark is drawn for each.
     std::u32string missing;
 
+    bool FitsIn(Vec2 box) const { return size.x <= box.x + Slack && size.y <= box.y + Slack; }
+
     /// A text with any Arabic in it is shaped, and reads from right to left.
     static TextLayout Of(std::string_view text, const TextStyle& style, Fonts& fonts);
 };

@@ -42,7 +42,7 @@ void TextPainter::DrawLayer(Layer layer, DrawList& list, const TextLayout& layou
             list.AddCoverage(
                 {raster.coverage.data(), raster.size},
                 Rect::FromCorners(corner / pixelsPerUnit, (corner + raster.size.ToVec2()) / pixelsPerUnit),
-                block, isOutline ? style.outline : style.color);
+                block, isOutline ? style.outline : style.color, isOutline ? Material() : style.material);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Math/Affine.h"
 #include "engine/Math/Color.h"
+#include "engine/Render/Material.h"
 #include "engine/Text/GlyphRaster.h"
 
 #include <map>
@@ -24,6 +25,8 @@ public:
         Color color;
         /// A rim of one unit round the glyphs.
         Color outline = Color::Clear();
+        /// Applies to the letters alone.
+        Material material;
     };
 
     /// `topLeft` is the corner of the text's block, in the frame that `placement` puts in the list's view.

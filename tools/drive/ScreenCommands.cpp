@@ -1,8 +1,14 @@
 #include "engine/Render/Renderer.h"
 #include "tools/drive/Commands.h"
+#include "tools/drive/Screen.h"
 
 namespace quillrun {
 namespace {
+
+void UntilText(Driver& driver, Arguments& arguments) {
+    const std::string text = arguments.Rest();
+    driver.RunUntil("the text", [&] { return ShowsText(text); });
+}
 
 void Shot(Driver& driver, Arguments& arguments) {
     const std::string file = arguments.Rest();
@@ -12,6 +18,7 @@ void Shot(Driver& driver, Arguments& arguments) {
 }
 
 constexpr Command Table[] = {
+    {"until text", "TEXT", "Runs until a label on the screen holds this text, in any case", UntilText},
     {"shot", "FILE.png", "Saves a picture of the screen", Shot},
 };
 

@@ -4,6 +4,8 @@
 #include "engine/Input/Input.h"
 #include "engine/Scene/Component.h"
 #include "engine/Storage/Preferences.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/Label.h"
 #include "tools/drive/Driver.h"
 
 #include <fmt/format.h>
@@ -58,7 +60,13 @@ protected:
     }
 
     void Start() {
-        Node::Create().Add<Witness>(diary);
+        Node& root = Node::Create();
+        root.Add<Canvas>();
+        root.AddChild().Add<Label>("Parked").node().setLocalX(500);
+        Label& late = root.AddChild().Add<Label>("Tap to play");
+        late.setAlpha(0);
+        root.Add<Witness>(diary).After(3, [&late] { late.setAlpha(1); });
+
         Platform& platform = Engine::current().platform();
         launches.push_back(fmt::format("{} {}", platform.clock().unixSeconds(),
                                        Preferences(platform.dataFolder()).GetString("name")));
@@ -78,6 +86,12 @@ TEST_F(ScriptTest, ARestartKeepsTheFoldersAndTheClockAndLetsTheGameSave) {
     EXPECT_EQ(Run("pref name Ada L\nwait 2\nclock +100\nlink q://a\nrestart\nfocus off\nfocus on"), "");
     EXPECT_THAT(launches, ElementsAre("1000 Ada L", "1102 Ada L"));
     EXPECT_THAT(diary, ElementsAre("q://a", "back", "back", "front", "back"));
+}
+
+TEST_F(ScriptTest, WaitingForATextEndsWhenAPlayerCouldReadIt) {
+    EXPECT_EQ(Run("until text TO PLAY\nrestart\nuntil text Parked"),
+              "s:3: until text Parked: gave up waiting for the text after 60 s");
+    EXPECT_THAT(launches, ElementsAre("1000 ", "1003 "));
 }
 
 TEST_F(ScriptTest, AFailureNamesItsLine) {

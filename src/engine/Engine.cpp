@@ -12,6 +12,7 @@
 #include "engine/Time/Tweens.h"
 #include "engine/UI/Canvases.h"
 #include "engine/UI/Layouts.h"
+#include "engine/UI/PointerRouter.h"
 
 #include <stdexcept>
 
@@ -59,6 +60,7 @@ void Engine::RunFrame(float seconds) {
     RefreshFocus();
     Local<Tasks>().Deliver();
     DeepLinks::Announce(_platform.system());
+    Local<PointerRouter>().Route(Local<Input>());
     while (time.BeginStep()) {
         scene.RunStepCallbacks();
         Local<PhysicsWorld>().ReportContacts();

@@ -10,7 +10,7 @@ namespace quillrun {
 class LayoutController : public Component {
 public:
     /// Children first: sets the node's own size from what is in it.
-    virtual void Fit(Axis /*axis*/) {}
+    virtual void Resize(Axis /*axis*/) {}
     /// Parents first: places the node's children.
     virtual void Arrange(Axis /*axis*/) {}
 

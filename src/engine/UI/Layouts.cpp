@@ -18,18 +18,18 @@ void ForEachController(const Node& node, Call call) {
             call(*controller);
 }
 
-void Fit(const Node& node, Axis axis) {
-    ForEachController(node, [=](LayoutController& controller) { controller.Fit(axis); });
+void Resize(const Node& node, Axis axis) {
+    ForEachController(node, [=](LayoutController& controller) { controller.Resize(axis); });
 }
 
 void Arrange(const Node& node, Axis axis) {
     ForEachController(node, [=](LayoutController& controller) { controller.Arrange(axis); });
 }
 
-void FitSubtree(const Node& node, Axis axis) {
+void ResizeSubtree(const Node& node, Axis axis) {
     for (int i = 0; i < node.childCount(); ++i)
-        FitSubtree(node.child(i), axis);
-    Fit(node, axis);
+        ResizeSubtree(node.child(i), axis);
+    Resize(node, axis);
 }
 
 void ArrangeSubtree(const Node& node, Axis axis) {
@@ -47,7 +47,7 @@ Layouts& Layouts::current() {
 void Layouts::RebuildNow(Node& root) {
     ++current()._rebuildCount;
     for (const Axis axis : {Axis::Horizontal, Axis::Vertical}) {
-        FitSubtree(root, axis);
+        ResizeSubtree(root, axis);
         ArrangeSubtree(root, axis);
     }
     Flush();
@@ -66,7 +66,7 @@ void Layouts::Flush() {
                 continue;
             for (const Axis axis : {Axis::Horizontal, Axis::Vertical}) {
                 if (controller->enabled()) {
-                    controller->Fit(axis);
+                    controller->Resize(axis);
                     controller->Arrange(axis);
                 }
             }

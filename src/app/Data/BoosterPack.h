@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Data/BoosterPackType.h"
+#include "engine/Math/Color.h"
 
 #include <vector>
 
@@ -20,6 +21,15 @@ struct BoosterPackCards {
 struct BoosterPack {
     BoosterPackType type = BoosterPackType::Default;
     std::vector<BoosterPackCards> cards;
+
+    /// How many ordinary packs it is worth.
+    static int Grade(BoosterPackType type);
+    /// How many of them the shop sells at once.
+    static int PacksCount(BoosterPackType type);
+    static quillrun::Color Color(BoosterPackType type);
+
+    int grade() const { return Grade(type); }
+    quillrun::Color color() const { return Color(type); }
 };
 
 } // namespace quillrun

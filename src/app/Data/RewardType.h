@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace quillrun {
 
 /// The kind of any reward. Saves and settings hold the numbers.
@@ -21,5 +23,8 @@ enum class RewardType {
     UpgradeCardPowerup,
     UpgradeCardMask,
 };
+
+/// The enumerator's name, such as "Coins".
+std::string ToString(RewardType type);
 
 } // namespace quillrun

@@ -12,6 +12,14 @@ struct DayMissionsProgressData {
     int dayIndex = 0;
     std::vector<MissionProgressData> missions;
 
+    /// Those that are completed but not yet claimed.
+    int missionsToClaim() const;
+
+    /// Draws the everyday kinds, then others at random, none twice.
+    void RegenerateMissions();
+    /// Draws a day that is empty, and replaces the missions that cannot be played.
+    void Validate();
+
     QUILLRUN_FIELDS(dayIndex, missions)
 };
 

@@ -5,6 +5,9 @@
 
 namespace quillrun {
 
+/// In the order in which the missions are listed.
+enum class MissionState { Completed, InProgress, Claimed };
+
 /// One drawn daily mission.
 struct MissionProgressData {
     MissionType type = MissionType::Undefined;
@@ -13,6 +16,10 @@ struct MissionProgressData {
     /// The index of the day for which it was drawn.
     int tier = 0;
     bool claimed = false;
+
+    int target() const;
+    bool completed() const { return state() != MissionState::InProgress; }
+    MissionState state() const;
 
     QUILLRUN_FIELDS(type, value, tier, claimed)
 };

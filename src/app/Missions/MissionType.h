@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace quillrun {
 
 /// What a daily mission counts. Saves and settings hold the numbers.
@@ -42,5 +44,8 @@ enum class MissionType {
     OpenBoosterPacks,
     WatchRewardedVideo,
 };
+
+/// The enumerator's name. Saved keys are hashed from it, so a name must never change.
+std::string ToString(MissionType type);
 
 } // namespace quillrun

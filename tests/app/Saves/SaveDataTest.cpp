@@ -1,0 +1,220 @@
+#include "app/Saves/SaveData.h"
+
+#include "app/Achievements/AchievementsSettings.h"
+#include "app/Data/BoosterPack.h"
+#include "app/Data/MaskOwnership.h"
+#include "app/Saves/SaveText.h"
+#include "core/Masks/MasksSettings.h"
+#include "core/Powerups/PowerupsSettings.h"
+#include "engine/Storage/JsonValue.h"
+#include "helpers/TimeManager/QvTimeManager.h"
+#include "tests/app/Saves/EveryFieldSave.h"
+#include "tests/support/EngineTest.h"
+
+#include <climits>
+
+namespace quillrun {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+/// A copy in which the value that `skip` counts down to is replaced, or is dropped when there is no
+/// replacement.
+JsonValue Damaged(const JsonValue& json, int& skip, const std::optional<JsonValue>& replacement) {
+    const auto damage = [&](const JsonValue& child) {
+        return skip-- == 0 ? replacement : std::optional(Damaged(child, skip, replacement));
+    };
+    if (json.kind() == JsonValue::Kind::Array) {
+        JsonValue array = JsonValue::Array();
+        for (const JsonValue& item : json.items())
+            if (const auto value = damage(item))
+                array.Add(*value);
+        return array;
+    }
+    if (json.kind() == JsonValue::Kind::Object) {
+        JsonValue object = JsonValue::Object();
+        for (const auto& [key, member] : json.members())
+            if (const auto value = damage(member))
+                object.Add(key, *value);
+        return object;
+    }
+    return json;
+}
+
+struct SaveDataTest : EngineTest {
+    SaveDataTest() {
+        MasksSettings::Override({.masksDataList = {{.id = 0}, {.id = 1}, {.id = 40}}});
+        PowerupsSettings::Override({.powerupsInfo = {{PowerupType::Shield}, {PowerupType::Magnet}}});
+        AchievementsSettings::Override({.achievements = {{.type = AchievementType::CollectDots},
+                                                         {.type = AchievementType::UpgradeMask},
+                                                         {.type = AchievementType::OpenChests}}});
+        progress.tutorialComplete = true;
+    }
+
+    SaveData save;
+    GameProgressData& progress = save.gameProgress;
+};
+
+TEST_F(SaveDataTest, TheStoredFormKeepsEveryFieldInItsOrder) {
+    EXPECT_EQ(SaveText::From(SaveText::Parse(EveryFieldSave).value()),
+              JsonValue::Parse(EveryFieldSave).Dump());
+}
+
+TEST_F(SaveDataTest, ADamagedSaveIsRefusedOrLoadsAndThenStaysTheSame) {
+    const JsonValue sound = JsonValue::Parse(EveryFieldSave);
+    int loaded = 0;
+    for (const std::optional<JsonValue>& replacement :
+         {std::optional<JsonValue>(), {JsonValue()}, {"text"}, {-1}, {INT_MAX}, {INT_MIN}, {1e30}}) {
+        for (int place = 0;; ++place) {
+            int skip = place;
+            const std::string text = Damaged(sound, skip, replacement).Dump();
+            if (skip >= 0)
+                break;
+            std::optional<SaveData> damaged = SaveText::Parse(text);
+            if (!damaged)
+                continue;
+            ++loaded;
+            damaged->Validate();
+            const std::string stored = SaveText::From(*damaged);
+            SaveData again = SaveText::Parse(stored).value();
+            again.Validate();
+            ASSERT_EQ(SaveText::From(again), stored) << text;
+        }
+    }
+    EXPECT_GT(loaded, 1000);
+
+    const std::string whole = sound.Dump();
+    for (std::size_t length = 1; length < whole.size(); length += 37)
+        EXPECT_FALSE(SaveText::Parse(whole.substr(0, length)));
+    EXPECT_TRUE(log.TakeError("Failed Parse SaveData"));
+}
+
+TEST_F(SaveDataTest, AnUnfinishedTutorialLosesTheProgressButNotTheSettings) {
+    save = {.muteMusic = true,
+            .dailyVideoCoins = 2,
+            .gameProgress = {.coinsCount = 90},
+            .gameplayData = {.score = 5}};
+    save.Validate();
+    EXPECT_TRUE(save.muteMusic);
+    EXPECT_EQ(save.dailyVideoCoins + progress.coinsCount + save.gameplayData.score, 0);
+    EXPECT_EQ(progress.lastUnlockedStage(), 0);
+    EXPECT_EQ(progress.masks.size(), 3u);
+    EXPECT_EQ(progress.idleIncome.ts, QvTimeManager::UnixUtcNow());
+    EXPECT_EQ(save.daystamp, QvTimeManager::Days());
+}
+
+TEST_F(SaveDataTest, ValidationRepairsTheProgress) {
+    progress.stages.resize(11);
+    progress.activeStoryStage = 12;
+    progress.coinsCount = INT_MAX - 1;
+    progress.coinsBuffer = progress.skipitsBuffer = 7;
+    progress.masks = {{.id = 1, .level = 3}, {.id = 99}, {.id = 1, .level = 8}};
+    progress.idleIncome = {.ts = 1,
+                           .rewards = {{IdleRewardType::MaskCard, 40}, {IdleRewardType::MaskCard, -2}}};
+    save.analyticsData.testGroup = "b";
+    save.Validate();
+
+    EXPECT_EQ(progress.activeStoryStage, 10);
+    EXPECT_TRUE(progress.stagePressed);
+    EXPECT_EQ(progress.coinsCount, INT_MAX);
+    EXPECT_EQ(progress.skipitsCount, 7);
+    const auto withId = [](int id) { return testing::Field(&MaskState::id, id); };
+    EXPECT_THAT(progress.masks, ElementsAre(withId(1), withId(99), withId(0), withId(40)));
+    EXPECT_EQ(progress.AchievementProgress(AchievementType::UpgradeMask), 4);
+    EXPECT_EQ(progress.idleIncome.rewards[0].id, 40);
+    EXPECT_TRUE(MasksSettings::FindMaskData(progress.idleIncome.rewards[1].id));
+    EXPECT_THAT(save.analyticsData.testGroups, ElementsAre("b"));
+}
+
+TEST_F(SaveDataTest, OldAchievementsMoveByTheirPlaceAndMissingTypesAreAdded) {
+    using enum AchievementType;
+    for (int place = 0; place < 8; ++place)
+        progress.achievementProgress.push_back({0, 10 + place});
+    save.Validate();
+    EXPECT_THAT(
+        progress.achievementsProgress,
+        ElementsAre(FieldsAre(CollectDots, 12), FieldsAre(OpenChests, 17), FieldsAre(UpgradeMask, 1)));
+    EXPECT_TRUE(progress.achievementProgress.empty());
+
+    // The list is as long as it should be, yet has nowhere to count chests.
+    progress.achievementsProgress[1].type = CompleteLava;
+    save.Validate();
+    progress.UpdateAchievementProgress(OpenChests, 3);
+    EXPECT_EQ(progress.AchievementProgress(OpenChests), 3);
+}
+
+TEST_F(SaveDataTest, TheDailyCountersLastUntilMidnight) {
+    save.Validate();
+    save.dailyVideoShield = 3;
+    platform.clock().Advance(11 * QvTimeManager::OneHour);
+    save.ResetStaleDailyCounters();
+    EXPECT_EQ(save.dailyVideoShield, 3);
+    platform.clock().Advance(QvTimeManager::OneHour);
+    save.ResetStaleDailyCounters();
+    EXPECT_EQ(save.dailyVideoShield, 0);
+}
+
+TEST_F(SaveDataTest, SalesAreDroppedOnlyOnceTheClockIsReady) {
+    MaskOwnership::Override([](int maskId) { return maskId == 0; });
+    const int now = QvTimeManager::UnixUtcNow();
+    save.AddMaskOnSale(0, now + 100);
+    save.AddMaskOnSale(1, now - 1);
+    save.AddMaskOnSale(40, now + 100);
+    save.AddMaskOnSale(40, now + 50);
+    save.Validate();
+    EXPECT_EQ(save.masksOnSale.size(), 3u);
+    EXPECT_FALSE(save.IsMaskOnSale(0) || save.IsMaskOnSale(1));
+    EXPECT_TRUE(save.IsMaskOnSale(40));
+
+    QvTimeManager::Instance().Initialize();
+    ASSERT_TRUE(RunUntil([] { return QvTimeManager::Instance().IsReady(); }));
+    save.Validate();
+    EXPECT_THAT(save.masksOnSale, ElementsAre(FieldsAre(40, now + 100)));
+}
+
+TEST_F(SaveDataTest, AStageKeepsItsBestResultAndTheLastOneUnlocksTheNext) {
+    progress.stages.resize(3);
+    EXPECT_FALSE(progress.CompleteStage(1, 3, true));
+    EXPECT_FALSE(progress.CompleteStage(1, 1, false));
+    EXPECT_FALSE(progress.CompleteStage(-1, 3, true));
+    EXPECT_THAT(progress.stages[1], FieldsAre(3, true, false));
+    EXPECT_TRUE(progress.CompleteStage(2, 1, false));
+    EXPECT_EQ(progress.lastUnlockedStage(), 3);
+    EXPECT_EQ(progress.StageStars(-1) + progress.StageStars(4), 0);
+}
+
+TEST_F(SaveDataTest, RedeemingAPackHandsOutItsCardsAndTakesTheOldestOfItsGrade) {
+    using enum BoosterPackType;
+    save.Validate();
+    progress.boosterPacks = {Default, Rare, Epic, Rare};
+    progress.RedeemBoosterPack({Rare, {{BoosterCardType::Mask, 40, 6}, {BoosterCardType::Powerup, 3, 4}}});
+    progress.RedeemBoosterPack({Legendary});
+    EXPECT_THAT(progress.boosterPacks, ElementsAre(Default, Epic, Rare));
+    EXPECT_EQ(progress.FindMaskState(40)->cards, 6);
+    EXPECT_EQ(progress.FindPowerupState(PowerupType::Magnet)->cards, 4);
+    EXPECT_EQ(progress.openedBoostersCount, 2);
+}
+
+TEST_F(SaveDataTest, IdleIncomeRollsWhatIsOwedMostlyAsMaskCards) {
+    progress.idleIncome.UpdateState(400);
+    progress.idleIncome.UpdateState(1000);
+    std::map<IdleRewardType, int> totals;
+    for (const IdleReward& reward : progress.idleIncome.rewards)
+        totals[reward.type] += reward.value;
+    EXPECT_EQ(progress.idleIncome.rewards.size(), 6u);
+    EXPECT_EQ(progress.idleIncome.rewardsAdded, 1000);
+    EXPECT_NEAR(totals[IdleRewardType::MaskCard], 700, 50);
+    EXPECT_NEAR(totals[IdleRewardType::Shield], 100, 40);
+}
+
+TEST_F(SaveDataTest, AReviveKeepsWhatWasCollected) {
+    GameplayData run{
+        .killer = "lava", .result = GameplayResult::Revive, .coins = 9, .pwShields = 1, .tchFish = 2};
+    run.Clear(ClearType::Revive);
+    EXPECT_EQ(SaveText::From(SaveData{.gameplayData = run}),
+              SaveText::From(SaveData{.gameplayData = {.result = GameplayResult::Revive, .coins = 9}}));
+}
+
+} // namespace
+} // namespace quillrun

@@ -1,0 +1,69 @@
+#include "core/Masks/MasksSettings.h"
+#include "core/Powerups/PowerupsSettings.h"
+#include "helpers/Localization/LocalizationManager.h"
+#include "tests/support/EngineTest.h"
+
+namespace quillrun {
+namespace {
+
+/// A picture or clip that does not resolve logs an error, which fails these tests as the catalogue loads.
+class ShippedCatalogues : public EngineTest {
+protected:
+    ShippedCatalogues() { LocalizationManager::Instance().Initialize("english"); }
+
+    static bool HasText(const std::string& key) { return LocalizationManager::Instance().HasKey(key); }
+};
+
+/// How many pixels are covered by only one of two pictures of the same size.
+int SilhouetteDistance(const Sprite& a, const Sprite& b) {
+    int distance = 0;
+    for (int i = 0; i < a.width() * a.height(); ++i) {
+        distance += (a.pixels()[i] == Ink::Clear) != (b.pixels()[i] == Ink::Clear);
+    }
+    return distance;
+}
+
+TEST_F(ShippedCatalogues, MaskIdsHaveNoGapsInOrOutOfSeason) {
+    const std::vector<MaskData>& masks = MasksSettings::Instance().masksDataList;
+    ASSERT_FALSE(masks.empty());
+    int id = 0;
+    for (const MaskData& mask : masks) {
+        SCOPED_TRACE(mask.name);
+        EXPECT_EQ(mask.id, id++);
+        EXPECT_FALSE(mask.disabled);
+        EXPECT_EQ(mask.type == MaskType::Default, &mask == &masks.front());
+        EXPECT_EQ(mask.type == MaskType::NewYearSpecial, &mask == &masks.back());
+    }
+}
+
+TEST_F(ShippedCatalogues, EveryMaskIsCompleteAndHasAShapeOfItsOwn) {
+    constexpr int LeastDistance = 16;
+    const std::vector<MaskData>& masks = MasksSettings::Instance().masksDataList;
+    for (const MaskData& mask : masks) {
+        SCOPED_TRACE(mask.name);
+        EXPECT_TRUE(HasText(mask.nameKey));
+        EXPECT_TRUE(mask.jumpAudio);
+        EXPECT_FALSE(mask.features.empty());
+        EXPECT_FALSE(mask.spritesArrive.empty() || mask.spritesJump.empty() || mask.spritesRun.empty());
+        EXPECT_GE(mask.spritesLongJump.size(), 4u);
+        ASSERT_EQ(mask.icon().size(), Vec2(12, 12));
+        for (const MaskData* earlier = masks.data(); earlier != &mask; ++earlier) {
+            EXPECT_GE(SilhouetteDistance(mask.icon(), earlier->icon()), LeastDistance) << earlier->name;
+        }
+    }
+}
+
+TEST_F(ShippedCatalogues, EveryPowerupIsComplete) {
+    for (int type = 0; type < static_cast<int>(PowerupType::Count); ++type) {
+        SCOPED_TRACE(type);
+        const PowerupInfo* info = PowerupsSettings::FindPowerupInfo(static_cast<PowerupType>(type));
+        ASSERT_TRUE(info);
+        EXPECT_TRUE(info->icon && info->hudIcon && info->cardIcon && info->audio);
+        EXPECT_TRUE(HasText(info->headerKey()) && HasText(info->cardNameKey()) &&
+                    HasText(info->descriptionKey()));
+        EXPECT_GT(info->attributeBaseValue, 0);
+    }
+}
+
+} // namespace
+} // namespace quillrun

@@ -48,13 +48,10 @@ public:
 
     virtual void LogEvent(const InGameEvent& event) = 0;
 
-    /// The button opens the service's own menu, where the player can switch profiles.
+    /// The button lies over the game, in the 20 by 20 units of a corner. It opens the service's own menu,
+    /// where the player can switch profiles.
     virtual void ShowOverlayButton(OverlayCorner corner) = 0;
     virtual void HideOverlayButton() = 0;
-    /// Where the button is; nothing while it is hidden.
-    virtual std::optional<OverlayCorner> overlayButton() const = 0;
-    /// What a press on the button does.
-    virtual void OpenOverlay() = 0;
 
     Signal<> overlayShown;
     Signal<> overlayHidden;

@@ -13,7 +13,7 @@ namespace quillrun {
 namespace {
 
 /// What fits in an alert.
-constexpr std::size_t MaxListedAchievements = 12;
+constexpr std::size_t MaxListedAchievements = 8;
 constexpr std::size_t MaxListedPlayers = 4;
 
 /// "org.example.best_score" reads "Best score".
@@ -26,11 +26,11 @@ std::string AsWords(std::string name) {
 }
 
 std::string PanelText(const std::vector<std::string>& achievements, const std::vector<StatRecord>& stats) {
-    std::string text =
-        achievements.empty() ? "Nothing unlocked yet.\n" : fmt::format("Unlocked: {}\n", achievements.size());
+    std::string text = achievements.empty() ? "Nothing unlocked yet.\n"
+                                            : fmt::format("Unlocked: {}\n\n", achievements.size());
     const std::size_t listed = std::min(achievements.size(), MaxListedAchievements);
     std::for_each_n(achievements.rbegin(), listed,
-                    [&](const std::string& name) { text += "- " + AsWords(name) + '\n'; });
+                    [&](const std::string& name) { text += AsWords(name) + '\n'; });
     if (listed < achievements.size())
         text += fmt::format("and {} earlier\n", achievements.size() - listed);
     for (const StatRecord& stat : stats)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Core/Ref.h"
 #include "engine/Device/GamesService.h"
 #include "platform/Orvane/RequestQueue.h"
 
@@ -9,6 +10,7 @@
 
 namespace quillrun {
 
+class Node;
 class Platform;
 class PlayerRecords;
 struct AlertOptions;
@@ -46,10 +48,10 @@ public:
     void LogEvent(const InGameEvent& event) override;
 
     void ShowAchievementsPanel() override;
-    void ShowOverlayButton(OverlayCorner corner) override { _overlayButton = corner; }
-    void HideOverlayButton() override { _overlayButton.reset(); }
-    std::optional<OverlayCorner> overlayButton() const override { return _overlayButton; }
-    void OpenOverlay() override;
+    void ShowOverlayButton(OverlayCorner corner) override;
+    void HideOverlayButton() override;
+    /// What a press on the overlay button does.
+    void OpenOverlay();
 
 private:
     /// Runs a piece of the service's work, and answers what stopped it.
@@ -73,7 +75,8 @@ private:
     /// Everybody who has signed in since the service started.
     std::set<std::string> _signedIn;
     RequestQueue _requests;
-    std::optional<OverlayCorner> _overlayButton;
+    /// Lives in the scene of the running engine.
+    Ref<Node> _overlayButton;
     bool _menuOpen = false;
 };
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/Math/Color.h"
+#include "engine/Storage/Fields.h"
+
+namespace quillrun {
+
+/// The two inks of a set of walls, or of a picture.
+struct ColorPair {
+    Color first;
+    Color second;
+
+    QUILLRUN_FIELDS(first, second)
+};
+
+} // namespace quillrun

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/Scene/Component.h"
+
+namespace quillrun {
+
+class GameplayController;
+
+/// The common beats on which all rotors turn, all cannons fire and all fish swell.
+class RunBeats final : public Component {
+public:
+    explicit RunBeats(GameplayController& run);
+
+    void Restart();
+    void Update(float dt);
+
+    /// Each shooter reports how loud it is to the hero. A beat sounds once, as loud as the loudest.
+    void UpdateCannonsVolume(float volume) { _cannonsVolume = std::max(_cannonsVolume, volume); }
+    void UpdateFishesVolume(float volume) { _fishesVolume = std::max(_fishesVolume, volume); }
+
+private:
+    void FireCannons();
+    void FireFishes();
+
+    Ref<GameplayController> _run;
+    float _rotorTimer = 0;
+    float _cannonsTimer = 0;
+    float _fishesTimer = 0;
+    float _cannonsVolume = 1;
+    float _fishesVolume = 1;
+};
+
+} // namespace quillrun

@@ -1,0 +1,9 @@
+#include "core/StagesGenerator/Construction/SectionBuilder.h"
+
+namespace quillrun {
+
+void SectionBuilder::ProcessNewSnakes() {}
+
+void SectionBuilder::AddBomb(int) {}
+
+} // namespace quillrun

@@ -1,0 +1,9 @@
+#include "core/StagesGenerator/StagesGeneratorSettings.h"
+
+#include "helpers/Singleton/SettingsAsset.h"
+
+namespace quillrun {
+
+QUILLRUN_SETTINGS_ASSET(StagesGeneratorSettings);
+
+} // namespace quillrun

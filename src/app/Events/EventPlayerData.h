@@ -27,6 +27,11 @@ struct EventPlayerData {
     /// Seconds between two plays of an opponent.
     int period = 0;
 
+    void ShowLiveScore() {
+        score = score1;
+        ts = ts1;
+    }
+
     QUILLRUN_FIELDS(you, name, score, ts, score1, ts1, male, grade, icon, uts, period)
 };
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/Events/EventBoss/EventBossSettings.h"
+#include "app/Events/EventBoss/EventBossState.h"
+#include "app/Events/EventManager.h"
+#include "app/Events/WithAttempts.h"
+
+namespace quillrun {
+
+/// The boss clash: one boss an occurrence, whose wounds last from try to try.
+class EventBoss final
+    : public WithAttempts<EventManager<EventBoss, EventBossState, EventBossSettings>, GameState::EventBoss> {
+public:
+    static inline const ClassSignal<> OnHealthChanged;
+
+    static int attemptsAll() { return state().attemptsAll; }
+    static int damage() { return state().damage; }
+    /// What is left of the boss, from 1 to 0.
+    static float healthValue();
+    /// This occurrence's boss, and once it is completed the next one's.
+    static int bossIndex();
+
+    static bool finished() { return damage() >= settings().bossHealth; }
+    static bool canBeCompleted() { return timeIsOver() || (inProgress() && finished()); }
+    static bool completesSilently() { return damage() <= 0; }
+    static bool isHighlighted() { return canBeCompleted() || (inProgress() && hasAttemptsLeft()); }
+
+    static void StartGame(bool video);
+    /// Counts only while the occurrence is in progress.
+    static void IncrementDamage(int value);
+};
+
+} // namespace quillrun

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/Events/EventBotRace.h"
+#include "app/Events/EventRoad/EventRoadSettings.h"
+#include "app/Events/EventRoad/EventRoadState.h"
+
+namespace quillrun {
+
+/// The dice board race. A walker's score is a position: 0 before the board, then 1 to the number of steps.
+/// A chest is known by its step's index, which is one less.
+class EventRoad final : public EventBotRace<EventRoad, EventRoadState, EventRoadSettings> {
+public:
+    static inline const ClassSignal<> OnDicesChanged;
+    static inline const ClassSignal<> OnPositionsChanged;
+
+    static int dicesCount() { return started() ? state().dices : 0; }
+    static int userPosition() { return user() ? user()->score : 0; }
+    static bool completesSilently() { return userPosition() == 0; }
+
+    static void StartEvent() { StartRivals(); }
+    /// Negative to spend.
+    static void IncrementDices(int value);
+    static void RedeemDice() { IncrementDices(-1); }
+    /// Walks the player on. The caller follows a jump with ResetUserPosition and takes a chest with
+    /// RedeemChest.
+    static void IncrementUserPosition(int value);
+    static void ResetUserPosition(int value);
+
+    static bool IsChestAvailable(int index);
+    static void RedeemChest(int index);
+    /// Settles the last roll of that one of `players`, if it is pending: takes the chest and follows the
+    /// jump.
+    static void RedeemBotPosition(int index);
+
+private:
+    static void RedeemBotPosition(EventPlayerData& bot);
+    static int Reach(int position);
+
+    void UpdateBotsScores() override;
+};
+
+} // namespace quillrun

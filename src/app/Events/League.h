@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/Data/Reward.h"
+#include "app/Events/EventPlayerData.h"
+#include "app/Events/EventState.h"
+#include "app/Events/LeagueSettings.h"
+
+#include <functional>
+
+namespace quillrun {
+
+/// The rules of a league that do not depend on what is collected in it.
+struct League {
+    static constexpr int NoMask = -1;
+    /// Opponents of this grade or a stronger one chase the player.
+    static constexpr int LastChasingGrade = 1;
+
+    /// One play of an opponent, given the player's best score.
+    using Play = std::function<void(EventPlayerData& bot, int userScore)>;
+
+    static int DrawPrizeMask();
+    static void PutOnSale(int maskId, int seconds);
+    /// Lets the opponents make every play that is overdue, up to now or the end of the occurrence.
+    static void UpdateBotsScores(const EventState& occurrence, std::vector<EventPlayerData>& players,
+                                 const LeagueSettings& settings, int EventPlayerData::*clock,
+                                 const Play& play);
+};
+
+} // namespace quillrun

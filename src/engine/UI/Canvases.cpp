@@ -4,7 +4,7 @@
 #include "engine/Render/DrawList.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasGroup.h"
-#include "engine/UI/Graphic.h"
+#include "engine/UI/Image.h"
 #include "engine/UI/RectClip.h"
 
 #include <optional>
@@ -47,7 +47,8 @@ void DrawSubtree(const Node& node, DrawList& list, float alpha, std::optional<Re
 
     const bool clips = LiveOn<RectClip>(node) != nullptr;
     if (clips) {
-        list.PushClip(node.rect(), node.toWorld());
+        const auto* image = LiveOn<Image>(node);
+        list.PushClip(image ? image->filledRect() : node.rect(), node.toWorld());
         reach = node.worldRect().Grown(RectClip::CullMargin);
     }
     for (int i = 0; i < node.componentCount(); ++i)

@@ -25,6 +25,10 @@ void Image::setSprite(const Sprite& sprite) {
         MarkLayoutDirty();
 }
 
+Rect Image::filledRect() const {
+    return FilledPart(node().rect(), _fillOrigin, _fillAmount);
+}
+
 void Image::Draw(DrawList& list, Color tint) const {
     const Rect rect =
         _mode == ImageMode::Centered ? Rect::Around(node().rect().center(), _sprite.size()) : node().rect();

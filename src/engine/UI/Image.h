@@ -45,6 +45,8 @@ public:
     void setFillAmount(float amount) { _fillAmount = amount > 0 ? std::min(amount, 1.0f) : 0; }
     FillOrigin fillOrigin() const { return _fillOrigin; }
     void setFillOrigin(FillOrigin origin) { _fillOrigin = origin; }
+    /// The part of the node's rectangle that the fill has reached.
+    Rect filledRect() const;
 
     float preferredWidth() const override { return _sprite.size().x; }
     float preferredHeight() const override { return _sprite.size().y; }

@@ -16,10 +16,15 @@ float PreferredSize(const Node& node, Axis axis) {
 
 } // namespace
 
+void SizeFitter::SetFits(Axis axis, bool fits) {
+    (axis == Axis::Horizontal ? _width : _height) = fits;
+    MarkDirty();
+}
+
 void SizeFitter::Resize(Axis axis) {
-    if (axis == Axis::Horizontal && _sides != Fit::Height)
+    if (axis == Axis::Horizontal && _width)
         node().setWidth(PreferredSize(node(), axis));
-    else if (axis == Axis::Vertical && _sides != Fit::Width)
+    else if (axis == Axis::Vertical && _height)
         node().setHeight(PreferredSize(node(), axis));
 }
 

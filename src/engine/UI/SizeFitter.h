@@ -11,12 +11,14 @@ enum class Fit { Width, Height, Both };
 /// alone, so that a tween can have it.
 class SizeFitter final : public LayoutController {
 public:
-    explicit SizeFitter(Fit sides) : _sides(sides) {}
+    explicit SizeFitter(Fit sides) : _width(sides != Fit::Height), _height(sides != Fit::Width) {}
 
+    void SetFits(Axis axis, bool fits);
     void Resize(Axis axis) override;
 
 private:
-    Fit _sides;
+    bool _width;
+    bool _height;
 };
 
 } // namespace quillrun

@@ -4,8 +4,8 @@
 
 namespace quillrun {
 
-/// Confines a subtree to its node's rectangle: what lies outside is neither drawn nor touched. Beside a partly
-/// filled image, only the filled part is drawn.
+/// Confines a subtree to its node's rectangle: what lies outside is neither drawn nor touched. Beside a
+/// partly filled image, only the filled part is drawn.
 class RectClip final : public Component {
 public:
     /// Under a clip, a node whose rectangle lies further out than this is passed over with all its children,

@@ -80,7 +80,8 @@ Widget<Image> AddCard(Node& parent, Axis direction) {
 
 Widget<ScrollView> AddScrollList(Node& parent, Axis direction, float gap) {
     Node& viewport = AddViewport(parent);
-    return Scrolled(direction == Axis::Vertical ? AddColumn(viewport, gap) : AddRow(viewport, gap), direction);
+    return Scrolled(direction == Axis::Vertical ? AddColumn(viewport, gap) : AddRow(viewport, gap),
+                    direction);
 }
 
 Widget<ScrollView> AddScrollGrid(Node& parent, Vec2 cellSize, int columns, float gap) {

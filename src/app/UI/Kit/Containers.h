@@ -21,8 +21,8 @@ Widget<> AddGrid(Node& parent, Vec2 cellSize, int columns = 0, float gap = Look:
 
 /// A column in a carved frame. Touches do not pass through it.
 Widget<Image> AddPanel(Node& parent);
-/// A row, or a column, on a quiet fill: one entry of a list. Its sprite can be swapped for "ui/frames/card-lit",
-/// which a tint colours.
+/// A row, or a column, on a quiet fill: one entry of a list. Its sprite can be swapped for
+/// "ui/frames/card-lit", which a tint colours.
 Widget<Image> AddCard(Node& parent, Axis direction = Axis::Horizontal);
 
 /// Things go into `->content()`, which is a column or a row.

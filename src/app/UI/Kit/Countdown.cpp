@@ -11,8 +11,9 @@ void Countdown::Show(int seconds) {
     seconds = std::max(seconds, 0);
     if (std::exchange(_shown, seconds) == seconds)
         return;
-    const TimeText time = _format == Format::Clock ? QvTimeManager::SeparateTimeToShortLocalizedString(seconds)
-                                                   : QvTimeManager::SeparateTimeToLocalizedString(seconds);
+    const TimeText time = _format == Format::Clock
+                              ? QvTimeManager::SeparateTimeToShortLocalizedString(seconds)
+                              : QvTimeManager::SeparateTimeToLocalizedString(seconds);
     _label->SetLocalizableKeyAndParams(time.key, time.parameters);
 }
 

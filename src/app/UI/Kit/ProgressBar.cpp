@@ -24,7 +24,8 @@ void ProgressBar::SetText(std::string_view key, const TextParams& values) {
 }
 
 Widget<ProgressBar> AddBar(Node& parent, std::string_view key) {
-    Node& track = AddFrame(parent, "ui/frames/track").Named("Bar").Height(key.empty() ? SlimHeight : BarHeight);
+    Node& track =
+        AddFrame(parent, "ui/frames/track").Named("Bar").Height(key.empty() ? SlimHeight : BarHeight);
     Placement::Span(track);
     const auto back = AddText(track, key, {0, 0}).Named("Back").Fill(TrackRim);
     const auto fill = AddFrame(track, "ui/frames/fill").Fill(TrackRim).Tint(Palette::Yellow);

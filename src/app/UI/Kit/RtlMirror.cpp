@@ -40,14 +40,10 @@ void RtlMirror::FollowLanguage() {
 
 void RtlMirror::Flip() const {
     switch (_aspect) {
-    case Aspect::Layout:
-        return Ref(node().Get<LayoutGroup>())->setMirrored(_mirrored);
-    case Aspect::Placement:
-        return FlipPlacement(node());
-    case Aspect::Fill:
-        return FlipFill(*Ref(node().Get<Image>()));
-    case Aspect::Picture:
-        return node().setLocalScale(node().localScale() * Vec2{-1, 1});
+    case Aspect::Layout: return Ref(node().Get<LayoutGroup>())->setMirrored(_mirrored);
+    case Aspect::Placement: return FlipPlacement(node());
+    case Aspect::Fill: return FlipFill(*Ref(node().Get<Image>()));
+    case Aspect::Picture: return node().setLocalScale(node().localScale() * Vec2{-1, 1});
     }
 }
 

@@ -12,7 +12,8 @@ public:
     static constexpr float FadeInSeconds = 0.2f;
     static constexpr float FadeOutSeconds = 0.3f;
 
-    ScreenMaskController(Image& bgImage, CanvasGroup& maskImages) : _bgImage(bgImage), _maskImages(maskImages) {}
+    ScreenMaskController(Image& bgImage, CanvasGroup& maskImages)
+        : _bgImage(bgImage), _maskImages(maskImages) {}
 
     float opacity() const { return bgOpacity(); }
     /// Of the image and the group at once.
@@ -21,7 +22,9 @@ public:
     void setBgOpacity(float opacity) { _bgImage->setAlpha(opacity); }
 
     /// Activates the mask and takes its image to this opacity.
-    void FadeIn(float bgOpacity, Action callback = {}) { FadeIn(bgOpacity, FadeInSeconds, std::move(callback)); }
+    void FadeIn(float bgOpacity, Action callback = {}) {
+        FadeIn(bgOpacity, FadeInSeconds, std::move(callback));
+    }
     void FadeIn(float value, float time, Action callback = {});
     /// An inactive mask does nothing, and does not call back.
     void FadeOut(Action callback = {}) { FadeOutAndDisable(FadeOutSeconds, 0, std::move(callback)); }

@@ -46,7 +46,11 @@ Tween SlidingBlock::Slide(float bounceSeconds, float y, float seconds) {
 }
 
 Widget<SlidingBlock> AddBottomBlock(Node& content, float depth) {
-    return AddColumn(content).Named("BottomBlock").Dock(At::Bottom).Pad(BottomPadding)->Add<SlidingBlock>(depth);
+    return AddColumn(content)
+        .Named("BottomBlock")
+        .Dock(At::Bottom)
+        .Pad(BottomPadding)
+        ->Add<SlidingBlock>(depth);
 }
 
 Widget<SlidingBlock> AddTopBlock(Node& content, float height) {

@@ -12,8 +12,9 @@ constexpr float HeaderHeight = 23;
 constexpr float RuleHeight = 5;
 
 Widget<TextLocalizable> AddLine(Node& parent, std::string_view key, const TextParams& values, int size) {
-    const Widget<TextLocalizable> text =
-        AddBox(parent, 0, static_cast<float>(size) + LineRoom).Named("Text")->Add<TextLocalizable>(key, values);
+    const Widget<TextLocalizable> text = AddBox(parent, 0, static_cast<float>(size) + LineRoom)
+                                             .Named("Text")
+                                             ->Add<TextLocalizable>(key, values);
     text->setFontSize(size);
     return Placement::FlowAround(text) == Axis::Vertical ? text.Grow() : text.HugWidth();
 }

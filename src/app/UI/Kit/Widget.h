@@ -21,9 +21,7 @@ public:
     operator Node&() const { return *_node; }
     template <std::same_as<Node> N>
         requires(!std::same_as<T, Node>)
-    operator Ref<N>() const {
-        return _node;
-    }
+    operator Ref<N>() const { return _node; }
 
     Widget Named(std::string name) const { return node().setName(std::move(name)), *this; }
     Widget Hidden() const { return node().SetActive(false), *this; }

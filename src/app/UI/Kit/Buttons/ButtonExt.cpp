@@ -17,14 +17,10 @@ constexpr float FocusSeconds = 0.3f;
 
 const ButtonExt::StateData& ButtonExt::States::Of(ButtonExtState state) const {
     switch (state) {
-    case ButtonExtState::Selected:
-        return selected;
-    case ButtonExtState::Highlighted:
-        return highlighted;
-    case ButtonExtState::Disabled:
-        return disabled;
-    default:
-        return normal;
+    case ButtonExtState::Selected: return selected;
+    case ButtonExtState::Highlighted: return highlighted;
+    case ButtonExtState::Disabled: return disabled;
+    default: return normal;
     }
 }
 
@@ -36,7 +32,8 @@ void ButtonExt::setState(ButtonExtState state) {
 void ButtonExt::setBadgeValue(int value) {
     _badgeValue = value;
     UpdateBadgeVisibility();
-    if (Label* number = _view.badge && _view.badge->childCount() > 0 ? _view.badge->child(0).Get<Label>() : nullptr)
+    if (Label* number =
+            _view.badge && _view.badge->childCount() > 0 ? _view.badge->child(0).Get<Label>() : nullptr)
         number->setText(value < 0 ? "!" : std::to_string(value));
 }
 
@@ -119,7 +116,8 @@ void ButtonExt::EndHighlight() {
 void ButtonExt::PlayPressFeedback() const {
     if (!_playAudioClipOnPress)
         return;
-    SoundController::Instance().PlayAudioClip(_customAudioClip ? _customAudioClip : GameSettings::soundButtonDown());
+    SoundController::Instance().PlayAudioClip(_customAudioClip ? _customAudioClip
+                                                               : GameSettings::soundButtonDown());
     HapticController::Instance().Play(HapticPattern::Light);
 }
 
@@ -163,8 +161,8 @@ void ButtonExt::UpdateBackground(const StateData& look) {
         background->setSprite(look.spriteBg);
     }
     const bool blinks = _blinkAnimationEnabled && _state != ButtonExtState::Disabled;
-    const Material blink =
-        _overrideBlinkAnimationMaterial ? _overrideBlinkAnimationMaterial : GameSettings::blinkAnimationMaterial();
+    const Material blink = _overrideBlinkAnimationMaterial ? _overrideBlinkAnimationMaterial
+                                                           : GameSettings::blinkAnimationMaterial();
     background->setColor(blinks ? Color::White() : look.bgColor.value_or(_view.backgroundColor));
     background->setMaterial(blinks ? blink : Material());
 }

@@ -64,7 +64,9 @@ public:
     void setState(ButtonExtState state);
     void UpdateState(ButtonExtState state) { setState(state); }
     /// Normal or Disabled.
-    void setAvailable(bool available) { setState(available ? ButtonExtState::Normal : ButtonExtState::Disabled); }
+    void setAvailable(bool available) {
+        setState(available ? ButtonExtState::Normal : ButtonExtState::Disabled);
+    }
     /// For a template to adjust before the button is first shown.
     States& states() { return _view.states; }
 
@@ -76,7 +78,9 @@ public:
 
     void setBackgroundColor(Color color);
     void setBlinkAnimationEnabled(bool enabled);
-    void setOverrideBlinkAnimationMaterial(Material material) { _overrideBlinkAnimationMaterial = std::move(material); }
+    void setOverrideBlinkAnimationMaterial(Material material) {
+        _overrideBlinkAnimationMaterial = std::move(material);
+    }
     void setPlayAudioClipOnPress(bool play) { _playAudioClipOnPress = play; }
     void setCustomAudioClip(AudioClip clip) { _customAudioClip = std::move(clip); }
 

@@ -30,18 +30,16 @@ ButtonExt::States StatesOf(ButtonStyle style) {
     const auto pressed = State("filled-down", Sunk, {}, Look::Ink);
     const auto lit = State("card-lit", {}, {}, {});
     switch (style) {
-    case ButtonStyle::Filled:
-        return {filled, filled, pressed, off};
-    case ButtonStyle::Outlined:
-        return {State("outlined", Raised, {}, Palette::Yellow), filled, pressed, off};
+    case ButtonStyle::Filled: return {filled, filled, pressed, off};
+    case ButtonStyle::Outlined: return {State("outlined", Raised, {}, Palette::Yellow), filled, pressed, off};
     case ButtonStyle::Tab:
         return {State("tab", Sunk, Color::White(), Palette::Purple), State("tab-lit", {}, {}, Look::Ink),
-                State("tab", Sunk, Color::White(), Palette::Yellow), State("tab", Sunk, Look::Muted, Look::Dim)};
+                State("tab", Sunk, Color::White(), Palette::Yellow),
+                State("tab", Sunk, Look::Muted, Look::Dim)};
     case ButtonStyle::Cell:
         return {State("cell", {}, Color::White(), {}), lit, State("card-lit", Sunk, {}, {}),
                 State("card", {}, Color::White(), {})};
-    case ButtonStyle::Bare:
-        break;
+    case ButtonStyle::Bare: break;
     }
     return {State({}, {}, {}, Palette::Yellow), State({}, {}, {}, Palette::Paper),
             State({}, Sunk, {}, Palette::Paper), State({}, {}, {}, Look::Dim)};
@@ -82,13 +80,15 @@ ButtonExt::View BuildButton(Node& parent, std::string name, const ButtonLook& lo
     return view;
 }
 
-Widget<ButtonExt> AddFilledButton(Node& parent, std::string name, std::string_view key, std::string_view icon) {
+Widget<ButtonExt> AddFilledButton(Node& parent, std::string name, std::string_view key,
+                                  std::string_view icon) {
     const auto button = AddButton(parent, std::move(name), {ButtonStyle::Filled, key, icon});
     button->setPriority(1);
     return button;
 }
 
-Widget<ButtonExt> AddOutlinedButton(Node& parent, std::string name, std::string_view key, std::string_view icon) {
+Widget<ButtonExt> AddOutlinedButton(Node& parent, std::string name, std::string_view key,
+                                    std::string_view icon) {
     return AddButton(parent, std::move(name), {ButtonStyle::Outlined, key, icon});
 }
 
@@ -110,7 +110,10 @@ Widget<ToggleButton> AddToggle(Node& parent, std::string name, std::string_view 
     constexpr std::string_view Switch = "ui/icons/switch";
     ButtonExt::View view = BuildButton(parent, std::move(name), {ButtonStyle::Cell, key});
     view.icon = AddPicture(*view.content, Switch).Pin(At::Right).Mirrored();
-    Widget(*view.label).Fill({.left = 1, .right = view.icon->node().width() + IconGap}).Align(At::Left).Mirrored();
+    Widget(*view.label)
+        .Fill({.left = 1, .right = view.icon->node().width() + IconGap})
+        .Align(At::Left)
+        .Mirrored();
     return view.button->node().Add<ToggleButton>(view, Switch);
 }
 
@@ -129,7 +132,8 @@ Widget<ButtonExt> AddCloseButton(Node& header) {
 }
 
 Widget<TextLocalizable> AddBadge(Node& parent) {
-    const Widget<> badge = AddRow(parent).Named("Badge").HugWidth().Pad({.left = 4, .right = 4, .top = 1, .bottom = 1});
+    const Widget<> badge =
+        AddRow(parent).Named("Badge").HugWidth().Pad({.left = 4, .right = 4, .top = 1, .bottom = 1});
     badge.Pin(At::TopRight, BadgeOffset.x, BadgeOffset.y)->setPivot(At::Center);
     badge->Add<Image>(Sprite::Named("ui/frames/badge"));
     const auto number = AddText(badge).Tint(Color::White());

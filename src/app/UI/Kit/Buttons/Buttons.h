@@ -38,8 +38,10 @@ Widget<T> AddButton(Node& parent, std::string name, const ButtonLook& look, More
 }
 
 /// These span a column and share a row.
-Widget<ButtonExt> AddFilledButton(Node& parent, std::string name, std::string_view key, std::string_view icon = {});
-Widget<ButtonExt> AddOutlinedButton(Node& parent, std::string name, std::string_view key, std::string_view icon = {});
+Widget<ButtonExt> AddFilledButton(Node& parent, std::string name, std::string_view key,
+                                  std::string_view icon = {});
+Widget<ButtonExt> AddOutlinedButton(Node& parent, std::string name, std::string_view key,
+                                    std::string_view icon = {});
 Widget<ButtonExt> AddTab(Node& parent, std::string name, std::string_view key, std::string_view icon = {});
 Widget<ButtonExtText> AddTextButton(Node& parent, std::string name, std::string_view key);
 /// An empty card to press; things go into `->content()`.

@@ -8,7 +8,8 @@ namespace quillrun {
 class ToggleButton final : public ButtonExt {
 public:
     /// `sprite` has two frames: off, then on.
-    ToggleButton(View view, std::string_view sprite) : ButtonExt(std::move(view)), _frames(Sprite::Frames(sprite)) {}
+    ToggleButton(View view, std::string_view sprite)
+        : ButtonExt(std::move(view)), _frames(Sprite::Frames(sprite)) {}
 
     bool on() const { return _on; }
     void setOn(bool on) {

@@ -1,5 +1,6 @@
 #include "app/UI/Kit/Effects/BorderedLabelController.h"
 
+#include "app/UI/Kit/Look.h"
 #include "app/UI/Kit/Texts.h"
 
 namespace quillrun {

@@ -17,14 +17,10 @@ struct EaseValueCalculator {
     /// Linear for all but the three quadratic kinds.
     static float ProgressFactorWithTime(float factor, Ease kind) {
         switch (kind) {
-        case Ease::InQuad:
-            return FactorEaseIn(factor, 2);
-        case Ease::OutQuad:
-            return FactorEaseOut(factor, 2);
-        case Ease::InOutQuad:
-            return FactorEaseInOut(factor, 2);
-        default:
-            return factor;
+        case Ease::InQuad: return FactorEaseIn(factor, 2);
+        case Ease::OutQuad: return FactorEaseOut(factor, 2);
+        case Ease::InOutQuad: return FactorEaseInOut(factor, 2);
+        default: return factor;
         }
     }
 

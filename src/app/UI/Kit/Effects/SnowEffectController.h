@@ -33,7 +33,8 @@ public:
         float generationRate = 10;
     };
 
-    explicit SnowEffectController(Settings settings) : _settings(settings), _emission(settings.generationRate) {}
+    explicit SnowEffectController(Settings settings)
+        : _settings(settings), _emission(settings.generationRate) {}
 
     void ActivateEmitter();
     void StopEmitter() { _emission.Stop(); }

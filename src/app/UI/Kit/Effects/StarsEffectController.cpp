@@ -12,8 +12,8 @@ struct StarKind {
     std::string_view sprite;
     float framesPerSecond;
 };
-constexpr StarKind Kinds[] = {{"ui/effects/twinkle-small", 7}, {"ui/effects/twinkle-small", 11},
-                              {"ui/effects/twinkle", 13}};
+constexpr StarKind Kinds[] = {
+    {"ui/effects/twinkle-small", 7}, {"ui/effects/twinkle-small", 11}, {"ui/effects/twinkle", 13}};
 
 /// An even coordinate within this length around 0.
 float RandomCoordinate(float length) {
@@ -41,8 +41,9 @@ void StarsEffectController::AddStars(int count) {
         star.setAnchoredPosition({RandomCoordinate(node().width()), RandomCoordinate(node().height())});
         star.Add<Image>(Sprite(), ImageMode::Centered).setColor(_settings.starsColor);
         const StarKind& kind = Kinds[Random::Range(0, static_cast<int>(std::size(Kinds)))];
-        star.Add<UISpriteEffect>(Sprite::Frames(kind.sprite),
-                                 UISpriteEffect::Settings{.animationRate = kind.framesPerSecond, .destroyAtEnd = true});
+        star.Add<UISpriteEffect>(
+            Sprite::Frames(kind.sprite),
+            UISpriteEffect::Settings{.animationRate = kind.framesPerSecond, .destroyAtEnd = true});
     }
 }
 

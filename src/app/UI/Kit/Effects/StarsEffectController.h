@@ -21,7 +21,8 @@ public:
         float generationRate = 10;
     };
 
-    explicit StarsEffectController(Settings settings) : _settings(settings), _emission(settings.generationRate) {}
+    explicit StarsEffectController(Settings settings)
+        : _settings(settings), _emission(settings.generationRate) {}
 
     void ActivateEmitter();
     /// The stars that are there play out.

@@ -28,7 +28,7 @@ struct RunOptions {
 ///
 ///     RunHarness harness(GameplayType::Story, "#####\n#S.E#\n#####");
 ///     harness.Play("R");
-///     harness.Summary();    // "start, activate, collected dot, completed"
+///     harness.Summary();    // "activate, start, collected dot, completed"
 class RunHarness final : private IGameplayEventsHandler, private ISoundController {
 public:
     /// One report, or with the text "stop" a landing of the hero.

@@ -17,6 +17,8 @@ public:
     void Reset();
 
 private:
+    void WhenDisabled() override;
+
     Ref<SpriteRenderer> _square;
     LifetimeScope _following;
 };

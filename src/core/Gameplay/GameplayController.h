@@ -173,6 +173,8 @@ private:
 
     /// `mode` is a component of the run's node.
     void StartGame(GameplayType type, RunMode& mode);
+    /// Started, and neither paused nor destroyed.
+    bool isPlaying() const;
     void CloseGates();
     void ActivateGameplay();
     void ActivateEnemies();

@@ -37,6 +37,8 @@ public:
     SpriteEffect(EffectLook look, SpriteRenderer& renderer);
 
     SpriteRenderer& sr() const { return *_renderer; }
+    /// For an effect without a picture of its own. They must outlive it, and show from the next Reset.
+    void SetFrames(std::span<const Sprite> frames);
     /// Colours the particles over their life.
     SpriteEffect& TintParticles(const Gradient& colors);
 

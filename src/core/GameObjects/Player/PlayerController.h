@@ -71,7 +71,8 @@ private:
     static bool IsOnRotor(const Node& part);
 
     // PlayerController.Dash.cpp
-    void Dash();
+    /// False when a portal or a trampoline has taken the whole step.
+    bool Dash();
     bool CanJumpWithDirection(Vec2 direction) const;
     bool JumpWithDirection(Vec2 direction);
     void PlayJumpSound();
@@ -130,6 +131,7 @@ private:
 
     /// Pickups wait for the frame, so that the exit can go last.
     std::vector<Ref<Node>> _dotsColliders;
+    int _colorTilesCollected = 0;
     RisingPitch _dotPitch{PickupPitchDelay};
     RisingPitch _icePitch{PickupPitchDelay};
     RisingPitch _trampolinePitch{TrampolinePitchDelay};

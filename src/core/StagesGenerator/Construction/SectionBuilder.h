@@ -54,6 +54,8 @@ private:
     void RemoveEnemies();
     void ProcessPointsAndCoins();
     void AddOthersTiles();
+    /// What counts towards a stage's dots, and the other things to take. False for any other code.
+    bool AddDotTile(int cell);
     bool AddPickupTile(int cell);
     void AddLetter(int cell);
 

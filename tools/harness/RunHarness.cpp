@@ -25,7 +25,8 @@ constexpr float ViewHalfHeight = 1.44f;
 constexpr float LongestWait = 10;
 constexpr float LongestPause = 3600;
 
-constexpr std::array<std::string_view, 8> ModeNames = {"", "story", "arcade", "color", "snake", "gems", "boss", "lava"};
+constexpr std::array<std::string_view, 8> ModeNames = {"",      "story", "arcade", "color",
+                                                       "snake", "gems",  "boss",   "lava"};
 /// In the order of PowerupType and of Gesture.
 constexpr std::array<std::string_view, 5> PowerupNames = {"shield", "addict", "booster", "magnet", "freeze"};
 constexpr std::string_view SettlingSwipes = " ULRD";
@@ -63,12 +64,15 @@ GameplayParameters RunOptions::DefaultParameters() {
 
 GameplayType RunHarness::ParseMode(std::string_view name) {
     const auto found = std::ranges::find(ModeNames, name);
-    return found == ModeNames.end() ? GameplayType::Undefined : static_cast<GameplayType>(found - ModeNames.begin());
+    return found == ModeNames.end() ? GameplayType::Undefined
+                                    : static_cast<GameplayType>(found - ModeNames.begin());
 }
 
-RunHarness::RunHarness(GameplayType mode, std::string_view grid, const RunOptions& options) : RunHarness(mode, grid.empty() ? StageInfo() : StageText::ParseGrid(grid), options) {}
+RunHarness::RunHarness(GameplayType mode, std::string_view grid, const RunOptions& options)
+    : RunHarness(mode, grid.empty() ? StageInfo() : StageText::ParseGrid(grid), options) {}
 
-RunHarness::RunHarness(GameplayType mode, const StageInfo& stage, const RunOptions& options) : _frameSeconds(options.frameSeconds) {
+RunHarness::RunHarness(GameplayType mode, const StageInfo& stage, const RunOptions& options)
+    : _frameSeconds(options.frameSeconds) {
     if (!Camera::main())
         Node::Create("camera").Add<Camera>(ViewHalfHeight);
     Random::Seed(options.seed);
@@ -82,7 +86,8 @@ RunHarness::RunHarness(GameplayType mode, const StageInfo& stage, const RunOptio
     _run->Initialize(parameters);
     Start(mode, stage, options);
 
-    if (const StageConstructor& built = _run->constructor(); mode != GameplayType::Arcade && mode != GameplayType::Boss)
+    if (const StageConstructor& built = _run->constructor();
+        mode != GameplayType::Arcade && mode != GameplayType::Boss)
         _gridOrigin = built.sectionOffset() - Vec2{0, built.stageSize().y};
     GameplayController::DoCheckpointChanged.Subscribe(*_driver, [this] { Note("stop"); });
 }
@@ -98,7 +103,8 @@ void RunHarness::Start(GameplayType mode, const StageInfo& stage, const RunOptio
     switch (mode) {
     case GameplayType::Story: return _run->PlayStory(stage, options.layerIndex);
     case GameplayType::Arcade: return _run->PlayArcade(0);
-    case GameplayType::Color: return _run->PlayColor(stage, {}, GameplayConstants::Instance().wallColors.at(2), -1, false);
+    case GameplayType::Color:
+        return _run->PlayColor(stage, {}, GameplayConstants::Instance().wallColors.at(2), -1, false);
     case GameplayType::Snake: return _run->PlaySnake(stage, 0);
     case GameplayType::Gems: return _run->PlayGems(stage);
     case GameplayType::Boss: return _run->PlayBoss(options.bossIndex, 0, options.bossHealth);
@@ -128,7 +134,8 @@ void RunHarness::PlayWord(std::string_view word) {
             RunFrames();
     } else if (word == "pause" || word == "resume") {
         _run->SetPause(word == "pause");
-    } else if (const std::optional<float> seconds = ParseNumber<float>(word); seconds && *seconds >= 0 && *seconds <= LongestPause) {
+    } else if (const std::optional<float> seconds = ParseNumber<float>(word);
+               seconds && *seconds >= 0 && *seconds <= LongestPause) {
         RunSeconds(*seconds);
     } else {
         throw std::invalid_argument(fmt::format("\"{}\" is no move", word));
@@ -175,7 +182,8 @@ std::string RunHarness::Summary() const {
     }
     std::string summary;
     for (const auto& [text, count] : folded)
-        summary += fmt::format("{}{}{}", summary.empty() ? "" : ", ", text, count > 1 ? fmt::format(" x{}", count) : "");
+        summary += fmt::format("{}{}{}", summary.empty() ? "" : ", ", text,
+                               count > 1 ? fmt::format(" x{}", count) : "");
     return summary;
 }
 
@@ -188,7 +196,8 @@ int RunHarness::CountPlayed(std::string_view clip) const {
 }
 
 void RunHarness::SavePng(const std::filesystem::path& file) const {
-    Renderer::current().Capture().WritePng(file);
+    if (!Renderer::current().Capture().WritePng(file))
+        throw std::runtime_error(fmt::format("cannot write {}", file.string()));
 }
 
 void RunHarness::Note(std::string text) {
@@ -212,7 +221,8 @@ void RunHarness::ProcessCompleteBonusZone(BonusZoneType type) {
 }
 
 void RunHarness::ProcessObjectCollected(std::string_view objectTag, int count) {
-    Note(count == 1 ? fmt::format("collected {}", objectTag) : fmt::format("collected {} {}", count, objectTag));
+    Note(count == 1 ? fmt::format("collected {}", objectTag)
+                    : fmt::format("collected {} {}", count, objectTag));
 }
 
 void RunHarness::ProcessLetterCollected(char16_t letter, Vec2) {

@@ -1,8 +1,6 @@
 #include "core/Constants/GameplayConstants.h"
 
-#include "engine/Device/Clock.h"
-#include "engine/Device/Platform.h"
-#include "engine/Engine.h"
+#include "core/Masks/MasksSettings.h"
 #include "helpers/Singleton/SettingsAsset.h"
 
 namespace quillrun {
@@ -10,8 +8,7 @@ namespace quillrun {
 QUILLRUN_SETTINGS_ASSET(GameplayConstants);
 
 bool GameplayConstants::isNewYearDecorationAvailable() {
-    constexpr int December = 12;
-    return Engine::current().platform().clock().localDate().month == December;
+    return MasksSettings::isNewYearSeason();
 }
 
 } // namespace quillrun

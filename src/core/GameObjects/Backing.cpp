@@ -21,7 +21,8 @@ void Backing::Reset() {
     if (!node().activeSelf())
         return;
     _square->setColor(run->screen().backgroundColor());
-    GameplayController::OnBackgroundColorChanged.Subscribe(_following.Begin(), [this](Color color) { _square->setColor(color); });
+    GameplayController::OnBackgroundColorChanged.Subscribe(_following.Begin(),
+                                                           [this](Color color) { _square->setColor(color); });
 }
 
 void Backing::WhenDisabled() {

@@ -70,7 +70,8 @@ SpriteEffect& GameSuperObject::LeaveEffect(const Prefab<SpriteEffect>& effect, c
     return LeaveEffect(effect).TintParticles(colors);
 }
 
-bool GameSuperObject::CollidedWithTransformAndDirection(const Node& other, Vec2 direction, float reduceDistance) const {
+bool GameSuperObject::CollidedWithTransformAndDirection(const Node& other, Vec2 direction,
+                                                        float reduceDistance) const {
     const Vec2 offset = other.position() - node().position();
     const auto isClear = [reach = TileSize - reduceDistance](float heading, float gap) {
         return heading != 0 && (heading > 0 ? gap : -gap) >= reach;

@@ -8,7 +8,8 @@ BoxCollider& AddBody(Node& node, std::string_view tag, int physicsLayer, float s
     return node.Add<BoxCollider>(Vec2{side, side}, Vec2{}, senses);
 }
 
-SpriteRenderer& AddSprite(Node& node, std::string_view picture, SortingLayer layer, const Material& material) {
+SpriteRenderer& AddSprite(Node& node, std::string_view picture, SortingLayer layer,
+                          const Material& material) {
     auto& renderer = node.Add<SpriteRenderer>(picture.empty() ? Sprite() : Sprite::Named(picture), material);
     renderer.setSortingLayer(layer);
     return renderer;

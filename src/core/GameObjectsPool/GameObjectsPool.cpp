@@ -99,7 +99,8 @@ void GameObjectsPool::EveryStep() {
     const GameplayController* run = GameplayController::Instance();
     if (!run || run->gamePaused())
         return;
-    const bool endless = run->gameplayType() == GameplayType::Arcade || run->gameplayType() == GameplayType::Boss;
+    const bool endless =
+        run->gameplayType() == GameplayType::Arcade || run->gameplayType() == GameplayType::Boss;
     if (!endless && ++_stepsSinceCulling < StageCullingPeriod)
         return;
     _stepsSinceCulling = 0;

@@ -16,10 +16,24 @@
 namespace quillrun {
 
 std::vector<GameObjectsPoolSettings::Stock> GameObjectsPoolSettings::MazeStock() {
-    std::vector<Stock> stock = {
-        {SpikesPrefab, 50}, {ExitPrefab, 1}, {StarPrefab, 3}, {CoinPrefab, 100}, {DotPrefab, 200}, {ScullPrefab, 20}, {FlagPrefab, 20}, {DicePrefab, 5}, {PickPrefab, 5}, {LetterPrefab, 3}, {IcePrefab, 20}, {CloseBrickPrefab, 2}, {BonusDoorPrefab, 2}, {ZoneExitPrefab, 2}, {ColorTilePrefab, 200}, {GemGoodPrefab, 5}, {GemBadPrefab, 5}, {PlayerTrailPrefab, 5}, {WindParticlePrefab, 40},
-        {Effects::CoinPick, 30}, {Effects::DotPick, 30}, {Effects::StarPick, 10}, {Effects::IceDestroy, 20}, {Effects::PowerupGlow, 10}, {Effects::PowerupPick, 5}, {Effects::PlayerDeath, 2}, {Effects::PlayerJump, 5}, {Effects::PlayerLanding, 5}, {Effects::PlayerSave, 2}, {Effects::PortalEnter, 10}, {Effects::Shield, 2}, {Effects::Breach, 20}};
-    for (const PowerupType powerup : {PowerupType::CoinAddict, PowerupType::ScoreBooster, PowerupType::Magnet, PowerupType::Freeze})
+    std::vector<Stock> stock = {{SpikesPrefab, 50},        {ExitPrefab, 1},
+                                {StarPrefab, 3},           {CoinPrefab, 100},
+                                {DotPrefab, 200},          {ScullPrefab, 20},
+                                {FlagPrefab, 20},          {DicePrefab, 5},
+                                {PickPrefab, 5},           {LetterPrefab, 3},
+                                {IcePrefab, 20},           {CloseBrickPrefab, 2},
+                                {BonusDoorPrefab, 2},      {ZoneExitPrefab, 2},
+                                {ColorTilePrefab, 200},    {GemGoodPrefab, 5},
+                                {GemBadPrefab, 5},         {PlayerTrailPrefab, 5},
+                                {WindParticlePrefab, 40},  {Effects::CoinPick, 30},
+                                {Effects::DotPick, 30},    {Effects::StarPick, 10},
+                                {Effects::IceDestroy, 20}, {Effects::PowerupGlow, 10},
+                                {Effects::PowerupPick, 5}, {Effects::PlayerDeath, 2},
+                                {Effects::PlayerJump, 5},  {Effects::PlayerLanding, 5},
+                                {Effects::PlayerSave, 2},  {Effects::PortalEnter, 10},
+                                {Effects::Shield, 2},      {Effects::Breach, 20}};
+    for (const PowerupType powerup :
+         {PowerupType::CoinAddict, PowerupType::ScoreBooster, PowerupType::Magnet, PowerupType::Freeze})
         stock.push_back({PowerupPrefab(powerup), 2});
     for (int set = BonusWallSet; set < WallSetCount; ++set)
         stock.push_back({WallPrefab(set), 200});

@@ -14,7 +14,8 @@ namespace {
 /// So many seconds before Freeze ends, the walls thaw as a warning.
 constexpr float ThawWarning = 2;
 
-constexpr std::array AllPowerups = {PowerupType::Shield, PowerupType::CoinAddict, PowerupType::ScoreBooster, PowerupType::Magnet, PowerupType::Freeze};
+constexpr std::array AllPowerups = {PowerupType::Shield, PowerupType::CoinAddict, PowerupType::ScoreBooster,
+                                    PowerupType::Magnet, PowerupType::Freeze};
 
 } // namespace
 

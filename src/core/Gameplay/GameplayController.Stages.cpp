@@ -36,8 +36,10 @@ void GameplayController::PlayLava(StageInfo stageInfo) {
     StartGame(GameplayType::Lava, node().Add<StoryMode>(stageInfo, 0));
 }
 
-void GameplayController::PlayColor(const StageInfo& stageInfo, Sprite sprite, ColorPair colors, int index, bool flip) {
-    StartGame(GameplayType::Color, node().Add<ColorMode>(stageInfo, ColorMode::Picture{sprite, colors, index, flip}));
+void GameplayController::PlayColor(const StageInfo& stageInfo, Sprite sprite, ColorPair colors, int index,
+                                   bool flip) {
+    StartGame(GameplayType::Color,
+              node().Add<ColorMode>(stageInfo, ColorMode::Picture{sprite, colors, index, flip}));
 }
 
 void GameplayController::PlayGems(const StageInfo& stageInfo) {
@@ -46,7 +48,11 @@ void GameplayController::PlayGems(const StageInfo& stageInfo) {
 
 void GameplayController::GenerateStage(const StageInfo& stageInfo, int layerIndex) {
     const bool hasLayer = layerIndex > 0 && layerIndex < stageInfo.layersCount();
-    _constructor->AddTiles({.tiles = Flatten(stageInfo, hasLayer ? layerIndex : 0), .wallsIndex = _parameters.wallIndex, .width = stageInfo.width, .height = stageInfo.height}, true);
+    _constructor->AddTiles({.tiles = Flatten(stageInfo, hasLayer ? layerIndex : 0),
+                            .wallsIndex = _parameters.wallIndex,
+                            .width = stageInfo.width,
+                            .height = stageInfo.height},
+                           true);
     const float lavaSpeed = stageInfo.lavaSpeed * 0.01f;
     _lava->SetSpeeds(lavaSpeed, lavaSpeed);
 }

@@ -33,7 +33,8 @@ LavaController& LavaController::Template(Node& root, GameplayController& run) {
     lava._run = run;
     lava._surface = AddSprite(root, "run/lava/surface", SortingLayer::Lava, material);
     lava._surface->TileTo({DrawnWidth, lava._surface->size().y});
-    lava._deep = AddSprite(AddPart(root, "deep", {0, -PictureSide}), "run/lava/deep", SortingLayer::Lava, material);
+    lava._deep =
+        AddSprite(AddPart(root, "deep", {0, -PictureSide}), "run/lava/deep", SortingLayer::Lava, material);
     lava._deep->TileTo({DrawnWidth, DrawnDepth});
     return lava;
 }
@@ -53,7 +54,8 @@ void LavaController::UpdateLava(float dt) {
         return;
     const float heroY = _run->playerController().position().y;
     if (_sinking)
-        _sinking = !SinkTowards(heroY - (_run->mode().generatingBonusSections() ? GreatestDepth : SinkDepth), dt);
+        _sinking =
+            !SinkTowards(heroY - (_run->mode().generatingBonusSections() ? GreatestDepth : SinkDepth), dt);
     else if (_rising)
         Rise(heroY, dt);
 

@@ -39,7 +39,8 @@ void RunCamera::Follow(Vec2 target) {
 
 void RunCamera::Climb(float targetY) {
     _tightness = std::min(_tightness + Time::Step, 1.0f);
-    setPosition({NextX(), LerpClamped(position().y, targetY, Lerp(LoosestFollow, 1.0f, _tightness * _tightness))});
+    setPosition(
+        {NextX(), LerpClamped(position().y, targetY, Lerp(LoosestFollow, 1.0f, _tightness * _tightness))});
 }
 
 void RunCamera::Lead(float heroY, bool running) {

@@ -42,7 +42,16 @@ void Apply(RunTuning& tuning, const MaskFeature& feature) {
 
 RunTuning RunTuning::For(std::span<const MaskFeature> features) {
     const GameplayConstants& constants = GameplayConstants::Instance();
-    RunTuning tuning{.coinChance = constants.coinChance, .bonusCoinChance = constants.bonusCoinChance, .powerupCooldown = constants.powerupCooldown, .powerupCooldownVar = constants.powerupCooldownVar, .powerupAddictChance = constants.powerupAddictChance, .powerupFreezeChance = constants.powerupFreezeChance, .powerupMagnetChance = constants.powerupMagnetChance, .powerupScoreChance = constants.powerupScoreChance, .zoneBonusCooldown = constants.zoneBonusCooldown, .zoneBonusCooldownVar = constants.zoneBonusCooldownVar};
+    RunTuning tuning{.coinChance = constants.coinChance,
+                     .bonusCoinChance = constants.bonusCoinChance,
+                     .powerupCooldown = constants.powerupCooldown,
+                     .powerupCooldownVar = constants.powerupCooldownVar,
+                     .powerupAddictChance = constants.powerupAddictChance,
+                     .powerupFreezeChance = constants.powerupFreezeChance,
+                     .powerupMagnetChance = constants.powerupMagnetChance,
+                     .powerupScoreChance = constants.powerupScoreChance,
+                     .zoneBonusCooldown = constants.zoneBonusCooldown,
+                     .zoneBonusCooldownVar = constants.zoneBonusCooldownVar};
     for (const MaskFeature& feature : features)
         Apply(tuning, feature);
     return tuning;

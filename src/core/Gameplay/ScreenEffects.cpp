@@ -54,7 +54,8 @@ Routine ScreenEffects::Blink(Color color, int flashes, float fadeRate) {
         ApplyBackgroundColor(color);
         while (Difference(_shown, _background) > ColorTolerance) {
             co_await EndOfFrame();
-            ApplyBackgroundColor(LerpClamped(_shown, _background, Time::delta() * fadeRate * static_cast<float>(flashes)));
+            ApplyBackgroundColor(
+                LerpClamped(_shown, _background, Time::delta() * fadeRate * static_cast<float>(flashes)));
         }
     }
     ApplyBackgroundColor(_background);

@@ -37,7 +37,8 @@ Prefab<SpriteEffect> SpriteEffect::Define(std::string name, EffectLook look) {
             }};
 }
 
-SpriteEffect::SpriteEffect(EffectLook look, SpriteRenderer& renderer) : _look(std::move(look)), _renderer(renderer) {
+SpriteEffect::SpriteEffect(EffectLook look, SpriteRenderer& renderer)
+    : _look(std::move(look)), _renderer(renderer) {
     if (!_look.picture.empty())
         _frames = FlipBook(_look.picture, _look.animationRate);
 }

@@ -6,7 +6,8 @@
 
 namespace quillrun {
 
-const Prefab<CoinController> CoinPrefab = DotController::Define<CoinController>("coin", {Tags::Coin, "run/pickups/coin"});
+const Prefab<CoinController> CoinPrefab =
+    DotController::Define<CoinController>("coin", {Tags::Coin, "run/pickups/coin"});
 
 void CoinController::OnReset() {
     DotController::OnReset();

@@ -6,7 +6,8 @@ namespace quillrun {
 
 class Backing;
 
-/// Covers one cell of a Color run's picture until the hero scratches it off. A speck marks it, since the picture may be as dark as the cover.
+/// Covers one cell of a Color run's picture until the hero scratches it off. A speck marks it, since the
+/// picture may be as dark as the cover.
 class ColorTileController final : public GameSuperObject {
 public:
     static ColorTileController& Template(Node& root);

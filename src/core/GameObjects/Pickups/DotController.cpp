@@ -16,18 +16,36 @@ constexpr float BlockSize = 0.1f;
 
 } // namespace
 
-const Prefab<DotController> DotPrefab = DotController::Define("dot", {.tag = Tags::Dot, .picture = "run/pickups/dot", .destroyEffect = &Effects::DotPick, .size = 0.04f, .material = &RunMaterials::dots});
+const Prefab<DotController> DotPrefab = DotController::Define("dot", {.tag = Tags::Dot,
+                                                                      .picture = "run/pickups/dot",
+                                                                      .destroyEffect = &Effects::DotPick,
+                                                                      .size = 0.04f,
+                                                                      .material = &RunMaterials::dots});
 const Prefab<DotController> ScullPrefab = DotController::Define("scull", {Tags::Scull, "run/pickups/scull"});
 const Prefab<DotController> FlagPrefab = DotController::Define("flag", {Tags::Flag, "run/pickups/flag"});
 const Prefab<DotController> DicePrefab = DotController::Define("dice", {Tags::Dice, "run/pickups/dice"});
 const Prefab<DotController> PickPrefab = DotController::Define("pick", {Tags::Pick, "run/pickups/pick"});
-const Prefab<DotController> IcePrefab = DotController::Define("ice", {.tag = Tags::Ice, .picture = "run/pickups/ice", .destroyEffect = &Effects::IceDestroy, .magnetic = false, .size = BlockSize, .physicsLayer = PhysicsLayer::Passages});
-const Prefab<DotController> ZoneExitPrefab = DotController::Define("zone-exit", {.tag = Tags::ZoneExit, .picture = "run/pickups/zone-exit", .magnetic = false, .size = BlockSize});
-const Prefab<DotController> BonusDoorPrefab = DotController::Define("bonus-door", {.tag = Tags::BonusDoor, .picture = "run/pickups/bonus-door", .destroyEffect = &Effects::StarPick, .magnetic = false, .size = BlockSize});
+const Prefab<DotController> IcePrefab =
+    DotController::Define("ice", {.tag = Tags::Ice,
+                                  .picture = "run/pickups/ice",
+                                  .destroyEffect = &Effects::IceDestroy,
+                                  .magnetic = false,
+                                  .size = BlockSize,
+                                  .physicsLayer = PhysicsLayer::Passages});
+const Prefab<DotController> ZoneExitPrefab = DotController::Define(
+    "zone-exit",
+    {.tag = Tags::ZoneExit, .picture = "run/pickups/zone-exit", .magnetic = false, .size = BlockSize});
+const Prefab<DotController> BonusDoorPrefab =
+    DotController::Define("bonus-door", {.tag = Tags::BonusDoor,
+                                         .picture = "run/pickups/bonus-door",
+                                         .destroyEffect = &Effects::StarPick,
+                                         .magnetic = false,
+                                         .size = BlockSize});
 
 void DotController::Build(Node& root, const PickupLook& look) {
     AddBody(root, look.tag, look.physicsLayer, look.size);
-    _spriteRenderer = AddSprite(root, look.picture, SortingLayer::Coin, look.material ? RunMaterials::current().*look.material : Material());
+    _spriteRenderer = AddSprite(root, look.picture, SortingLayer::Coin,
+                                look.material ? RunMaterials::current().*look.material : Material());
     if (!look.picture.empty())
         _frames = FlipBook(look.picture, 1);
     _destroyEffect = look.destroyEffect;

@@ -16,8 +16,22 @@ constexpr float GemSize = 0.1f;
 
 } // namespace
 
-const Prefab<GemController> GemGoodPrefab = DotController::Define<GemController>("gem-good", {.tag = Tags::Gem, .picture = "run/pickups/gem-good", .destroyEffect = &Effects::StarPick, .size = GemSize, .physicsLayer = PhysicsLayer::Gems}, false);
-const Prefab<GemController> GemBadPrefab = DotController::Define<GemController>("gem-bad", {.tag = Tags::Gem, .picture = "run/pickups/gem-bad", .size = GemSize, .physicsLayer = PhysicsLayer::Gems, .material = &RunMaterials::enemies}, true);
+const Prefab<GemController> GemGoodPrefab =
+    DotController::Define<GemController>("gem-good",
+                                         {.tag = Tags::Gem,
+                                          .picture = "run/pickups/gem-good",
+                                          .destroyEffect = &Effects::StarPick,
+                                          .size = GemSize,
+                                          .physicsLayer = PhysicsLayer::Gems},
+                                         false);
+const Prefab<GemController> GemBadPrefab =
+    DotController::Define<GemController>("gem-bad",
+                                         {.tag = Tags::Gem,
+                                          .picture = "run/pickups/gem-bad",
+                                          .size = GemSize,
+                                          .physicsLayer = PhysicsLayer::Gems,
+                                          .material = &RunMaterials::enemies},
+                                         true);
 
 void GemController::OnReset() {
     DotController::OnReset();
@@ -41,14 +55,18 @@ bool GemController::ProcessSwipe(Gesture gesture) {
 
 bool GemController::CanStartMoveInDirection(Vec2 direction) const {
     const Node* ahead = Physics::OverlapPoint(node().position() + direction * TileSize, WallsAndGems);
-    return !ahead || (ahead->tag() == Tags::Gem && ahead->Get<GemController>()->CanStartMoveInDirection(direction));
+    return !ahead ||
+           (ahead->tag() == Tags::Gem && ahead->Get<GemController>()->CanStartMoveInDirection(direction));
 }
 
 std::optional<Vec2> GemController::FindStop(Vec2 direction, float distance) const {
-    const auto hit = Physics::Raycast(node().position() + direction * TileHalfSize, direction, distance, WallsAndGems);
+    const auto hit =
+        Physics::Raycast(node().position() + direction * TileHalfSize, direction, distance, WallsAndGems);
     if (!hit)
         return std::nullopt;
-    const std::optional<Vec2> blocker = hit->node->tag() == Tags::Gem ? hit->node->Get<GemController>()->FindStop(direction, distance) : hit->node->position();
+    const std::optional<Vec2> blocker = hit->node->tag() == Tags::Gem
+                                            ? hit->node->Get<GemController>()->FindStop(direction, distance)
+                                            : hit->node->position();
     return blocker ? std::optional(*blocker - direction * TileSize) : std::nullopt;
 }
 
@@ -65,7 +83,8 @@ void GemController::OnFixedUpdate() {
     }
 
     const Vec2 position = node().position();
-    if (Physics::Raycast(position + _moveDirection * TileHalfSize, _moveDirection, step, Layers(PhysicsLayer::Player))) {
+    if (Physics::Raycast(position + _moveDirection * TileHalfSize, _moveDirection, step,
+                         Layers(PhysicsLayer::Player))) {
         if (isGood())
             return playerController().CollectGem(*this);
         playerController().DamageByObject(node(), PositionAlign::Player);

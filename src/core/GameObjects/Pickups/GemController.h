@@ -5,7 +5,8 @@
 
 namespace quillrun {
 
-/// A gem of a Gems run, where a swipe slides all gems and the hero stands still. A good one is to be slid into the hero; a bad one kills.
+/// A gem of a Gems run, where a swipe slides all gems and the hero stands still. A good one is to be slid
+/// into the hero; a bad one kills.
 class GemController final : public DotController {
 public:
     explicit GemController(bool bad) : _bad(bad) {}

@@ -5,7 +5,8 @@
 
 namespace quillrun {
 
-const Prefab<LetterController> LetterPrefab = DotController::Define<LetterController>("letter", {.tag = Tags::Letter, .destroyEffect = &Effects::StarPick, .magnetic = false});
+const Prefab<LetterController> LetterPrefab = DotController::Define<LetterController>(
+    "letter", {.tag = Tags::Letter, .destroyEffect = &Effects::StarPick, .magnetic = false});
 
 void LetterController::setLetter(char16_t letter) {
     _letter = letter;

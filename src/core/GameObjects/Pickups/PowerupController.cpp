@@ -11,11 +11,18 @@ namespace {
 constexpr float GlowPeriod = 0.85f;
 
 Prefab<PowerupController> DefinePowerup(PowerupType powerup, std::string_view picture) {
-    return DotController::Define<PowerupController>(std::string(picture), {.tag = Tags::Powerup, .picture = picture, .destroyEffect = &Effects::PowerupPick, .magnetic = false}, powerup);
+    return DotController::Define<PowerupController>(
+        std::string(picture),
+        {.tag = Tags::Powerup, .picture = picture, .destroyEffect = &Effects::PowerupPick, .magnetic = false},
+        powerup);
 }
 
 /// In the order of PowerupType.
-const std::array PowerupPrefabs = {DefinePowerup(PowerupType::CoinAddict, "run/pickups/powerup-coin-addict"), DefinePowerup(PowerupType::ScoreBooster, "run/pickups/powerup-score-boost"), DefinePowerup(PowerupType::Magnet, "run/pickups/powerup-magnet"), DefinePowerup(PowerupType::Freeze, "run/pickups/powerup-freeze")};
+const std::array PowerupPrefabs = {
+    DefinePowerup(PowerupType::CoinAddict, "run/pickups/powerup-coin-addict"),
+    DefinePowerup(PowerupType::ScoreBooster, "run/pickups/powerup-score-boost"),
+    DefinePowerup(PowerupType::Magnet, "run/pickups/powerup-magnet"),
+    DefinePowerup(PowerupType::Freeze, "run/pickups/powerup-freeze")};
 
 } // namespace
 

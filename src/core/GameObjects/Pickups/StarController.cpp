@@ -11,7 +11,8 @@ constexpr float RestSeconds = 3;
 
 } // namespace
 
-const Prefab<StarController> StarPrefab = DotController::Define<StarController>("star", {.tag = Tags::Star, .destroyEffect = &Effects::StarPick, .magnetic = false});
+const Prefab<StarController> StarPrefab = DotController::Define<StarController>(
+    "star", {.tag = Tags::Star, .destroyEffect = &Effects::StarPick, .magnetic = false});
 
 void StarController::OnReset() {
     _glint.Restart(spriteRenderer());

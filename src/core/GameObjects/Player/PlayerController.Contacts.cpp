@@ -40,7 +40,8 @@ const Collectable* FindCollectable(std::string_view tag) {
 
 /// Whether a contact with this tag waits for the frame.
 bool IsColliderDot(std::string_view tag) {
-    return FindCollectable(tag) || tag == Tags::Bomb || tag == Tags::Ice || tag == Tags::ColorTile || tag == Tags::PopOutTrigger || tag == Tags::Exit;
+    return FindCollectable(tag) || tag == Tags::Bomb || tag == Tags::Ice || tag == Tags::ColorTile ||
+           tag == Tags::PopOutTrigger || tag == Tags::Exit;
 }
 
 void Take(Node& pickup) {
@@ -50,7 +51,8 @@ void Take(Node& pickup) {
 } // namespace
 
 void PlayerController::WhenContactEnters(Node& other) {
-    const bool queued = std::find(_dotsColliders.begin(), _dotsColliders.end(), &other) != _dotsColliders.end();
+    const bool queued =
+        std::find(_dotsColliders.begin(), _dotsColliders.end(), &other) != _dotsColliders.end();
     if (IsColliderDot(other.tag()) && !queued)
         _dotsColliders.push_back(other);
     else

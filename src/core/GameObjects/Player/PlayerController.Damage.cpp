@@ -15,7 +15,8 @@ bool PlayerController::ProcessDeadlyContact(Node& other) {
     const std::string_view tag = other.tag();
     const bool shielded = gc().IsPowerupActive(PowerupType::Shield);
     if (tag == Tags::Spikes) {
-        DamageByObject(other, Moving() && !IsOnRotor(other) ? PositionAlign::StopperWithShift : PositionAlign::Player);
+        DamageByObject(other, Moving() && !IsOnRotor(other) ? PositionAlign::StopperWithShift
+                                                            : PositionAlign::Player);
     } else if (tag == Tags::PoppedSpikes) {
         if (gc().isFrozen())
             other.Get<GameSuperObject>()->RemoveWithEffect(true);

@@ -62,7 +62,8 @@ void PlayerController::DoFixedUpdate() {
 bool PlayerController::Dash() {
     const float step = GameplayConstants::Instance().playerSpeed * Time::Step;
     _trail->Lengthen(step);
-    const auto hit = Physics::Raycast(position() + _moveDirection * TileHalfSize, _moveDirection, step, DashLayers);
+    const auto hit =
+        Physics::Raycast(position() + _moveDirection * TileHalfSize, _moveDirection, step, DashLayers);
     const std::string_view tag = hit ? std::string_view(hit->node->tag()) : std::string_view();
 
     if (tag == Tags::Portal) {

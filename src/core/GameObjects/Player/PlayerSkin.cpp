@@ -18,7 +18,7 @@ constexpr float EntranceEffectPeriod = 0.1f;
 constexpr float EntranceEffectReach = 0.3f;
 
 /// It shows the frames of the mask in use.
-const Prefab<SpriteEffect> EntranceEffect = SpriteEffect::Define("mask-entrance", {.animationRate = 12});
+const Prefab<SpriteEffect> EntranceEffect = SpriteEffect::Define("mask-entrance", {.animationRate = 10});
 
 } // namespace
 
@@ -62,16 +62,19 @@ std::span<const Sprite> PlayerSkin::FramesOf(PlayerState state) const {
 
 void PlayerSkin::DoUpdate(float dt) {
     _frames.Loop(*_body, dt);
-    if (_state == PlayerState::Arrive && _mask && !_mask->entranceEffect.empty() && (_entranceEffectTime -= dt) <= 0) {
+    if (_state == PlayerState::Arrive && _mask && !_mask->entranceEffect.empty() &&
+        (_entranceEffectTime -= dt) <= 0) {
         _entranceEffectTime += EntranceEffectPeriod;
         AddEntranceEffect();
     }
 }
 
 void PlayerSkin::AddEntranceEffect() {
-    const Vec2 offset{_scatter.Range(-EntranceEffectReach, EntranceEffectReach), _scatter.Range(0.0f, EntranceEffectReach)};
+    const Vec2 offset{_scatter.Range(-EntranceEffectReach, EntranceEffectReach),
+                      _scatter.Range(0.0f, EntranceEffectReach)};
     SpriteEffect& effect = EntranceEffect.Place(*node().parent(), node().localPosition() + offset);
     effect.SetFrames(_mask->entranceEffect);
+    effect.sr().setColor(mainColor());
     effect.Reset();
 }
 

@@ -11,7 +11,8 @@ namespace quillrun {
 class SpriteEffect;
 struct MaskData;
 
-/// How the hero looks: the frames of its mask for each state, its colour, its entrance and its shield. It sits on the hero's node.
+/// How the hero looks: the frames of its mask for each state, its colour, its entrance and its shield. It
+/// sits on the hero's node.
 class PlayerSkin final : public Component {
 public:
     static PlayerSkin& AddTo(Node& hero);

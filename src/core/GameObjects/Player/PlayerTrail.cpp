@@ -11,14 +11,18 @@ void PlayerTrail::Wear(const MaskData* mask) {
     _mask = mask;
     if (!mask || mask->trailParticles.empty())
         return;
-    _particles = node().AddChild("trail particles").Add<ParticleSystem>(ParticleSettings{.playWhenEnabled = false,
-        .looping = true,
-        .ratePerUnit = 14,
-        .space = ParticleSpace::World,
-        .area = {TileHalfSize, TileHalfSize},
-        .speed = {0.03f, 0.15f},
-        .lifetime = {0.25f, 0.5f},
-        .frames = mask->trailParticles});
+    _particles = node()
+                     .AddChild("trail particles")
+                     .Add<ParticleSystem>(
+                         ParticleSettings{.playWhenEnabled = false,
+                                          .looping = true,
+                                          .ratePerUnit = 14,
+                                          .space = ParticleSpace::World,
+                                          .area = {TileHalfSize, TileHalfSize},
+                                          .speed = {0.03f, 0.15f},
+                                          .lifetime = {0.25f, 0.5f},
+                                          .frames = mask->trailParticles,
+                                          .colorOverLifetime = {mask->mainColor(), mask->mainColor()}});
     _particles->setSortingLayer(SortingLayer::Trail);
 }
 
@@ -36,7 +40,8 @@ void PlayerTrail::Attach() {
 void PlayerTrail::Detach() {
     if (_particles)
         _particles->Stop();
-    if (const Ref<PlayerTrailController> stroke = std::exchange(_stroke, nullptr); stroke && !stroke->removed()) {
+    if (const Ref<PlayerTrailController> stroke = std::exchange(_stroke, nullptr);
+        stroke && !stroke->removed()) {
         stroke->node().SetParent(node().parent());
         stroke->Detach();
     }

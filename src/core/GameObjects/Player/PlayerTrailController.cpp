@@ -35,8 +35,8 @@ void PlayerTrailController::Dress(std::span<const Sprite> pictures, Color color)
         _center->setSprite(pictures[0]);
         _edges->setSprite(pictures.size() > 1 ? pictures[1] : Sprite());
     }
-    _center->setColor(pictures.empty() ? color : Color::White());
-    _edges->setColor(_center->color());
+    _center->setColor(color);
+    _edges->setColor(color);
 }
 
 void PlayerTrailController::setLength(float length) {

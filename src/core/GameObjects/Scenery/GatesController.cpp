@@ -8,7 +8,8 @@ namespace quillrun {
 GatesController& GatesController::Template(Node& root) {
     constexpr Vec2 TorchPlace{0.14f, 0.04f};
     const auto addTorch = [&](float side) -> SpriteRenderer& {
-        return AddSprite(AddPart(root, "torch", TorchPlace * Vec2{side, 1}), "run/scenery/torch", SortingLayer::Scenery);
+        return AddSprite(AddPart(root, "torch", TorchPlace * Vec2{side, 1}), "run/scenery/torch",
+                         SortingLayer::Scenery);
     };
     root.setName("gates");
     auto& gates = root.Add<GatesController>();

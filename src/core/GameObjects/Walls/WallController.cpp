@@ -10,11 +10,17 @@ namespace {
 
 constexpr std::array<Vec2i, 4> QuarterSides = {{{-1, 1}, {1, 1}, {-1, -1}, {1, -1}}};
 
-Prefab<WallController> DefineWall(const std::string& set, Material RunMaterials::*material = &RunMaterials::walls, std::string_view tag = Tags::Wall) {
-    return {"wall-" + set, [=](Node& root) -> WallController& { return root.Add<WallController>().Build(root, set, RunMaterials::current().*material, tag); }};
+Prefab<WallController> DefineWall(const std::string& set,
+                                  Material RunMaterials::*material = &RunMaterials::walls,
+                                  std::string_view tag = Tags::Wall) {
+    return {"wall-" + set, [=](Node& root) -> WallController& {
+                return root.Add<WallController>().Build(root, set, RunMaterials::current().*material, tag);
+            }};
 }
 
-const std::array<Prefab<WallController>, WallSetCount> WallPrefabs = {DefineWall("masonry"), DefineWall("roots"), DefineWall("script"), DefineWall("crystal"), DefineWall("bone"), DefineWall("pipes")};
+const std::array<Prefab<WallController>, WallSetCount> WallPrefabs = {
+    DefineWall("masonry"), DefineWall("roots"), DefineWall("script"),
+    DefineWall("crystal"), DefineWall("bone"),  DefineWall("pipes")};
 const Prefab<WallController> WallBonusPrefab = DefineWall("bonus");
 
 } // namespace
@@ -26,8 +32,11 @@ const Prefab<WallController>& WallPrefab(int wallsIndex) {
     return wallsIndex >= 0 && wallsIndex < WallSetCount ? WallPrefabs[wallsIndex] : WallBonusPrefab;
 }
 
-WallController& WallController::Build(Node& root, std::string_view set, const Material& material, std::string_view tag) {
-    const auto pieces = [folder = fmt::format("run/walls/{}/", set)](const std::string& name) { return &Sprite::Frames(folder + name); };
+WallController& WallController::Build(Node& root, std::string_view set, const Material& material,
+                                      std::string_view tag) {
+    const auto pieces = [folder = fmt::format("run/walls/{}/", set)](const std::string& name) {
+        return &Sprite::Frames(folder + name);
+    };
     AddBody(root, tag, PhysicsLayer::Walls, TileSize);
     for (std::size_t i = 0; i < _quarters.size(); ++i) {
         const Vec2i side = QuarterSides[i];
@@ -69,9 +78,13 @@ void WallController::ChoosePiece(Quarter& quarter) const {
     if (buried)
         return;
 
-    const std::vector<Sprite>& pieces = *(inner ? quarter.inner : vertical ? quarter.verticalEdge : horizontal ? quarter.horizontalEdge : quarter.corner);
+    const std::vector<Sprite>& pieces = *(inner        ? quarter.inner
+                                          : vertical   ? quarter.verticalEdge
+                                          : horizontal ? quarter.horizontalEdge
+                                                       : quarter.corner);
     quarter.renderer->setSprite(pieces[Random::Range(0, static_cast<int>(pieces.size()))]);
-    quarter.joinsWalls = inner && (_neighbours.At(0, dy) == LevelTileType::Wall || _neighbours.At(dx, 0) == LevelTileType::Wall);
+    quarter.joinsWalls = inner && (_neighbours.At(0, dy) == LevelTileType::Wall ||
+                                   _neighbours.At(dx, 0) == LevelTileType::Wall);
 }
 
 void WallController::setSnakeExit(bool snakeExit) {

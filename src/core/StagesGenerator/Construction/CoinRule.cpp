@@ -35,7 +35,9 @@ LevelTileType CoinRule::ProcessCoin(const GameplayController& run, bool isBonusS
     const GameplayParameters& parameters = run.parameters();
     PickupDelays& delays = Engine::Local<PickupDelays>();
     const auto coinOr = [&](LevelTileType otherwise) {
-        return Random::Value() < (isBonusSection ? run.tuning().bonusCoinChance : run.tuning().coinChance) ? Coin : otherwise;
+        return Random::Value() < (isBonusSection ? run.tuning().bonusCoinChance : run.tuning().coinChance)
+                   ? Coin
+                   : otherwise;
     };
 
     if (run.gameplayType() == GameplayType::Lava)

@@ -25,7 +25,9 @@ bool IsEnclosed(const WallNeighbours& neighbours) {
 
 bool SectionBuilder::IsTileWall(LevelTileType tile) {
     using enum LevelTileType;
-    constexpr std::array Others = {WallEmpty, RotationCW, RotationCCW, SnakeEnter1, SnakeExit1, SnakeEnter2, SnakeExit2, SnakeEnter3, SnakeExit3, SnakeEnter4, SnakeExit4, SnakeEnter5, SnakeExit5, SnakeEnter6, SnakeExit6};
+    constexpr std::array Others = {WallEmpty,   RotationCW,  RotationCCW, SnakeEnter1, SnakeExit1,
+                                   SnakeEnter2, SnakeExit2,  SnakeEnter3, SnakeExit3,  SnakeEnter4,
+                                   SnakeExit4,  SnakeEnter5, SnakeExit5,  SnakeEnter6, SnakeExit6};
     return HasWallObject(tile) || std::ranges::find(Others, tile) != Others.end();
 }
 

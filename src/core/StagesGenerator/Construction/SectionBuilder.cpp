@@ -41,8 +41,10 @@ std::optional<Tile> TileOf(PowerupType powerup) {
 
 } // namespace
 
-SectionBuilder::SectionBuilder(StageConstructor& constructor, SectionSettings settings, Vec2 offset, bool queued)
-    : _constructor(constructor), _settings(std::move(settings)), _offset(offset), _queued(queued), _tiles(_settings.tiles.ToVector()) {}
+SectionBuilder::SectionBuilder(StageConstructor& constructor, SectionSettings settings, Vec2 offset,
+                               bool queued)
+    : _constructor(constructor), _settings(std::move(settings)), _offset(offset), _queued(queued),
+      _tiles(_settings.tiles.ToVector()) {}
 
 GameplayController& SectionBuilder::gc() const {
     return *_constructor->_run;
@@ -106,7 +108,8 @@ void SectionBuilder::ProcessPointsAndCoins() {
 
     if (coinCells.empty())
         return;
-    if (const std::optional<Tile> powerup = TileOf(std::exchange(_constructor->_addPowerup, PowerupType::Undefined)))
+    if (const std::optional<Tile> powerup =
+            TileOf(std::exchange(_constructor->_addPowerup, PowerupType::Undefined)))
         _tiles[coinCells[Random::Range(0, static_cast<int>(coinCells.size()))]] = *powerup;
 }
 

@@ -28,7 +28,9 @@ void StageConstructor::Initialize(GameplayType type) {
 }
 
 void StageConstructor::AddTiles(const SectionSettings& settings, bool instant) {
-    const auto start = std::ranges::find_if(settings.tiles, [](LevelTileType tile) { return tile == LevelTileType::Enter || tile == LevelTileType::ColorTile; });
+    const auto start = std::ranges::find_if(settings.tiles, [](LevelTileType tile) {
+        return tile == LevelTileType::Enter || tile == LevelTileType::ColorTile;
+    });
     if (!_endlessMode && start != settings.tiles.end()) {
         const int cell = static_cast<int>(start - settings.tiles.begin());
         _newTilesOffset = Vec2i{-(cell % settings.width), -(cell / settings.width)}.ToVec2() * TileSize;
@@ -69,7 +71,9 @@ bool StageConstructor::IsFarAhead(Vec2 offset) const {
 void StageConstructor::AddExtraBricks(Vec2 fromPosition, int count, int wallsIndex) {
     std::vector<Ref<WallController>> bricks;
     for (int i = 0; i < count; ++i) {
-        WallController& brick = WallPrefab(wallsIndex).Place(node(), fromPosition + Direction::Right * (TileSize * static_cast<float>(i)));
+        WallController& brick =
+            WallPrefab(wallsIndex)
+                .Place(node(), fromPosition + Direction::Right * (TileSize * static_cast<float>(i)));
         brick.setNeighbours({});
         brick.Reset();
         brick.setVisible(false);

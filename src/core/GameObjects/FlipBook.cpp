@@ -4,10 +4,14 @@
 
 namespace quillrun {
 
-void FlipBook::Restart(SpriteRenderer& renderer, int index) {
+void FlipBook::Show(SpriteRenderer& renderer, int index) {
     _index = index;
-    _timer = _period;
     renderer.setSprite(sprite());
+}
+
+void FlipBook::Restart(SpriteRenderer& renderer, int index) {
+    _timer = _period;
+    Show(renderer, index);
 }
 
 bool FlipBook::Tick(float seconds) {
@@ -19,8 +23,7 @@ bool FlipBook::Tick(float seconds) {
 }
 
 void FlipBook::ShowNext(SpriteRenderer& renderer) {
-    _index = atLast() ? 0 : _index + 1;
-    renderer.setSprite(sprite());
+    Show(renderer, atLast() ? 0 : _index + 1);
 }
 
 void FlipBook::Loop(SpriteRenderer& renderer, float seconds) {

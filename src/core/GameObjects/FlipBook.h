@@ -26,6 +26,8 @@ public:
     /// The frame for any count from 0 up, such as one of the run's clocks.
     Sprite At(int clock) const { return _frames.empty() ? Sprite() : _frames[clock % count()]; }
 
+    /// Shows a frame, and leaves the timer as it is.
+    void Show(SpriteRenderer& renderer, int index);
     /// Shows a frame and fills the timer.
     void Restart(SpriteRenderer& renderer, int index = 0);
     /// Runs the timer alone; true when it is time for another frame.

@@ -3,6 +3,7 @@
 #include "core/Constants/GameplayConstants.h"
 #include "core/Constants/Tags.h"
 #include "core/GameObjects/GameSuperObject.h"
+#include "core/GameObjects/Mechanisms/LightBallController.h"
 #include "core/GameObjects/Player/PlayerController.h"
 #include "core/GameObjects/Player/PlayerPrevStateController.h"
 #include "core/GameObjectsPool/GameObjectsPool.h"
@@ -84,6 +85,9 @@ void GameplayController::ClearHazardsAfterDeath() {
     for (GameSuperObject* bat : pool.FindWithTag(Tags::Bat))
         if (threatens(*bat))
             bat->RemoveWithEffect(true);
+    for (GameSuperObject* ball : pool.FindWithTag(Tags::LightBall))
+        if (threatens(*ball))
+            static_cast<LightBallController*>(ball)->ResetPosition();
     for (GameSuperObject* teeth : pool.FindWithTag(Tags::Teeth))
         if (std::abs(teeth->node().position().y - hero.y) < ClearingRadius)
             teeth->RemoveWithEffect(true);

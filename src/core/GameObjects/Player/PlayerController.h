@@ -109,6 +109,9 @@ private:
     void TeleportWithPortal(Node& portal);
     void ChangeDirectionWithTrampoline(Node& trampoline);
     void StopByRotor(Node& part, Vec2 hitPoint);
+    /// Ends a landing on a rotor or a platform.
+    void SettleOnCarrier();
+    void MeetTeeth(Node& teeth);
     void ReactivateTimerWall();
     /// False for a tag that is none of a mechanism's or a trap's.
     bool ProcessMechanismContact(Node& other);

@@ -58,6 +58,13 @@ Vec2 SectionBuilder::PositionOf(int cell) const {
     return _offset + Vec2i{ColumnOf(cell), RowOf(cell)}.ToVec2() * TileSize;
 }
 
+std::optional<int> SectionBuilder::LastCellWith(LevelTileType tile) const {
+    for (int cell = cellCount() - 1; cell >= 0; --cell)
+        if (_tiles[cell] == tile)
+            return cell;
+    return std::nullopt;
+}
+
 void SectionBuilder::RunPass(int pass) {
     switch (pass) {
     case 0:

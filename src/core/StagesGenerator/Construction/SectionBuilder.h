@@ -6,6 +6,7 @@
 #include "engine/Core/Ref.h"
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace quillrun {
@@ -38,6 +39,7 @@ private:
     int RowOf(int cell) const { return cell / _settings.width; }
     int CellAt(int column, int row) const { return row * _settings.width + column; }
     Vec2 PositionOf(int cell) const;
+    std::optional<int> LastCellWith(LevelTileType tile) const;
 
     /// Place leaves the object to be set up and Reset; Spawn resets it.
     template <class T>
@@ -68,12 +70,15 @@ private:
 
     // SectionBuilder.Hazards.cpp
     void ProcessMonkeysAndSnakes();
+    void AddWallSnake(int entryCell, int exitCell, int triggerCell);
     WallController* PlacePopOutBlock(int cell) const;
     void AddBats();
     /// Cannons, fish and teeth. False for any other code.
     bool AddHazardTile(int cell);
 
     // SectionBuilder.Mechanisms.cpp
+    /// The cell, and all that can be reached from it sideways, upwards and downwards through cells that join.
+    std::vector<int> CellsJoinedTo(int firstCell, const std::function<bool(int cell)>& joins) const;
     void AddRotors();
     /// Lets the rotor that is joined to the cell, if any, carry the object.
     void HandToRotor(int cell, GameSuperObject& object) const;
@@ -81,6 +86,7 @@ private:
     void AddPortals();
     void AddLightBalls();
     void AddPlatforms();
+    void AddPlatform(int firstCell);
     /// Trampolines and timer walls. False for any other code.
     bool AddMechanismTile(int cell);
 

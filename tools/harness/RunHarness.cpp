@@ -24,6 +24,7 @@ namespace {
 constexpr float ViewHalfHeight = 1.44f;
 constexpr float LongestWait = 10;
 constexpr float LongestPause = 3600;
+constexpr ColorPair PictureColors{Color::FromBytes(56, 24, 88), Color::FromBytes(255, 200, 120)};
 
 constexpr std::array<std::string_view, 8> ModeNames = {"",      "story", "arcade", "color",
                                                        "snake", "gems",  "boss",   "lava"};
@@ -104,7 +105,7 @@ void RunHarness::Start(GameplayType mode, const StageInfo& stage, const RunOptio
     case GameplayType::Story: return _run->PlayStory(stage, options.layerIndex);
     case GameplayType::Arcade: return _run->PlayArcade(0);
     case GameplayType::Color:
-        return _run->PlayColor(stage, {}, GameplayConstants::Instance().wallColors.at(2), -1, false);
+        return _run->PlayColor(stage, {}, PictureColors, -1, false);
     case GameplayType::Snake: return _run->PlaySnake(stage, 0);
     case GameplayType::Gems: return _run->PlayGems(stage);
     case GameplayType::Boss: return _run->PlayBoss(options.bossIndex, 0, options.bossHealth);

@@ -47,7 +47,8 @@ void StoryFrameAtRest(benchmark::State& state) {
     const std::int64_t before = AllocationCount();
     for (auto _ : state)
         harness.RunFrames();
-    state.counters["allocations"] = benchmark::Counter(static_cast<double>(AllocationCount() - before), benchmark::Counter::kAvgIterations);
+    state.counters["allocations"] = benchmark::Counter(static_cast<double>(AllocationCount() - before),
+                                                       benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(StoryFrameAtRest)->Unit(benchmark::kMicrosecond);
 

@@ -104,8 +104,7 @@ void RunHarness::Start(GameplayType mode, const StageInfo& stage, const RunOptio
     switch (mode) {
     case GameplayType::Story: return _run->PlayStory(stage, options.layerIndex);
     case GameplayType::Arcade: return _run->PlayArcade(0);
-    case GameplayType::Color:
-        return _run->PlayColor(stage, {}, PictureColors, -1, false);
+    case GameplayType::Color: return _run->PlayColor(stage, {}, PictureColors, -1, false);
     case GameplayType::Snake: return _run->PlaySnake(stage, 0);
     case GameplayType::Gems: return _run->PlayGems(stage);
     case GameplayType::Boss: return _run->PlayBoss(options.bossIndex, 0, options.bossHealth);

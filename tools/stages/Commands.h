@@ -5,7 +5,8 @@
 
 namespace quillrun {
 
-/// The commands of quillrun-stages. Each takes the arguments after its name, answers the exit code, and throws for a bad argument or file.
+/// The commands of quillrun-stages. Each takes the arguments after its name, answers the exit code, and
+/// throws for a bad argument or file.
 int RunPlay(const std::vector<std::string>& arguments);
 int RunRender(const std::vector<std::string>& arguments);
 

@@ -23,10 +23,11 @@ struct Request {
 
 std::optional<Request> ParseRequest(const std::vector<std::string>& arguments) {
     Request request;
-    CommandLine line("quillrun-stages play", "Plays moves on a grid in the real run, and prints each report and stop.",
-                     "Moves: U D L R swipe and wait for the stop; u d l r only swipe; a number waits that many seconds;\n"
-                     "shield, addict, booster, magnet, freeze, revive, pause, resume.\n"
-                     "Arcade and boss runs stack the shipped sections, and ignore FILE.");
+    CommandLine line(
+        "quillrun-stages play", "Plays moves on a grid in the real run, and prints each report and stop.",
+        "Moves: U D L R swipe and wait for the stop; u d l r only swipe; a number waits that many seconds;\n"
+        "shield, addict, booster, magnet, freeze, revive, pause, resume.\n"
+        "Arcade and boss runs stack the shipped sections, and ignore FILE.");
     const auto addNumber = [&](const char* name, const char* help, int& target) {
         line.AddOption(name, "N", help, [&target](const std::string& value) {
             const std::optional<int> number = ParseNumber<int>(value);
@@ -38,10 +39,14 @@ std::optional<Request> ParseRequest(const std::vector<std::string>& arguments) {
     addNumber("--grid", "Which of the file's grids, from 0", request.grid);
     addNumber("--layer", "The layer to lay over a story stage", request.layer);
     addNumber("--seed", "The random generator's seed", request.seed);
-    line.AddOption("--shot", "PNG", "Saves the last frame", [&](const std::string& value) { request.picture = value; });
-    line.AddOption("MODE", "", "story, arcade, color, snake, gems, boss or lava", [&](const std::string& value) { request.mode = value; });
-    line.AddOption("FILE", "", "A text grid or a TMX map", [&](const std::string& value) { request.file = value; });
-    line.AddOption("MOVES", "", "One argument, such as \"R 0.5 U shield L revive\"", [&](const std::string& value) { request.moves = value; });
+    line.AddOption("--shot", "PNG", "Saves the last frame",
+                   [&](const std::string& value) { request.picture = value; });
+    line.AddOption("MODE", "", "story, arcade, color, snake, gems, boss or lava",
+                   [&](const std::string& value) { request.mode = value; });
+    line.AddOption("FILE", "", "A text grid or a TMX map",
+                   [&](const std::string& value) { request.file = value; });
+    line.AddOption("MOVES", "", "One argument, such as \"R 0.5 U shield L revive\"",
+                   [&](const std::string& value) { request.moves = value; });
     if (!line.Parse(arguments))
         return std::nullopt;
     if (!request.moves)
@@ -60,7 +65,8 @@ void Print(const RunHarness::Event& event) {
     // Without the sign that a rounding error would give to zero.
     const auto tidy = [](float value) { return std::round(value * 1000) / 1000 + 0.0f; };
     if (event.text == "stop")
-        fmt::print("{:7.3f} stop x={:.3f} y={:.3f} rotation={:.0f}\n", event.time, tidy(event.heroPosition.x), tidy(event.heroPosition.y), event.heroRotation);
+        fmt::print("{:7.3f} stop x={:.3f} y={:.3f} rotation={:.0f}\n", event.time, tidy(event.heroPosition.x),
+                   tidy(event.heroPosition.y), event.heroRotation);
     else
         fmt::print("{:7.3f} {}\n", event.time, event.text);
 }
@@ -80,7 +86,8 @@ int RunPlay(const std::vector<std::string>& arguments) {
     const bool endless = mode == GameplayType::Arcade || mode == GameplayType::Boss;
     if (endless)
         StagesLoader::Instance().PreloadStages();
-    RunHarness harness(mode, endless ? StageInfo() : LoadStage(*request), {.seed = request->seed, .layerIndex = request->layer});
+    RunHarness harness(mode, endless ? StageInfo() : LoadStage(*request),
+                       {.seed = request->seed, .layerIndex = request->layer});
     harness.Play(*request->moves);
     std::ranges::for_each(harness.events(), Print);
     if (!request->picture.empty())

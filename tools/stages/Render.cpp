@@ -1,5 +1,5 @@
-#include "core/GameObjects/Player/PlayerController.h"
 #include "core/Constants/GameplayConstants.h"
+#include "core/GameObjects/Player/PlayerController.h"
 #include "core/Gameplay/LavaController.h"
 #include "core/StagesGenerator/Construction/StageConstructor.h"
 #include "core/StagesGenerator/StagesLoader.h"
@@ -29,13 +29,16 @@ struct EventList {
 };
 
 /// A snake arena is drawn as a story stage, so that nothing moves.
-constexpr std::array<EventList, 3> EventLists = {{{StagesLoader::ColorList, "color", GameplayType::Color}, {StagesLoader::SnakeList, "snake", GameplayType::Story}, {StagesLoader::GemsList, "gems", GameplayType::Gems}}};
+constexpr std::array<EventList, 3> EventLists = {{{StagesLoader::ColorList, "color", GameplayType::Color},
+                                                  {StagesLoader::SnakeList, "snake", GameplayType::Story},
+                                                  {StagesLoader::GemsList, "gems", GameplayType::Gems}}};
 
 void RenderStage(GameplayType mode, const StageInfo& stage, const std::filesystem::path& file) {
     RunOptions options;
     options.parameters.wallIndex = stage.index % GameplayConstants::Instance().wallTypesCount;
     RunHarness harness(mode, stage, options);
-    if (std::ranges::find(stage.tiles, LevelTileType::Enter) == stage.tiles.end() && mode == GameplayType::Story) {
+    if (std::ranges::find(stage.tiles, LevelTileType::Enter) == stage.tiles.end() &&
+        mode == GameplayType::Story) {
         harness.hero().node().SetActive(false);
         harness.run().node().Find("gates")->SetActive(false);
     } else {
@@ -53,14 +56,17 @@ void RenderStage(GameplayType mode, const StageInfo& stage, const std::filesyste
 
 SectionLists ShippedSections() {
     const Resources resources = Resources::current();
-    return resources.Exists(StageBytes::SectionsResource) ? StageBytes::ReadSections(resources.Read(StageBytes::SectionsResource)) : SectionLists();
+    return resources.Exists(StageBytes::SectionsResource)
+               ? StageBytes::ReadSections(resources.Read(StageBytes::SectionsResource))
+               : SectionLists();
 }
 
 } // namespace
 
 int RunRender(const std::vector<std::string>& arguments) {
     std::filesystem::path folder;
-    CommandLine line("quillrun-stages render", "Draws a picture of each shipped stage and section.", "Stages count from 1, and sections from 0 within their type.");
+    CommandLine line("quillrun-stages render", "Draws a picture of each shipped stage and section.",
+                     "Stages count from 1, and sections from 0 within their type.");
     line.AddOption("DIR", "", "Where the PNG files go", [&](const std::string& value) { folder = value; });
     if (!line.Parse(arguments))
         return EXIT_SUCCESS;
@@ -86,7 +92,9 @@ int RunRender(const std::vector<std::string>& arguments) {
     const SectionLists sections = ShippedSections();
     for (std::size_t type = 0; type < sections.size(); ++type)
         for (int i = 0; const TileArray& tiles : sections[type])
-            render(GameplayType::Story, {.width = SectionWidth, .height = tiles.size() / SectionWidth, .tiles = tiles}, fmt::format("section-{:02}", type), i++);
+            render(GameplayType::Story,
+                   {.width = SectionWidth, .height = tiles.size() / SectionWidth, .tiles = tiles},
+                   fmt::format("section-{:02}", type), i++);
     fmt::print("{} pictures in {}\n", pictures, folder.string());
     return EXIT_SUCCESS;
 }

@@ -1,8 +1,9 @@
 #include "tools/stages/Commands.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
-#include <fmt/format.h>
 #include <stdexcept>
 
 namespace quillrun {

@@ -1,6 +1,7 @@
+#include "core/GameObjectsPool/GameObjectsPool.h"
+
 #include "core/GameObjects/Pickups/DotController.h"
 #include "core/GameObjects/Player/PlayerController.h"
-#include "core/GameObjectsPool/GameObjectsPool.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "tests/support/EngineTest.h"
 #include "tools/harness/RunHarness.h"
@@ -50,7 +51,8 @@ TEST_F(GameObjectsPoolTest, StraysAreTakenBackUnlessTheRunIsPaused) {
 }
 
 TEST_F(GameObjectsPoolTest, AnEffectEndsWithItsFramesOrItsTime) {
-    const auto timedPrefab = SpriteEffect::Define("timed", {.picture = "run/effects/coin-pick", .destroyTimeAfterStart = 1});
+    const auto timedPrefab =
+        SpriteEffect::Define("timed", {.picture = "run/effects/coin-pick", .destroyTimeAfterStart = 1});
     const SpriteEffect& timed = timedPrefab.Spawn(stage);
     const SpriteEffect& plain = Effects::DotPick.Spawn(stage);
     harness.Play("0.1");

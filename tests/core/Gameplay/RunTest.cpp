@@ -52,27 +52,118 @@ TEST_F(RunTest, GridsAndMovesGiveTheirReports) {
         const char* reports;
     };
     const Case cases[] = {
-        {"dots before the exit", Story, "#######|#S,,*E#|#######", "R", {5, 1}, "activate, start, collected dot x2, collected star, completed"},
+        {"dots before the exit",
+         Story,
+         "#######|#S,,*E#|#######",
+         "R",
+         {5, 1},
+         "activate, start, collected dot x2, collected star, completed"},
         {"the gates close once", Story, "####|#S-#|####", "2 R", {2, 1}, "start, activate"},
         {"no dash into the floor", Story, "####|#S-#|####", "D", {1, 1}, "start"},
-        {"a coin is a dot too", Story, "#####|#S.-#|#####", "R", {3, 1}, "activate, start, collected coin, collected dot"},
-        {"CoinAddict doubles", Story, "#####|#S.-#|#####", "addict R", {3, 1}, "addict on, activate, start, collected 2 coin, collected dot"},
-        {"event pickups", Story, "tile h Scull|tile j Dice|#####|#Shj#|#####", "R", {3, 1}, "activate, start, collected scull, collected dot, collected dice, collected dot"},
-        {"a powerup runs out", Story, "tile h PowerupMagnet|#####|#Sh-#|#####", "R 30", {3, 1}, "activate, start, magnet on collected, magnet off undefined"},
-        {"the magnet pulls dots, not stars", Story, "#####|#S-,#|##-*#|#####", "magnet 0.2 L 0.5", {1, 2}, "magnet on, activate, start, collected dot"},
-        {"ice does not stop", Story, "######|#Sii-#|######", "R", {4, 1}, "activate, start, destroyed ice x2"},
-        {"a brick closes behind", Story, "######|#Sc--#|######", "R L", {3, 1}, "activate, start, destroyed ice"},
-        {"a late swipe waits for the landing", Story, "######|####-#|#S---#|######", "r 0.017 u 0.5", {4, 2}, "activate, start"},
-        {"an early swipe is lost", Story, "##############|############-#|#S-----------#|##############", "r u 0.5", {12, 1}, "activate, start"},
+        {"a coin is a dot too",
+         Story,
+         "#####|#S.-#|#####",
+         "R",
+         {3, 1},
+         "activate, start, collected coin, collected dot"},
+        {"CoinAddict doubles",
+         Story,
+         "#####|#S.-#|#####",
+         "addict R",
+         {3, 1},
+         "addict on, activate, start, collected 2 coin, collected dot"},
+        {"event pickups",
+         Story,
+         "tile h Scull|tile j Dice|#####|#Shj#|#####",
+         "R",
+         {3, 1},
+         "activate, start, collected scull, collected dot, collected dice, collected dot"},
+        {"a powerup runs out",
+         Story,
+         "tile h PowerupMagnet|#####|#Sh-#|#####",
+         "R 30",
+         {3, 1},
+         "activate, start, magnet on collected, magnet off undefined"},
+        {"the magnet pulls dots, not stars",
+         Story,
+         "#####|#S-,#|##-*#|#####",
+         "magnet 0.2 L 0.5",
+         {1, 2},
+         "magnet on, activate, start, collected dot"},
+        {"ice does not stop",
+         Story,
+         "######|#Sii-#|######",
+         "R",
+         {4, 1},
+         "activate, start, destroyed ice x2"},
+        {"a brick closes behind",
+         Story,
+         "######|#Sc--#|######",
+         "R L",
+         {3, 1},
+         "activate, start, destroyed ice"},
+        {"a late swipe waits for the landing",
+         Story,
+         "######|####-#|#S---#|######",
+         "r 0.017 u 0.5",
+         {4, 2},
+         "activate, start"},
+        {"an early swipe is lost",
+         Story,
+         "##############|############-#|#S-----------#|##############",
+         "r u 0.5",
+         {12, 1},
+         "activate, start"},
         {"a pause holds", Story, "#####|#S,-#|#####", "r pause 1 L", {1, 1}, "activate, start"},
-        {"spikes kill; a revive", Story, "#####|#S--x|#####", "R revive", {1, 1}, "activate, start, defeat spikes, revive"},
-        {"powerups end before the defeat", Story, "####|#S-x|####", "booster freeze R revive", {1, 1}, "booster on, freeze on, activate, start, booster off undefined, freeze off undefined, defeat spikes, revive"},
-        {"the shield bounces to the checkpoint", Story, "########|#------x|###S####|########", "U shield R", {3, 2}, "activate, start, shield on, shield off spikes"},
-        {"the shield beside spikes", Story, "####|#Sx#|####", "shield R", {1, 1}, "shield on, activate, start, shield off spikes"},
-        {"lava waits for the first move", Story, "lava 100|####|#S-#|####", "3 R 2", {2, 1}, "start, activate, defeat lava"},
-        {"lava runs are mirrored, without dots or stars", Lava, "######|#S,*E#|######", "L", {1, 1}, "activate, start, collected coin, collected dot, completed"},
-        {"the last colour tile wins", Color, "#####|##::#|#:::#|#####", "R U L", {2, 2}, "activate, start, collected color_tile x5, completed"},
-        {"gems pack, then win", Gems, "######|#GG--#|####-#|#S---#|######", "R D L R D L", {1, 1}, "activate, start, collected gem x2, completed"},
+        {"spikes kill; a revive",
+         Story,
+         "#####|#S--x|#####",
+         "R revive",
+         {1, 1},
+         "activate, start, defeat spikes, revive"},
+        {"powerups end before the defeat",
+         Story,
+         "####|#S-x|####",
+         "booster freeze R revive",
+         {1, 1},
+         "booster on, freeze on, activate, start, booster off undefined, freeze off undefined, defeat "
+         "spikes, revive"},
+        {"the shield bounces to the checkpoint",
+         Story,
+         "########|#------x|###S####|########",
+         "U shield R",
+         {3, 2},
+         "activate, start, shield on, shield off spikes"},
+        {"the shield beside spikes",
+         Story,
+         "####|#Sx#|####",
+         "shield R",
+         {1, 1},
+         "shield on, activate, start, shield off spikes"},
+        {"lava waits for the first move",
+         Story,
+         "lava 100|####|#S-#|####",
+         "3 R 2",
+         {2, 1},
+         "start, activate, defeat lava"},
+        {"lava runs are mirrored, without dots or stars",
+         Lava,
+         "######|#S,*E#|######",
+         "L",
+         {1, 1},
+         "activate, start, collected coin, collected dot, completed"},
+        {"the last colour tile wins",
+         Color,
+         "#####|##::#|#:::#|#####",
+         "R U L",
+         {2, 2},
+         "activate, start, collected color_tile x5, completed"},
+        {"gems pack, then win",
+         Gems,
+         "######|#GG--#|####-#|#S---#|######",
+         "R D L R D L",
+         {1, 1},
+         "activate, start, collected gem x2, completed"},
         {"a blocked gem does not start", Gems, "#####|#GGS#|#####", "L", {3, 1}, "start"},
         {"a bad gem kills", Gems, "######|#GB-S#|######", "R", {4, 1}, "activate, start, defeat gem"},
     };
@@ -166,7 +257,8 @@ TEST_F(RunTest, HoweverARunEndsItLeavesNothingBehind) {
             harness.run().node().DestroyNow();
         EXPECT_EQ(GameplayController::Instance(), nullptr);
         EXPECT_THAT(GameObjectsPool::Instance().objectsOutsidePool(), testing::IsEmpty());
-        EXPECT_EQ(RunMaterials::current().enemies.GetColor(Material::Tint), GameplayConstants::Instance().greenColor);
+        EXPECT_EQ(RunMaterials::current().enemies.GetColor(Material::Tint),
+                  GameplayConstants::Instance().greenColor);
         RunFrames(2);
         EXPECT_EQ(Tweens::count(), 0);
         EXPECT_EQ(Camera::main()->backgroundColor(), quillrun::Color::Black());
@@ -175,7 +267,8 @@ TEST_F(RunTest, HoweverARunEndsItLeavesNothingBehind) {
 
 TEST_F(RunTest, MaskFeaturesAreCappedButForCoins) {
     const GameplayConstants& base = GameplayConstants::Instance();
-    const MaskFeature features[] = {{MaskFeatureType::MoreCoins, 150}, {MaskFeatureType::MoreAddicts, 150}, {MaskFeatureType::NoSnakes}};
+    const MaskFeature features[] = {
+        {MaskFeatureType::MoreCoins, 150}, {MaskFeatureType::MoreAddicts, 150}, {MaskFeatureType::NoSnakes}};
     const RunTuning tuning = RunTuning::For(features);
     EXPECT_FLOAT_EQ(tuning.coinChance, base.coinChance * 2.5f);
     EXPECT_EQ(tuning.powerupAddictChance, base.powerupAddictChance * 199 / 100);
@@ -190,7 +283,8 @@ TEST_F(RunTest, EachLetterIsPlacedOnceAndLettersKeepTheirDistance) {
     options.parameters.letterChance = 1;
     RunHarness harness(Story, Grid("############|#S.........#|############"), options);
     harness.Play("R");
-    EXPECT_THAT(harness.Summary(), EndsWith("collected dot x2, letter Q, collected dot x3, letter Q, collected dot x4"));
+    EXPECT_THAT(harness.Summary(),
+                EndsWith("collected dot x2, letter Q, collected dot x3, letter Q, collected dot x4"));
     EXPECT_EQ(harness.run().dotsCount(), 9);
 }
 
@@ -210,15 +304,21 @@ std::string SwipeAtRandom(GameplayType mode, std::string_view grid, int seed) {
         const Vec2i cell = harness.heroCell();
         EXPECT_TRUE(cell.x >= 0 && cell.y >= 0 && cell.x < stage.width && cell.y < stage.height) << move;
         if (harness.run().playerAlive() && harness.hero().Stopped()) {
-            EXPECT_EQ(Physics::OverlapPoint(harness.hero().position(), Layers(PhysicsLayer::Walls)), nullptr) << move;
+            EXPECT_EQ(Physics::OverlapPoint(harness.hero().position(), Layers(PhysicsLayer::Walls)), nullptr)
+                << move;
         }
     }
     return harness.Summary();
 }
 
 TEST_F(RunTest, ARandomSwiperStaysInTheMazeAndAUsedPoolPlaysAlike) {
-    const std::string maze = Grid("lava 60|###x#####|#..i...x#|#.#.##..#|x...#..##|#.#...#.x|#.*.x...#|#S..#.i.#|#########");
-    const std::pair<GameplayType, std::string> runs[] = {{Story, maze}, {Lava, maze}, {Color, Grid("###x###|#:::::#|#:#:::x|#:::#:#|#:::::#|#######")}, {Gems, Grid("#######|#G--#B#|#--S--#|#-#--G#|#######")}};
+    const std::string maze =
+        Grid("lava 60|###x#####|#..i...x#|#.#.##..#|x...#..##|#.#...#.x|#.*.x...#|#S..#.i.#|#########");
+    const std::pair<GameplayType, std::string> runs[] = {
+        {Story, maze},
+        {Lava, maze},
+        {Color, Grid("###x###|#:::::#|#:#:::x|#:::#:#|#:::::#|#######")},
+        {Gems, Grid("#######|#G--#B#|#--S--#|#-#--G#|#######")}};
     for (const auto& [mode, grid] : runs) {
         for (int seed = 1; seed <= 10; ++seed) {
             SCOPED_TRACE(fmt::format("mode {} seed {}", static_cast<int>(mode), seed));

@@ -1,7 +1,8 @@
+#include "core/StagesGenerator/Construction/StageConstructor.h"
+
 #include "core/GameObjects/Player/PlayerController.h"
 #include "core/GameObjects/Walls/WallController.h"
 #include "core/GameObjectsPool/GameObjectsPool.h"
-#include "core/StagesGenerator/Construction/StageConstructor.h"
 #include "core/StagesGenerator/StageText.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Render/SpriteRenderer.h"
@@ -43,7 +44,8 @@ protected:
 };
 
 TEST_F(StageConstructorTest, WallsTakeTheirPiecesFromTheirNeighbours) {
-    EXPECT_THAT(PiecesAt({TileSize, TileSize}), ElementsAre("corner-ul", "corner-ur", "corner-dl", "corner-dr"));
+    EXPECT_THAT(PiecesAt({TileSize, TileSize}),
+                ElementsAre("corner-ul", "corner-ur", "corner-dl", "corner-dr"));
     EXPECT_THAT(PiecesAt({0, -TileSize}), ElementsAre("edge-u", "edge-u"));
     EXPECT_THAT(PiecesAt({-TileSize, -TileSize}), ElementsAre("inner-ur"));
     EXPECT_EQ(At({4 * TileSize, TileSize}), nullptr) << "a wall inside the rock needs no object";

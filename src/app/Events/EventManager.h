@@ -46,7 +46,7 @@ public:
 
     /// Begins an occurrence if the calendar has a new one open.
     static void StartNewEvent() {
-        if (isAvailable() && controller()->CanBeStarted())
+        if (isAvailable() && controller()->CanBeStarted() && self().canBePlayed())
             BeginOccurrence();
     }
 
@@ -76,6 +76,8 @@ protected:
         self().SetUpOccurrence();
     }
 
+    /// An event whose stages do not ship never begins.
+    virtual bool canBePlayed() const { return true; }
     /// Fills the record of an occurrence that has just begun.
     virtual void SetUpOccurrence() {}
     /// The game was started in the middle of an occurrence.

@@ -2,6 +2,8 @@
 
 #include "engine/Storage/Fields.h"
 
+#include <cstdint>
+
 namespace quillrun {
 
 /// The base of what is saved of a timed event: its running or last occurrence.
@@ -17,7 +19,11 @@ struct EventState {
     EventState& operator=(const EventState&) = default;
     virtual ~EventState() = default;
 
-    /// Repairs a state that was loaded.
+    /// An occurrence has begun and is not completed.
+    bool running() const { return ts > 0 && !completed; }
+    std::int64_t end() const { return std::int64_t{ts} + duration; }
+
+    /// Repairs a state that was loaded, or resets one that cannot be played.
     virtual void Validate() {}
     /// Forgets the occurrence. An override also clears its own fields.
     virtual void ResetState() {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/Math/Saturating.h"
 #include "helpers/TimeManager/QvTimeManager.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 namespace quillrun {
 
@@ -17,12 +17,7 @@ struct EventTime {
         return timestamp - QvTimeManager::GmtTimeOffset();
     }
     /// 0 once the moment has passed.
-    static int Until(std::int64_t moment) { return Narrow(std::max<std::int64_t>(moment - Now(), 0)); }
-
-    static constexpr int Narrow(std::int64_t value) {
-        using Limits = std::numeric_limits<int>;
-        return static_cast<int>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
-    }
+    static int Until(std::int64_t moment) { return Saturated(std::max<std::int64_t>(moment - Now(), 0)); }
 };
 
 } // namespace quillrun

@@ -6,10 +6,15 @@
 
 namespace quillrun {
 
-/// The sum, or the nearest value that an int can hold. For counters that come from a file.
-constexpr int SaturatingAdd(int a, int b) {
+/// The nearest value that an int can hold.
+constexpr int Saturated(std::int64_t value) {
     using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, Limits::min(), Limits::max()));
+    return static_cast<int>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
+}
+
+/// For counters that come from a file.
+constexpr int SaturatingAdd(int a, int b) {
+    return Saturated(std::int64_t{a} + b);
 }
 
 } // namespace quillrun

@@ -15,6 +15,8 @@ struct EventBossState : EventState {
     /// In bomb hits.
     int damage = 0;
 
+    void ResetState() override { *this = {}; }
+
     QUILLRUN_FIELDS_WITH_BASE(EventState, attempts, attemptsAll, attemptTimestamp, damage)
 };
 

@@ -45,6 +45,7 @@ public:
     static const MaskData* DrawPrizeMask();
 
 private:
+    bool canBePlayed() const override;
     void SetUpOccurrence() override;
 };
 

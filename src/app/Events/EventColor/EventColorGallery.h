@@ -27,6 +27,18 @@ struct EventColorGallery {
     /// "2:12" for each pack whose chest was claimed: its index, and its size at the time.
     std::vector<std::string> rewards;
 
+    /// A picture keeps the colours in which it was first won.
+    void AddImage(int setId, int imageId, int color);
+    bool Unlocked(int setId, int imageId) const;
+    /// -1 for a picture that is not won.
+    int ColorIndex(int setId, int imageId) const;
+
+    /// The pack is complete and its chest unclaimed. A pack that has grown offers its chest again.
+    bool RewardAvailable(int setId) const;
+    bool RewardClaimed(int setId) const;
+    void ClaimReward(int setId);
+    bool AnyRewardAvailable() const;
+
     QUILLRUN_FIELDS(images, rewards)
 };
 

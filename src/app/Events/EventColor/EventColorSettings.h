@@ -2,7 +2,7 @@
 
 #include "app/Events/EventInfo.h"
 #include "engine/Math/Color.h"
-#include "engine/Render/Sprite.h"
+#include "engine/Render/SpriteFrames.h"
 #include "helpers/Singleton/QvScriptableSingleton.h"
 
 #include <vector>
@@ -14,9 +14,9 @@ struct EventColorSettings : QvScriptableSingleton<EventColorSettings> {
     struct LevelImagesPack {
         /// The text key of its title.
         std::string id;
-        std::vector<Sprite> images;
+        SpriteFrames images;
         /// The gallery's thumbnail of each image.
-        std::vector<Sprite> previews;
+        SpriteFrames previews;
 
         QUILLRUN_FIELDS(id, images, previews)
     };

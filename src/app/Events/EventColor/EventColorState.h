@@ -17,6 +17,9 @@ struct EventColorState : EventState {
     /// In the order of play.
     std::vector<LevelDataEventColor> stages;
 
+    void Validate() override;
+    void ResetState() override { *this = {}; }
+
     QUILLRUN_FIELDS_WITH_BASE(EventState, attempts, attemptTimestamp, imagesPackIndex, stages)
 };
 

@@ -40,6 +40,7 @@ public:
     static void ClaimStageGems(int index);
 
 private:
+    bool canBePlayed() const override;
     void SetUpOccurrence() override;
 };
 

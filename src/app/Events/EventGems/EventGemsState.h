@@ -17,6 +17,9 @@ struct EventGemsState : EventState {
     int allGemsCount = 0;
     std::vector<LevelDataEventGems> stages;
 
+    void Validate() override;
+    void ResetState() override { *this = {}; }
+
     QUILLRUN_FIELDS_WITH_BASE(EventState, attempts, attemptTimestamp, allGemsCount, stages)
 };
 

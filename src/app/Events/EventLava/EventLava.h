@@ -35,6 +35,7 @@ public:
     static void RedeemNewStage();
 
 private:
+    bool canBePlayed() const override;
     void SetUpOccurrence() override;
     void ResumeOccurrence() override;
 };

@@ -19,6 +19,9 @@ struct EventLavaState : EventState {
     /// Story stages, from the foot of the tower up.
     std::vector<int> stages;
 
+    void Validate() override;
+    void ResetState() override { *this = {}; }
+
     QUILLRUN_FIELDS_WITH_BASE(EventState, started, animate, stagesPlayed, players, stages)
 };
 

@@ -24,7 +24,7 @@ protected:
     /// Puts the mask on sale, and takes it off the player.
     static void TakeBack(int maskId, std::int64_t onSaleUntil) {
         DataManager& data = DataManager::Instance();
-        data.AddMaskOnSale(maskId, EventTime::Narrow(onSaleUntil));
+        data.AddMaskOnSale(maskId, Saturated(onSaleUntil));
         if (data.activeMaskId() == maskId)
             data.setActiveMaskId(0);
     }

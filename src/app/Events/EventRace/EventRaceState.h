@@ -16,6 +16,9 @@ struct EventRaceState : EventState {
     /// By lane, the player in the middle.
     std::vector<EventPlayerData> players;
 
+    void Validate() override;
+    void ResetState() override { *this = {}; }
+
     QUILLRUN_FIELDS_WITH_BASE(EventState, started, finished, players)
 };
 

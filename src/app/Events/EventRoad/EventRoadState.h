@@ -19,6 +19,9 @@ struct EventRoadState : EventState {
     /// The rivals, then the player.
     std::vector<EventPlayerData> players;
 
+    void Validate() override;
+    void ResetState() override { *this = {}; }
+
     QUILLRUN_FIELDS_WITH_BASE(EventState, started, finished, dices, chests, players)
 };
 

@@ -16,6 +16,9 @@ struct EventScullsState : EventState {
     /// The player comes first.
     std::vector<EventPlayerData> players;
 
+    void Validate() override;
+    void ResetState() override;
+
     QUILLRUN_FIELDS_WITH_BASE(EventState, maskId, score, players)
 };
 

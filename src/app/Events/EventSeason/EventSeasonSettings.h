@@ -31,7 +31,7 @@ struct EventSeasonSettings : QvScriptableSingleton<EventSeasonSettings> {
         int target = 0;
         bool claimed = false;
 
-        /// A text whose one parameter is the target.
+        /// The text says what to do, and leaves the target to the progress bar.
         std::string descriptionKey() const { return "str.season.mission." + ToString(id); }
         bool canBeClaimed() const { return value >= target && !claimed; }
         int CalculateTarget(EventSeasonMissionType type, int dailyRound, int playerLevel) const;

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "app/Events/EventSeason/EventSeasonMission.h"
+#include "app/Events/EventSeason/EventSeasonMissionType.h"
 #include "app/Events/EventSeason/EventSeasonRewardsPair.h"
 #include "app/Events/EventState.h"
 
+#include <span>
 #include <vector>
 
 namespace quillrun {
+
+class MissionPool;
 
 /// What is saved of the season pass.
 struct EventSeasonState : EventState {
@@ -26,6 +30,23 @@ struct EventSeasonState : EventState {
     std::vector<EventSeasonMission> missionsWeek;
     std::vector<EventSeasonMission> missionsSeason;
     std::vector<EventSeasonRewardsPair> rewards;
+
+    void Validate() override;
+    /// Keeps `playerLevel`.
+    void ResetState() override;
+
+    /// Empty for anything but the three lists.
+    std::span<EventSeasonMission> MissionsValues(EventSeasonMissionType type);
+    /// Draws the lists of a new season, which share no template.
+    void FillMissionsData(int timestamp);
+    /// Draws other missions once the list's period has passed, and says whether it did.
+    bool UpdateMissions(EventSeasonMissionType type, int period);
+    void RefreshMissions(EventSeasonMissionType type, int timestamp, MissionPool& pool);
+
+    /// Copies the settings' track, with masks that the player lacks or else chests.
+    void CreateRewardsList();
+    void ValidateRewardsList();
+    std::vector<int> masksForSale() const;
 
     QUILLRUN_FIELDS_WITH_BASE(EventState, crownsCount, crownsMinted, crownsPrevious, dailyRound, playerLevel,
                               timestamps, missionsDay, missionsWeek, missionsSeason, rewards)

@@ -20,6 +20,9 @@ struct EventSnakeState : EventState {
     /// The player comes first.
     std::vector<EventPlayerData> players;
 
+    void Validate() override;
+    void ResetState() override;
+
     QUILLRUN_FIELDS_WITH_BASE(EventState, maskId, playedGames, attempts, attemptTimestamp, players)
 };
 

@@ -14,6 +14,8 @@ struct EventWordState : EventState {
     /// The letters found so far, in the order found.
     std::vector<char16_t> letters;
 
+    void ResetState() override { *this = {}; }
+
     QUILLRUN_FIELDS_WITH_BASE(EventState, word, letters)
 };
 

@@ -1,0 +1,20 @@
+#include "app/Events/EventRoad/EventRoadState.h"
+
+#include "app/Events/BotsSettings.h"
+#include "app/Events/EventRoad/EventRoadSettings.h"
+#include "app/Events/Indexes.h"
+
+namespace quillrun {
+
+void EventRoadState::Validate() {
+    if (!running())
+        return;
+    const EventRoadSettings& settings = EventRoadSettings::Instance();
+    const auto isOnBoard = [&](const EventPlayerData& walker) {
+        return IsIndex(walker.score, settings.stepsCount() + 1) && IsIndex(walker.score1, settings.stepsCount() + 1);
+    };
+    if (!BotsSettings::ValidatePlayers(players, settings.playersCount, settings.userIndex()) || !std::ranges::all_of(players, isOnBoard))
+        ResetState();
+}
+
+} // namespace quillrun

@@ -1,0 +1,19 @@
+#include "app/Events/EventSculls/EventScullsState.h"
+
+#include "app/Events/BotsSettings.h"
+#include "app/Events/EventSculls/EventScullsSettings.h"
+#include "app/Events/League.h"
+
+namespace quillrun {
+
+void EventScullsState::Validate() {
+    if (running() && !BotsSettings::ValidatePlayers(players, EventScullsSettings::Instance().playersCount, LeagueSettings::userIndex()))
+        ResetState();
+}
+
+void EventScullsState::ResetState() {
+    *this = {};
+    maskId = League::NoMask;
+}
+
+} // namespace quillrun

@@ -1,0 +1,19 @@
+#include "app/Events/EventSnake/EventSnakeState.h"
+
+#include "app/Events/BotsSettings.h"
+#include "app/Events/EventSnake/EventSnakeSettings.h"
+#include "app/Events/League.h"
+
+namespace quillrun {
+
+void EventSnakeState::Validate() {
+    if (running() && !BotsSettings::ValidatePlayers(players, EventSnakeSettings::Instance().playersCount, LeagueSettings::userIndex()))
+        ResetState();
+}
+
+void EventSnakeState::ResetState() {
+    *this = {};
+    maskId = League::NoMask;
+}
+
+} // namespace quillrun

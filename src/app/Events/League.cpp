@@ -1,0 +1,31 @@
+#include "app/Events/League.h"
+
+#include "app/Data/DataManager.h"
+#include "app/Events/EventTime.h"
+#include "helpers/ScriptsExtensions/QvListExtension.h"
+
+namespace quillrun {
+
+int League::DrawPrizeMask() {
+    const std::vector<int> masks = DataManager::Instance().rewardMasksList();
+    return masks.empty() ? NoMask : QvListExtension::Any(masks);
+}
+
+void League::PutOnSale(int maskId, int seconds) {
+    DataManager::Instance().AddMaskOnSale(maskId, Saturated(EventTime::Now() + seconds));
+}
+
+void League::UpdateBotsScores(const EventState& occurrence, std::vector<EventPlayerData>& players, const LeagueSettings& settings, int EventPlayerData::*clock, const Play& play) {
+    const std::int64_t until = std::min(EventTime::Now(), occurrence.end());
+    const EventPlayerData& user = players[settings.userIndex()];
+    const int userScore = std::max(user.score, user.score1);
+    for (EventPlayerData& bot : players) {
+        while (!bot.you && until - bot.*clock > bot.period) {
+            bot.*clock = SaturatingAdd(bot.*clock, bot.period);
+            bot.period = settings.BotsRandomPlayPeriod(bot.grade);
+            play(bot, userScore);
+        }
+    }
+}
+
+} // namespace quillrun

@@ -6,7 +6,9 @@
 
 namespace quillrun {
 
-int Attempts::SecondsToNext() const { return used > 0 ? EventTime::Until(std::int64_t{timestamp} + cooldown) : 0; }
+int Attempts::SecondsToNext() const {
+    return used > 0 ? EventTime::Until(std::int64_t{timestamp} + cooldown) : 0;
+}
 
 void Attempts::Spend() {
     if (used == 0)

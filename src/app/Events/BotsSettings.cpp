@@ -18,14 +18,17 @@ struct Celebrity {
     std::string_view name;
 };
 
-constexpr Celebrity Celebrities[] = {{true, 94, "Old Inkwell"}, {true, 95, "Sir Blot"}, {false, 24, "Lady Plume"}};
+constexpr Celebrity Celebrities[] = {
+    {true, 94, "Old Inkwell"}, {true, 95, "Sir Blot"}, {false, 24, "Lady Plume"}};
 
 const std::vector<Sprite>& Icons(bool male) {
     return male ? BotsSettings::Instance().botsIconsMale : BotsSettings::Instance().botsIconsFemale;
 }
 
 /// The faces, then every mask twice.
-int IconPoolSize(bool male) { return static_cast<int>(Icons(male).size()) + 2 * MasksSettings::masksCount(); }
+int IconPoolSize(bool male) {
+    return static_cast<int>(Icons(male).size()) + 2 * MasksSettings::masksCount();
+}
 
 std::vector<BotData> DistinctNames() {
     std::vector<BotData> names;
@@ -44,7 +47,8 @@ public:
         const BotData entry = _names.empty() ? BotData() : _names[place];
         EventPlayerData bot;
         bot.name = entry.name;
-        bot.male = entry.sex == BotsSettings::BotSex::Undefined ? Random::Value() >= 0.5f : entry.sex == BotsSettings::BotSex::Male;
+        bot.male = entry.sex == BotsSettings::BotSex::Undefined ? Random::Value() >= 0.5f
+                                                                : entry.sex == BotsSettings::BotSex::Male;
         bot.icon = (bot.male ? _maleIcons : _femaleIcons).Draw();
         bot.grade = Random::Range(0, BotGradesCount);
         for (const Celebrity& celebrity : Celebrities) {
@@ -118,7 +122,8 @@ BotsSettings::Avatar BotsSettings::AvatarOf(const EventPlayerData& player) {
     if (const Sprite face = BotIconWithIndex(player.male, player.icon))
         return {face, Color{1, 1, 1, 1}};
     const MasksSettings::List masks = MasksSettings::masksList();
-    return MaskAvatar(masks.empty() ? nullptr : masks[(player.icon - Icons(player.male).size()) % masks.size()]);
+    return MaskAvatar(masks.empty() ? nullptr
+                                    : masks[(player.icon - Icons(player.male).size()) % masks.size()]);
 }
 
 } // namespace quillrun

@@ -9,12 +9,13 @@
 
 namespace quillrun {
 
-/// Indexes that are drawn at random, each once. Content that is too small for the draws is logged as an error,
-/// and the pool is then filled again.
+/// Indexes that are drawn at random, each once. Content that is too small for the draws is logged as an
+/// error, and the pool is then filled again.
 class DrawPool {
 public:
     /// `name` goes into the error.
-    DrawPool(std::string name, std::vector<int> indexes) : _name(std::move(name)), _all(indexes), _left(std::move(indexes)) {}
+    DrawPool(std::string name, std::vector<int> indexes)
+        : _name(std::move(name)), _all(indexes), _left(std::move(indexes)) {}
     DrawPool(std::string name, int count) : DrawPool(std::move(name), Indexes(count)) {}
 
     bool empty() const { return _left.empty(); }

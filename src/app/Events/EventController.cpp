@@ -30,7 +30,9 @@ int EventController::timeLeft() const {
     return status() == EventStatus::InProgress ? EventTime::Until(_eventState().end()) : 0;
 }
 
-int EventController::timeToNext() const { return EventTime::Until(_nextTimestamp); }
+int EventController::timeToNext() const {
+    return EventTime::Until(_nextTimestamp);
+}
 
 void EventController::UpdateCurrentEvent() {
     _startTimestamp = _eventInfo.CalculateStartTimestamp(_localize);
@@ -54,7 +56,9 @@ bool EventController::HasJoinedCurrentWindow() const {
     return joined > 0 && joined <= EventTime::Now() && _startTimestamp <= joined + slack;
 }
 
-void EventController::StartNewEvent() { _eventState().CreateNewEvent(_startTimestamp, duration()); }
+void EventController::StartNewEvent() {
+    _eventState().CreateNewEvent(_startTimestamp, duration());
+}
 
 void EventController::CompleteEvent() {
     _eventState().completed = true;
@@ -64,7 +68,8 @@ void EventController::CompleteEvent() {
 std::string EventController::ToString() const {
     constexpr std::string_view Names[] = {"NotAvailable", "Undefined", "InProgress", "TimeOver"};
     return fmt::format("status: {}, startTimestamp: {}, eventIndex: {}, timeLeft: {}, timeToNext: {}",
-                       Names[static_cast<int>(status())], _startTimestamp, _eventIndex, timeLeft(), timeToNext());
+                       Names[static_cast<int>(status())], _startTimestamp, _eventIndex, timeLeft(),
+                       timeToNext());
 }
 
 } // namespace quillrun

@@ -27,20 +27,30 @@ std::int64_t Start(const EventInfo& info, bool localize) {
 
 } // namespace
 
-int EventInfo::duration() const { return Saturated(EventTime::Days(durationDays)); }
+int EventInfo::duration() const {
+    return Saturated(EventTime::Days(durationDays));
+}
 
-int EventInfo::period() const { return Saturated(EventTime::Days(periodDays)); }
+int EventInfo::period() const {
+    return Saturated(EventTime::Days(periodDays));
+}
 
-int EventInfo::discountPeriod() const { return Saturated(EventTime::Days(discountDays)); }
+int EventInfo::discountPeriod() const {
+    return Saturated(EventTime::Days(discountDays));
+}
 
-int EventInfo::CalculateStartTimestamp(bool localize) const { return Saturated(Start(*this, localize)); }
+int EventInfo::CalculateStartTimestamp(bool localize) const {
+    return Saturated(Start(*this, localize));
+}
 
 int EventInfo::CalculateNextTimestamp(bool localize) const {
     const std::int64_t start = Start(*this, localize);
     return Saturated(start < EventTime::Now() ? start + Period(*this) : start);
 }
 
-int EventInfo::CalculateEventIndex(bool localize) const { return Saturated(Index(*this, localize)); }
+int EventInfo::CalculateEventIndex(bool localize) const {
+    return Saturated(Index(*this, localize));
+}
 
 std::string EventInfo::ToString() const {
     return fmt::format("start: {}, duration days: {}, period days: {}", timestamp, durationDays, periodDays);

@@ -13,6 +13,8 @@ inline std::vector<int> Indexes(int end, int first = 0) {
     return indexes;
 }
 
-constexpr bool IsIndex(int index, std::ptrdiff_t count) { return index >= 0 && index < count; }
+constexpr bool IsIndex(int index, std::ptrdiff_t count) {
+    return index >= 0 && index < count;
+}
 
 } // namespace quillrun

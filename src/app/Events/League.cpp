@@ -15,7 +15,8 @@ void League::PutOnSale(int maskId, int seconds) {
     DataManager::Instance().AddMaskOnSale(maskId, Saturated(EventTime::Now() + seconds));
 }
 
-void League::UpdateBotsScores(const EventState& occurrence, std::vector<EventPlayerData>& players, const LeagueSettings& settings, int EventPlayerData::*clock, const Play& play) {
+void League::UpdateBotsScores(const EventState& occurrence, std::vector<EventPlayerData>& players,
+                              const LeagueSettings& settings, int EventPlayerData::*clock, const Play& play) {
     const std::int64_t until = std::min(EventTime::Now(), occurrence.end());
     const EventPlayerData& user = players[settings.userIndex()];
     const int userScore = std::max(user.score, user.score1);

@@ -14,7 +14,8 @@ bool IsAhead(const EventPlayerData& a, const EventPlayerData& b, Ranking::By by)
 /// Indexes of the participants, the leader's first.
 std::vector<int> Order(std::span<const EventPlayerData> players) {
     std::vector<int> order = Indexes(static_cast<int>(players.size()));
-    std::ranges::stable_sort(order, [&](int a, int b) { return IsAhead(players[a], players[b], Ranking::By::ShownScore); });
+    std::ranges::stable_sort(
+        order, [&](int a, int b) { return IsAhead(players[a], players[b], Ranking::By::ShownScore); });
     return order;
 }
 
@@ -36,7 +37,8 @@ std::vector<int> Ranking::AllRanks(std::span<const EventPlayerData> players) {
 }
 
 int Ranking::RankOf(const EventPlayerData& user, std::span<const EventPlayerData> players, By by) {
-    return static_cast<int>(std::ranges::count_if(players, [&](const EventPlayerData& other) { return IsAhead(other, user, by); }));
+    return static_cast<int>(std::ranges::count_if(
+        players, [&](const EventPlayerData& other) { return IsAhead(other, user, by); }));
 }
 
 } // namespace quillrun

@@ -8,8 +8,11 @@
 
 namespace quillrun {
 
-void RivalClock::Run(std::string_view eventName, std::span<EventPlayerData> players, const bool& finished, const std::function<void(EventPlayerData& rival)>& play) {
-    const auto isDue = [now = EventTime::Now()](const EventPlayerData* rival) { return now - rival->ts1 >= rival->period; };
+void RivalClock::Run(std::string_view eventName, std::span<EventPlayerData> players, const bool& finished,
+                     const std::function<void(EventPlayerData& rival)>& play) {
+    const auto isDue = [now = EventTime::Now()](const EventPlayerData* rival) {
+        return now - rival->ts1 >= rival->period;
+    };
     std::vector<EventPlayerData*> rivals;
     for (EventPlayerData& player : players) {
         if (!player.you)

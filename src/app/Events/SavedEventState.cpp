@@ -9,7 +9,10 @@ namespace quillrun {
 template <class State>
 State& SavedEventState() {
     GameProgressData& saved = SavesManager::gameProgress();
-    return std::get<State&>(std::tie(saved.eventSeasonState, saved.eventScullsState, saved.eventColorState, saved.eventColorGallery, saved.eventSnakeState, saved.eventBossState, saved.eventRaceState, saved.eventLavaState, saved.eventGemsState, saved.eventWordState, saved.eventRoadState));
+    return std::get<State&>(std::tie(saved.eventSeasonState, saved.eventScullsState, saved.eventColorState,
+                                     saved.eventColorGallery, saved.eventSnakeState, saved.eventBossState,
+                                     saved.eventRaceState, saved.eventLavaState, saved.eventGemsState,
+                                     saved.eventWordState, saved.eventRoadState));
 }
 
 template EventSeasonState& SavedEventState();

@@ -13,7 +13,9 @@ float EventBoss::healthValue() {
     return finished() ? 0 : 1 - static_cast<float>(damage()) / static_cast<float>(health);
 }
 
-int EventBoss::bossIndex() { return (eventIndex() + (state().completed ? 1 : 0)) % std::max(settings().bossesCount, 1); }
+int EventBoss::bossIndex() {
+    return (eventIndex() + (state().completed ? 1 : 0)) % std::max(settings().bossesCount, 1);
+}
 
 void EventBoss::StartGame(bool video) {
     if (!isAvailable())

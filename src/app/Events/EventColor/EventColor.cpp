@@ -21,9 +21,13 @@ constexpr int MaskOfThePack = 3110;
 
 } // namespace
 
-std::optional<LevelDataEventColor> EventColor::activeStageData() { return StageSeries::CopyOfActive(state().stages); }
+std::optional<LevelDataEventColor> EventColor::activeStageData() {
+    return StageSeries::CopyOfActive(state().stages);
+}
 
-LevelDataEventColor EventColor::finishedLevelData() { return StageSeries::LastWon(state().stages); }
+LevelDataEventColor EventColor::finishedLevelData() {
+    return StageSeries::LastWon(state().stages);
+}
 
 StageInfo EventColor::StageInfoForLevel(const LevelDataEventColor& level) {
     StageInfo stage = StagesLoader::Instance().EventStageInfo(StagesLoader::ColorList, level.stageIndex);
@@ -33,10 +37,14 @@ StageInfo EventColor::StageInfoForLevel(const LevelDataEventColor& level) {
     return stage;
 }
 
-EventColorSettings::LevelColors EventColor::ColorsForLevel(const LevelDataEventColor& level) { return settings().ColorsWithIndex(level.colorsIndex); }
+EventColorSettings::LevelColors EventColor::ColorsForLevel(const LevelDataEventColor& level) {
+    return settings().ColorsWithIndex(level.colorsIndex);
+}
 
 Sprite EventColor::ImageSpriteForLevel(const LevelDataEventColor& level) {
-    return IsIndex(level.spriteIndex, settings().ImagesPackSize(packIndex())) ? settings().LevelsImages(packIndex())[level.spriteIndex] : Sprite();
+    return IsIndex(level.spriteIndex, settings().ImagesPackSize(packIndex()))
+               ? settings().LevelsImages(packIndex())[level.spriteIndex]
+               : Sprite();
 }
 
 void EventColor::CompleteActiveStage(bool success) {
@@ -56,7 +64,9 @@ const MaskData* EventColor::DrawPrizeMask() {
     return maskId == 0 ? nullptr : MasksSettings::FindMaskData(maskId);
 }
 
-bool EventColor::canBePlayed() const { return StagesLoader::Instance().EventStagesCount(StagesLoader::ColorList) > 0; }
+bool EventColor::canBePlayed() const {
+    return StagesLoader::Instance().EventStagesCount(StagesLoader::ColorList) > 0;
+}
 
 void EventColor::SetUpOccurrence() {
     state().imagesPackIndex = eventIndex() % std::max(settings().imagesPacksCount(), 1);

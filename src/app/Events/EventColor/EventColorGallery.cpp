@@ -8,7 +8,9 @@
 namespace quillrun {
 namespace {
 
-std::string ClaimEntry(int setId) { return fmt::format("{}:{}", setId, EventColorSettings::Instance().ImagesPackSize(setId)); }
+std::string ClaimEntry(int setId) {
+    return fmt::format("{}:{}", setId, EventColorSettings::Instance().ImagesPackSize(setId));
+}
 
 } // namespace
 
@@ -28,15 +30,21 @@ int EventColorGallery::ColorIndex(int setId, int imageId) const {
 
 bool EventColorGallery::RewardAvailable(int setId) const {
     const int size = EventColorSettings::Instance().ImagesPackSize(setId);
-    return size > 0 && !RewardClaimed(setId) && std::ranges::all_of(Indexes(size), [&](int imageId) { return Unlocked(setId, imageId); });
+    return size > 0 && !RewardClaimed(setId) &&
+           std::ranges::all_of(Indexes(size), [&](int imageId) { return Unlocked(setId, imageId); });
 }
 
-bool EventColorGallery::RewardClaimed(int setId) const { return std::ranges::count(rewards, ClaimEntry(setId)) > 0; }
+bool EventColorGallery::RewardClaimed(int setId) const {
+    return std::ranges::count(rewards, ClaimEntry(setId)) > 0;
+}
 
-void EventColorGallery::ClaimReward(int setId) { rewards.push_back(ClaimEntry(setId)); }
+void EventColorGallery::ClaimReward(int setId) {
+    rewards.push_back(ClaimEntry(setId));
+}
 
 bool EventColorGallery::AnyRewardAvailable() const {
-    return std::ranges::any_of(Indexes(EventColorSettings::Instance().imagesPacksCount()), [&](int setId) { return RewardAvailable(setId); });
+    return std::ranges::any_of(Indexes(EventColorSettings::Instance().imagesPacksCount()),
+                               [&](int setId) { return RewardAvailable(setId); });
 }
 
 } // namespace quillrun

@@ -12,7 +12,8 @@ void EventColorState::Validate() {
     const auto isPlayable = [&](const LevelDataEventColor& level) {
         return IsIndex(level.index, std::ssize(stages)) &&
                IsIndex(level.spriteIndex, settings.ImagesPackSize(imagesPackIndex)) &&
-               IsIndex(level.stageIndex, StagesLoader::Instance().EventStagesCount(StagesLoader::ColorList)) &&
+               IsIndex(level.stageIndex,
+                       StagesLoader::Instance().EventStagesCount(StagesLoader::ColorList)) &&
                IsIndex(level.colorsIndex, std::ssize(settings.levelsColors)) &&
                IsIndex(level.wallsIndex, GameplayConstants::Instance().wallTypesCount);
     };

@@ -31,7 +31,8 @@ std::vector<LevelDataEventGems> CreateStages(int count) {
     for (int day = 0; day < count; ++day) {
         LevelDataEventGems level;
         level.index = day;
-        level.stageIndex = day < std::ssize(EasyStagesByDay) ? layouts.Draw(EasyStagesByDay[day]) : layouts.Draw();
+        level.stageIndex =
+            day < std::ssize(EasyStagesByDay) ? layouts.Draw(EasyStagesByDay[day]) : layouts.Draw();
         level.colorsIndex = colors.Draw();
         if (walls.empty() && constants.wallTypesCount > 0)
             walls = DrawPool("wall sets", std::vector{stages[day - constants.wallTypesCount].wallsIndex});
@@ -53,9 +54,13 @@ int EventGems::dayIndex() {
     return std::max(std::min(days, settings().stagesCount), 0);
 }
 
-std::optional<LevelDataEventGems> EventGems::activeStageData() { return StageSeries::CopyOfActive(state().stages); }
+std::optional<LevelDataEventGems> EventGems::activeStageData() {
+    return StageSeries::CopyOfActive(state().stages);
+}
 
-LevelDataEventGems EventGems::completedStageData() { return StageSeries::LastWon(state().stages); }
+LevelDataEventGems EventGems::completedStageData() {
+    return StageSeries::LastWon(state().stages);
+}
 
 bool EventGems::HasStageToPlay() {
     const LevelDataEventGems* level = StageSeries::Active(state().stages);
@@ -70,7 +75,9 @@ int EventGems::claimedGemsCount() {
 }
 
 bool EventGems::allStagesClaimed() {
-    return inProgress() && std::ranges::none_of(state().stages, [](const LevelDataEventGems& level) { return level.completed && !level.claimed; });
+    return inProgress() && std::ranges::none_of(state().stages, [](const LevelDataEventGems& level) {
+               return level.completed && !level.claimed;
+           });
 }
 
 StageInfo EventGems::StageInfoForLevel(const LevelDataEventGems& level) {
@@ -93,10 +100,13 @@ void EventGems::ClaimStageGems(int index) {
         state().stages[index].claimed = true;
 }
 
-bool EventGems::canBePlayed() const { return StagesLoader::Instance().EventStagesCount(StagesLoader::GemsList) > 0; }
+bool EventGems::canBePlayed() const {
+    return StagesLoader::Instance().EventStagesCount(StagesLoader::GemsList) > 0;
+}
 
 void EventGems::SetUpOccurrence() {
-    const RandomStream shared = std::exchange(Random::stream(), RandomStream(eventIndex() * SeedPerOccurrence));
+    const RandomStream shared =
+        std::exchange(Random::stream(), RandomStream(eventIndex() * SeedPerOccurrence));
     state().stages = CreateStages(settings().stagesCount);
     Random::stream() = shared;
     for (const LevelDataEventGems& level : state().stages)

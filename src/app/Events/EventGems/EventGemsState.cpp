@@ -14,7 +14,8 @@ void EventGemsState::Validate() {
                IsIndex(level.colorsIndex, GameplayConstants::Instance().wallColorsCount()) &&
                IsIndex(level.wallsIndex, GameplayConstants::Instance().wallTypesCount);
     };
-    if (running() && (std::ssize(stages) < EventGemsSettings::Instance().stagesCount || !std::ranges::all_of(stages, isPlayable)))
+    if (running() && (std::ssize(stages) < EventGemsSettings::Instance().stagesCount ||
+                      !std::ranges::all_of(stages, isPlayable)))
         ResetState();
 }
 

@@ -21,7 +21,9 @@ int EventLava::activeStage() {
     return stages.empty() ? 0 : stages[std::clamp(stagesPlayed(), 0, static_cast<int>(stages.size()) - 1)];
 }
 
-int EventLava::GravesValue(int index) { return static_cast<int>(std::ranges::count(players(), index, &EventPlayerData::score1)); }
+int EventLava::GravesValue(int index) {
+    return static_cast<int>(std::ranges::count(players(), index, &EventPlayerData::score1));
+}
 
 void EventLava::StartLavaStage() {
     if (!completed())
@@ -35,7 +37,8 @@ void EventLava::CompleteActiveStage(bool success) {
     tower.started = false;
     tower.animate = true;
     for (EventPlayerData& player : tower.players) {
-        if (player.score1 == tower.stagesPlayed && (player.you ? success : Random::Value() <= settings().botsWinRate))
+        if (player.score1 == tower.stagesPlayed &&
+            (player.you ? success : Random::Value() <= settings().botsWinRate))
             ++player.score1;
     }
     ++tower.stagesPlayed;
@@ -47,10 +50,13 @@ void EventLava::RedeemNewStage() {
         player.score = player.score1;
 }
 
-bool EventLava::canBePlayed() const { return StagesLoader::Instance().stagesCount() > 0; }
+bool EventLava::canBePlayed() const {
+    return StagesLoader::Instance().stagesCount() > 0;
+}
 
 void EventLava::SetUpOccurrence() {
-    state().players = BotsSettings::CreatePlayers(settings().playersCount, state().ts, settings().userIndex());
+    state().players =
+        BotsSettings::CreatePlayers(settings().playersCount, state().ts, settings().userIndex());
     const int storyCount = StagesLoader::Instance().stagesCount();
     DrawPool candidates("story stages", Indexes(storyCount, storyCount > LongStory ? FirstLateStage : 0));
     for (int floor = 0; floor < settings().stagesCount; ++floor)

@@ -12,7 +12,9 @@ void EventLavaState::Validate() {
         return;
     const EventLavaSettings& settings = EventLavaSettings::Instance();
     const auto exists = [](int stage) { return IsIndex(stage, StagesLoader::Instance().stagesCount()); };
-    const bool towerStands = std::ssize(stages) >= settings.stagesCount && std::ranges::all_of(stages, exists) && IsIndex(stagesPlayed, std::ssize(stages) + 1);
+    const bool towerStands = std::ssize(stages) >= settings.stagesCount &&
+                             std::ranges::all_of(stages, exists) &&
+                             IsIndex(stagesPlayed, std::ssize(stages) + 1);
     if (!towerStands || !BotsSettings::ValidatePlayers(players, settings.playersCount, settings.userIndex()))
         ResetState();
 }

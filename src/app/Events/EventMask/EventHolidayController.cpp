@@ -6,7 +6,9 @@
 namespace quillrun {
 namespace {
 
-int& SavedStart() { return SavesManager::gameProgress().eventHolidayState.startTimestamp; }
+int& SavedStart() {
+    return SavesManager::gameProgress().eventHolidayState.startTimestamp;
+}
 
 } // namespace
 
@@ -32,7 +34,8 @@ void EventHolidayController::UpdateStatus() {
 }
 
 bool EventHolidayController::isDue() const {
-    return EventTime::Now() >= start() && EventTime::Now() < end() && MasksSettings::FindMaskData(_eventInfo.maskId) && !IsOwned(_eventInfo.maskId);
+    return EventTime::Now() >= start() && EventTime::Now() < end() &&
+           MasksSettings::FindMaskData(_eventInfo.maskId) && !IsOwned(_eventInfo.maskId);
 }
 
 } // namespace quillrun

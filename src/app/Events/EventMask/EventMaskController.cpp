@@ -8,13 +8,21 @@
 namespace quillrun {
 namespace {
 
-EventMaskState& State() { return SavesManager::gameProgress().eventMaskState; }
+EventMaskState& State() {
+    return SavesManager::gameProgress().eventMaskState;
+}
 
-const EventMaskSettings& Settings() { return EventMaskSettings::Instance(); }
+const EventMaskSettings& Settings() {
+    return EventMaskSettings::Instance();
+}
 
-bool IsRunning() { return State().timestamp > 0 && !State().finished; }
+bool IsRunning() {
+    return State().timestamp > 0 && !State().finished;
+}
 
-std::int64_t TrialEnd() { return State().timestamp + EventTime::Days(Settings().eventDurationDays); }
+std::int64_t TrialEnd() {
+    return State().timestamp + EventTime::Days(Settings().eventDurationDays);
+}
 
 } // namespace
 
@@ -34,12 +42,17 @@ void EventMaskController::UpdateStatus() {
         TryToStartNewEvent();
 }
 
-bool EventMaskController::isActive() const { return _initialized && IsRunning() && EventTime::Now() < TrialEnd(); }
+bool EventMaskController::isActive() const {
+    return _initialized && IsRunning() && EventTime::Now() < TrialEnd();
+}
 
-int EventMaskController::maskToTry() const { return isActive() ? State().maskId : NoMask; }
+int EventMaskController::maskToTry() const {
+    return isActive() ? State().maskId : NoMask;
+}
 
 int EventMaskController::eventTimeLeft() const {
-    return isActive() ? Saturated(TrialEnd() - std::max<std::int64_t>(EventTime::Now(), State().timestamp)) : 0;
+    return isActive() ? Saturated(TrialEnd() - std::max<std::int64_t>(EventTime::Now(), State().timestamp))
+                      : 0;
 }
 
 void EventMaskController::UnlockMask() {
@@ -56,7 +69,8 @@ void EventMaskController::FinishEvent() {
 }
 
 void EventMaskController::TryToStartNewEvent() {
-    if (State().timestamp > 0 && State().timestamp + EventTime::Days(Settings().eventPeriodDays) >= EventTime::Now())
+    if (State().timestamp > 0 &&
+        State().timestamp + EventTime::Days(Settings().eventPeriodDays) >= EventTime::Now())
         return;
     std::vector<int> candidates = DataManager::Instance().rewardMasksList();
     if (candidates.size() > 1)

@@ -8,7 +8,9 @@ namespace {
 
 constexpr int OneDay = QvTimeManager::OneDay;
 
-EventNewMasksState& State() { return SavesManager::gameProgress().eventNewMasksState; }
+EventNewMasksState& State() {
+    return SavesManager::gameProgress().eventNewMasksState;
+}
 
 } // namespace
 
@@ -36,10 +38,13 @@ void EventNewMasksController::UpdateStatus() {
     UpdateCurrentEvent();
 }
 
-bool EventNewMasksController::isActive() const { return _initialized && State().timestamp > 0; }
+bool EventNewMasksController::isActive() const {
+    return _initialized && State().timestamp > 0;
+}
 
 int EventNewMasksController::maskToTry() const {
-    return isActive() && !_masksIds.empty() ? _masksIds[std::max(State().maskIndex, 0) % _masksIds.size()] : NoMask;
+    return isActive() && !_masksIds.empty() ? _masksIds[std::max(State().maskIndex, 0) % _masksIds.size()]
+                                            : NoMask;
 }
 
 int EventNewMasksController::eventTimeLeft() const {

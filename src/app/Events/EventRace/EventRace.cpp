@@ -20,7 +20,9 @@ void AddFlags(EventRaceState& race, EventPlayerData& racer, int flags) {
 QUILLRUN_SETTINGS_ASSET(EventRaceSettings);
 
 bool EventRace::IsScoreChanged() {
-    return inProgress() && std::ranges::any_of(players(), [](const EventPlayerData& racer) { return racer.score1 > racer.score; });
+    return inProgress() && std::ranges::any_of(players(), [](const EventPlayerData& racer) {
+               return racer.score1 > racer.score;
+           });
 }
 
 void EventRace::IncrementFlags(int value) {

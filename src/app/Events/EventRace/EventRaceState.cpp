@@ -7,7 +7,8 @@ namespace quillrun {
 
 void EventRaceState::Validate() {
     constexpr int Lanes = EventRaceSettings::playersCount;
-    if (running() && (std::ssize(players) > Lanes || !BotsSettings::ValidatePlayers(players, Lanes, EventRaceSettings::userIndex())))
+    if (running() && (std::ssize(players) > Lanes ||
+                      !BotsSettings::ValidatePlayers(players, Lanes, EventRaceSettings::userIndex())))
         ResetState();
 }
 

@@ -25,7 +25,9 @@ void EventRoad::ResetUserPosition(int value) {
         player->score = player->score1 = Reach(value);
 }
 
-bool EventRoad::IsChestAvailable(int index) { return std::ranges::count(state().chests, index) == 0; }
+bool EventRoad::IsChestAvailable(int index) {
+    return std::ranges::count(state().chests, index) == 0;
+}
 
 void EventRoad::RedeemChest(int index) {
     if (IsChestAvailable(index))

@@ -11,9 +11,11 @@ void EventRoadState::Validate() {
         return;
     const EventRoadSettings& settings = EventRoadSettings::Instance();
     const auto isOnBoard = [&](const EventPlayerData& walker) {
-        return IsIndex(walker.score, settings.stepsCount() + 1) && IsIndex(walker.score1, settings.stepsCount() + 1);
+        return IsIndex(walker.score, settings.stepsCount() + 1) &&
+               IsIndex(walker.score1, settings.stepsCount() + 1);
     };
-    if (!BotsSettings::ValidatePlayers(players, settings.playersCount, settings.userIndex()) || !std::ranges::all_of(players, isOnBoard))
+    if (!BotsSettings::ValidatePlayers(players, settings.playersCount, settings.userIndex()) ||
+        !std::ranges::all_of(players, isOnBoard))
         ResetState();
 }
 

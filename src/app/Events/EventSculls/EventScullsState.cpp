@@ -7,7 +7,8 @@
 namespace quillrun {
 
 void EventScullsState::Validate() {
-    if (running() && !BotsSettings::ValidatePlayers(players, EventScullsSettings::Instance().playersCount, LeagueSettings::userIndex()))
+    if (running() && !BotsSettings::ValidatePlayers(players, EventScullsSettings::Instance().playersCount,
+                                                    LeagueSettings::userIndex()))
         ResetState();
 }
 

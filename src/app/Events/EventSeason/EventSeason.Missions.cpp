@@ -32,7 +32,8 @@ std::vector<EventSeason::Mission> EventSeason::MissionsWithType(MissionType type
     const std::vector<Mission> templates = settings().missions();
     std::vector<Mission> missions;
     for (const EventSeasonMission& saved : state().MissionsValues(type)) {
-        Mission& mission = missions.emplace_back(IsIndex(saved.index, std::ssize(templates)) ? templates[saved.index] : Mission());
+        Mission& mission = missions.emplace_back(
+            IsIndex(saved.index, std::ssize(templates)) ? templates[saved.index] : Mission());
         mission.value = saved.value;
         mission.claimed = saved.claimed;
         mission.target = mission.CalculateTarget(type, state().dailyRound, state().playerLevel);
@@ -52,14 +53,20 @@ int EventSeason::MissionsPeriod(MissionType type) {
 int EventSeason::TimeToRefreshMissions(MissionType type) {
     const std::vector<int>& starts = state().timestamps;
     const int index = static_cast<int>(type);
-    return IsIndex(index, std::ssize(starts)) ? EventTime::Until(std::int64_t{starts[index]} + MissionsPeriod(type)) : 0;
+    return IsIndex(index, std::ssize(starts))
+               ? EventTime::Until(std::int64_t{starts[index]} + MissionsPeriod(type))
+               : 0;
 }
 
 bool EventSeason::hasMissionsToClaim() {
-    return started() && std::ranges::any_of(EventSeasonMissionTypes, [](MissionType type) { return std::ranges::any_of(MissionsWithType(type), &Mission::canBeClaimed); });
+    return started() && std::ranges::any_of(EventSeasonMissionTypes, [](MissionType type) {
+               return std::ranges::any_of(MissionsWithType(type), &Mission::canBeClaimed);
+           });
 }
 
-bool EventSeason::allDailyMissionsClaimed() { return std::ranges::all_of(state().missionsDay, &EventSeasonMission::claimed); }
+bool EventSeason::allDailyMissionsClaimed() {
+    return std::ranges::all_of(state().missionsDay, &EventSeasonMission::claimed);
+}
 
 void EventSeason::IncrementMissionValue(MissionId id, int value) {
     if (!started() || value <= 0)
@@ -102,7 +109,9 @@ void EventSeason::StartNewDailyRound() {
 
 void EventSeason::ReportMission(std::string_view action, MissionType type, int index, int reward) {
     constexpr std::string_view TypeNames[] = {"daily", "weekly", "season"};
-    Report(action, {{FirebaseParameters::mission_id, ToString(MissionsWithType(type)[index].id)}, {FirebaseParameters::mission_type, TypeNames[static_cast<int>(type)]}, {FirebaseParameters::mission_reward, reward}});
+    Report(action, {{FirebaseParameters::mission_id, ToString(MissionsWithType(type)[index].id)},
+                    {FirebaseParameters::mission_type, TypeNames[static_cast<int>(type)]},
+                    {FirebaseParameters::mission_reward, reward}});
 }
 
 } // namespace quillrun

@@ -31,7 +31,8 @@ TrackProgress ProgressWith(int crowns) {
 }
 
 EventSeasonReward* FindReward(EventSeasonState& season, int step, int column) {
-    const bool exists = IsIndex(step, std::ssize(season.rewards)) && IsIndex(column, std::ssize(season.rewards[step].rewards));
+    const bool exists = IsIndex(step, std::ssize(season.rewards)) &&
+                        IsIndex(column, std::ssize(season.rewards[step].rewards));
     return exists ? &season.rewards[step].rewards[column] : nullptr;
 }
 
@@ -42,26 +43,36 @@ std::string Describe(const EventSeasonReward* reward) {
 
 } // namespace
 
-int EventSeason::crowns() { return Saturated(std::int64_t{state().crownsCount} - state().crownsMinted); }
+int EventSeason::crowns() {
+    return Saturated(std::int64_t{state().crownsCount} - state().crownsMinted);
+}
 
-int EventSeason::CalculateRewardIndex(int crownsCount) { return ProgressWith(crownsCount).lastUnlocked; }
+int EventSeason::CalculateRewardIndex(int crownsCount) {
+    return ProgressWith(crownsCount).lastUnlocked;
+}
 
-int EventSeason::CalculateCrownsCollected(int crownsCount) { return ProgressWith(crownsCount).collected; }
+int EventSeason::CalculateCrownsCollected(int crownsCount) {
+    return ProgressWith(crownsCount).collected;
+}
 
-int EventSeason::CalculateCrownsTarget(int crownsCount) { return ProgressWith(crownsCount).target; }
+int EventSeason::CalculateCrownsTarget(int crownsCount) {
+    return ProgressWith(crownsCount).target;
+}
 
 void EventSeason::AddCrowns(int value) {
     const int before = activeRewardIndex();
     state().crownsCount = SaturatingAdd(state().crownsCount, value);
     for (const int step : Indexes(activeRewardIndex() + 1, before + 1)) {
-        const std::string both = Describe(FindReward(state(), step, 0)) + "/" + Describe(FindReward(state(), step, 1));
+        const std::string both =
+            Describe(FindReward(state(), step, 0)) + "/" + Describe(FindReward(state(), step, 1));
         Report("level_up", {{FirebaseParameters::bp_reward, both}});
     }
     OnCrownsChanged.Raise();
 }
 
 bool EventSeason::hasRewardsToClaim() {
-    return std::ranges::any_of(Indexes(activeRewardIndex() + 1), [](int step) { return !RewardClaimed(step, true); });
+    return std::ranges::any_of(Indexes(activeRewardIndex() + 1),
+                               [](int step) { return !RewardClaimed(step, true); });
 }
 
 bool EventSeason::RewardClaimed(int rewardIndex, int gradeIndex) {
@@ -77,13 +88,18 @@ void EventSeason::ClaimReward(int rewardIndex, int gradeIndex) {
     EventSeasonReward* reward = FindReward(state(), rewardIndex, gradeIndex);
     if (!reward)
         return;
-    Report(gradeIndex == 0 ? "bp_reward_default" : "bp_reward_premium", {{FirebaseParameters::bp_reward, Describe(reward)}});
+    Report(gradeIndex == 0 ? "bp_reward_default" : "bp_reward_premium",
+           {{FirebaseParameters::bp_reward, Describe(reward)}});
     reward->claimed = 1;
 }
 
-void EventSeason::UpdateRewardsList() { state().ValidateRewardsList(); }
+void EventSeason::UpdateRewardsList() {
+    state().ValidateRewardsList();
+}
 
-int EventSeason::coinForgeReward() { return Saturated(std::int64_t{settings().crownsToCoinsRate} * crowns()); }
+int EventSeason::coinForgeReward() {
+    return Saturated(std::int64_t{settings().crownsToCoinsRate} * crowns());
+}
 
 void EventSeason::RedeemCoinForgeReward() {
     Report("coin_forge", {{FirebaseParameters::bp_reward, fmt::format("soft_{}", coinForgeReward())}});

@@ -9,7 +9,8 @@ using enum EventSeasonMissionType;
 
 QUILLRUN_SETTINGS_ASSET(EventSeasonSettings);
 
-int EventSeasonSettings::Mission::CalculateTarget(EventSeasonMissionType type, int dailyRound, int playerLevel) const {
+int EventSeasonSettings::Mission::CalculateTarget(EventSeasonMissionType type, int dailyRound,
+                                                  int playerLevel) const {
     const auto scaled = [&](std::int64_t amount) {
         const std::int64_t scale = id == MissionId::GainScoreInArcade ? std::max(playerLevel, 1) : 1;
         return Saturated(scale * Saturated(amount));

@@ -13,23 +13,30 @@ namespace {
 
 using enum EventSeasonMissionType;
 
-const EventSeasonSettings& Settings() { return EventSeasonSettings::Instance(); }
+const EventSeasonSettings& Settings() {
+    return EventSeasonSettings::Instance();
+}
 
 bool CanBeGiven(const EventSeasonReward& reward) {
     if (reward.type == RewardType::Mask)
-        return MasksSettings::FindMaskData(reward.value) && !DataManager::Instance().IsMaskPurchased(reward.value);
+        return MasksSettings::FindMaskData(reward.value) &&
+               !DataManager::Instance().IsMaskPurchased(reward.value);
     return reward.type != RewardType::Energy && reward.type != RewardType::Skipits;
 }
 
 bool IsWhole(const std::vector<EventSeasonMission>& list, EventSeasonMissionType type) {
     const auto templatesCount = std::ssize(Settings().missions());
     return (!list.empty() || Settings().MissionsCount(type) == 0) &&
-           std::ranges::all_of(list, [&](const EventSeasonMission& mission) { return IsIndex(mission.index, templatesCount); });
+           std::ranges::all_of(list, [&](const EventSeasonMission& mission) {
+               return IsIndex(mission.index, templatesCount);
+           });
 }
 
 bool IsWhole(const std::vector<EventSeasonRewardsPair>& track) {
     return std::ssize(track) == Settings().rewardsCount() &&
-           std::ranges::all_of(track, [](const EventSeasonRewardsPair& step) { return std::ssize(step.rewards) == EventSeasonRewardsPair::Columns; });
+           std::ranges::all_of(track, [](const EventSeasonRewardsPair& step) {
+               return std::ssize(step.rewards) == EventSeasonRewardsPair::Columns;
+           });
 }
 
 } // namespace
@@ -37,7 +44,8 @@ bool IsWhole(const std::vector<EventSeasonRewardsPair>& track) {
 void EventSeasonState::Validate() {
     if (!running())
         return;
-    if (timestamps.size() == std::size(EventSeasonMissionTypes) && IsWhole(missionsDay, Daily) && IsWhole(missionsWeek, Weekly) && IsWhole(missionsSeason, Season) && IsWhole(rewards))
+    if (timestamps.size() == std::size(EventSeasonMissionTypes) && IsWhole(missionsDay, Daily) &&
+        IsWhole(missionsWeek, Weekly) && IsWhole(missionsSeason, Season) && IsWhole(rewards))
         ValidateRewardsList();
     else
         ResetState();
@@ -78,7 +86,9 @@ void EventSeasonState::RefreshMissions(EventSeasonMissionType type, int timestam
     timestamps.at(static_cast<int>(type)) = timestamp;
     if (type == Daily)
         dailyRound = 0;
-    (type == Daily ? missionsDay : type == Weekly ? missionsWeek : missionsSeason) = pool.DrawList(type, Settings().MissionsCount(type));
+    (type == Daily    ? missionsDay
+     : type == Weekly ? missionsWeek
+                      : missionsSeason) = pool.DrawList(type, Settings().MissionsCount(type));
 }
 
 void EventSeasonState::CreateRewardsList() {

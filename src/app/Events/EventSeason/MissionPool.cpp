@@ -7,14 +7,17 @@
 
 namespace quillrun {
 
-MissionPool::MissionPool(std::span<const EventSeasonMission> except) : _left(Indexes(static_cast<int>(EventSeasonSettings::Instance().missions().size()))) {
+MissionPool::MissionPool(std::span<const EventSeasonMission> except)
+    : _left(Indexes(static_cast<int>(EventSeasonSettings::Instance().missions().size()))) {
     for (const EventSeasonMission& mission : except)
         std::erase(_left, mission.index);
 }
 
 EventSeasonMission MissionPool::Draw(EventSeasonMissionType type) {
     const std::vector<EventSeasonSettings::Mission> templates = EventSeasonSettings::Instance().missions();
-    const auto suits = [&](int index) { return type == EventSeasonMissionType::Daily || !templates[index].dailyOnly; };
+    const auto suits = [&](int index) {
+        return type == EventSeasonMissionType::Daily || !templates[index].dailyOnly;
+    };
     if (std::ranges::none_of(_left, suits)) {
         Log::Error("[EventSeason] There are too few mission templates");
         *this = MissionPool();

@@ -7,16 +7,20 @@
 namespace quillrun {
 namespace {
 
-/// An opponent's first run is below the first of these times its strength, and it stops improving by itself at
-/// the second.
+/// An opponent's first run is below the first of these times its strength, and it stops improving by itself
+/// at the second.
 constexpr int FirstScorePerStrength = 10;
 constexpr int BestScorePerStrength = 22;
 
 /// From 5 for the best grade to 1.
-int Strength(int grade) { return BotGradesCount - grade; }
+int Strength(int grade) {
+    return BotGradesCount - grade;
+}
 
 /// One play in five.
-bool IsLucky() { return Random::Value() > 0.8f; }
+bool IsLucky() {
+    return Random::Value() > 0.8f;
+}
 
 void Play(EventPlayerData& bot, int userScore) {
     int gain = 0;
@@ -35,7 +39,8 @@ void Play(EventPlayerData& bot, int userScore) {
 QUILLRUN_SETTINGS_ASSET(EventSnakeSettings);
 
 Sprite EventSnake::foodSprite() {
-    return settings().foodCount() > 0 ? settings().collectable[eventIndex() % settings().foodCount()] : Sprite();
+    return settings().foodCount() > 0 ? settings().collectable[eventIndex() % settings().foodCount()]
+                                      : Sprite();
 }
 
 void EventSnake::StartGame(bool video) {
@@ -64,8 +69,12 @@ void EventSnake::RedeemNewScore() {
         userRecord()->score1 = 0;
 }
 
-void EventSnake::UpdateState() { UpdateBotsScores(&EventPlayerData::uts, Play); }
+void EventSnake::UpdateState() {
+    UpdateBotsScores(&EventPlayerData::uts, Play);
+}
 
-int EventSnake::DrawFirstScore(int grade) const { return Random::Range(Strength(grade), FirstScorePerStrength * Strength(grade)); }
+int EventSnake::DrawFirstScore(int grade) const {
+    return Random::Range(Strength(grade), FirstScorePerStrength * Strength(grade));
+}
 
 } // namespace quillrun

@@ -7,7 +7,8 @@
 namespace quillrun {
 
 void EventSnakeState::Validate() {
-    if (running() && !BotsSettings::ValidatePlayers(players, EventSnakeSettings::Instance().playersCount, LeagueSettings::userIndex()))
+    if (running() && !BotsSettings::ValidatePlayers(players, EventSnakeSettings::Instance().playersCount,
+                                                    LeagueSettings::userIndex()))
         ResetState();
 }
 

@@ -7,7 +7,7 @@
 namespace quillrun {
 namespace {
 
-constexpr float RaysFramesPerSecond = 4;
+constexpr float RaysFramesPerSecond = 8;
 constexpr float ShineInset = 2;
 
 } // namespace

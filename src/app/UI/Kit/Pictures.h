@@ -19,7 +19,7 @@ Widget<Image> AddPattern(Node& parent, std::string_view sprite);
 Widget<Image> AddSolid(Node& parent, Color color);
 /// An ornamental line between the parts of a panel.
 Widget<Image> AddRule(Node& parent);
-/// A niche with slowly flickering rays, in whose middle a popup shows its picture or prize.
+/// A niche with slowly turning rays, in whose middle a popup shows its picture or prize.
 Widget<> AddShowcase(Node& parent, float height = 56, Color rays = Look::Dim);
 
 /// All frames of a sprite, over and over.

@@ -29,13 +29,15 @@ protected:
 
     Pixel PixelAt(Vec2 point) const {
         const Bitmap picture = Renderer::current().Capture();
-        return picture.At(FloorToInt(OnScreen(point).x), picture.height() - 1 - FloorToInt(OnScreen(point).y));
+        return picture.At(FloorToInt(OnScreen(point).x),
+                          picture.height() - 1 - FloorToInt(OnScreen(point).y));
     }
     /// Leaves a picture of the screen for people to look at, in "shots" beside the folder of the programs.
     static void SavePicture(const std::string& name) {
-        const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "shots";
+        const auto folder =
+            std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "shots";
         std::filesystem::create_directories(folder);
-        Renderer::current().Capture().WritePng(folder / (name + ".png"));
+        EXPECT_TRUE(Renderer::current().Capture().WritePng(folder / (name + ".png")));
     }
 
     Node& root = Node::Create("Canvas");

@@ -33,7 +33,8 @@ void Results(Node& root) {
         AddPicture(stars, star);
     AddBar(popup.panel)->Show(47, 100);
     const auto rewards = AddCard(popup.panel);
-    for (const RewardType type : {RewardType::Coins, RewardType::Energy, RewardType::ChestEpic, RewardType::BoosterRare})
+    for (const RewardType type :
+         {RewardType::Coins, RewardType::Energy, RewardType::ChestEpic, RewardType::BoosterRare})
         AddReward(rewards).Grow()->Show(type, type == RewardType::Coins ? 250 : 2);
     const auto buttons = AddRow(popup.panel);
     AddIconButton(buttons, "Home", "ui/icons/home");
@@ -87,7 +88,8 @@ protected:
         }
         for (const ButtonExt* button : screen.GetAllInChildren<ButtonExt>()) {
             const Node& node = button->node();
-            EXPECT_EQ(node.Get<Button>()->FindTouchPoint().has_value(), button->state() != ButtonExtState::Disabled)
+            EXPECT_EQ(node.Get<Button>()->FindTouchPoint().has_value(),
+                      button->state() != ButtonExtState::Disabled)
                 << node.name();
             EXPECT_GE(node.height(), Look::TouchSize) << node.name();
         }
@@ -97,7 +99,8 @@ protected:
 TEST_F(KitSampler, EveryWidgetFitsAndCanBeReachedInBothReadingDirections) {
     LocalizationManager::Instance().Initialize("english");
     platform.input().Tap(PadButton::Up);
-    for (const auto& [name, build] : {std::pair{"options", &Options}, {"results", &Results}, {"tabs", &Tabs}}) {
+    for (const auto& [name, build] :
+         {std::pair{"options", &Options}, {"results", &Results}, {"tabs", &Tabs}}) {
         Node& screen = Node::Create();
         Instantiate(screen, build);
         for (const char* language : {"english", "german", "arabic"}) {

@@ -10,7 +10,8 @@ namespace quillrun {
 class ButtonExtIap final : public ButtonExt {
 public:
     /// The view needs a caption. `fullPrice` shows what the product costs without its discount.
-    ButtonExtIap(View view, Ref<Label> fullPrice) : ButtonExt(std::move(view)), _labelTextWithoutDiscount(fullPrice) {}
+    ButtonExtIap(View view, Ref<Label> fullPrice)
+        : ButtonExt(std::move(view)), _labelTextWithoutDiscount(fullPrice) {}
 
     /// Without a discount level, it takes that of a sale that is on.
     void Initialize(ProductId id, int discountLevel = PurchaseOrder::NoDiscount, std::string offerId = {});

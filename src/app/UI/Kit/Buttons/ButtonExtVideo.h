@@ -32,7 +32,7 @@ private:
     bool _labelCentered = false;
 };
 
-Widget<ButtonExtVideo> AddVideoButton(Node& parent, std::string name, std::string key, std::string keyVideo = {},
-                                      ButtonStyle style = ButtonStyle::Filled);
+Widget<ButtonExtVideo> AddVideoButton(Node& parent, std::string name, std::string key,
+                                      std::string keyVideo = {}, ButtonStyle style = ButtonStyle::Filled);
 
 } // namespace quillrun

@@ -13,7 +13,8 @@ void ButtonProductPrice::Initialize(ProductId productId) {
 
 void ButtonProductPrice::UpdateProductPrice() {
     if (hasCaption())
-        _caption.Show(*_buttonExt, DataManager::Instance().GetProductPrice(_productId, PurchaseOrder::NoDiscount));
+        _caption.Show(*_buttonExt,
+                      DataManager::Instance().GetProductPrice(_productId, PurchaseOrder::NoDiscount));
 }
 
 void ButtonProductPrice::EveryFrame() {

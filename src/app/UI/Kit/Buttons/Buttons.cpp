@@ -58,6 +58,8 @@ void AddContent(ButtonExt::View& view, Node& button, const ButtonLook& look) {
         captionIndent = icon.node().width() + IconGap;
     }
     const auto caption = AddText(content, look.key).Fill({.left = captionIndent});
+    if (look.style == ButtonStyle::Filled)
+        caption->setFontSize(Label::HeadingSize);
     view.label = captionIndent > 0 ? caption.Mirrored() : caption;
 }
 

@@ -4,12 +4,9 @@
 
 namespace quillrun {
 
-const Prefab<CloseBrickController> CloseBrickPrefab =
-    DotController::Define<CloseBrickController>("close-brick", {.tag = Tags::CloseBrick,
-                                                                .picture = "run/pickups/close-brick",
-                                                                .magnetic = false,
-                                                                .size = TileSize,
-                                                                .material = &RunMaterials::walls});
+const Prefab<CloseBrickController> CloseBrickPrefab = DotController::Define<CloseBrickController>(
+    "close-brick",
+    {.tag = Tags::CloseBrick, .picture = "run/pickups/close-brick", .magnetic = false, .size = TileSize});
 
 void CloseBrickController::OnRemove(bool addEffect) {
     DotController::OnRemove(addEffect);

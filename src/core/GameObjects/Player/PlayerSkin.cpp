@@ -1,5 +1,6 @@
 #include "core/GameObjects/Player/PlayerSkin.h"
 
+#include "core/GameObjects/Backing.h"
 #include "core/GameObjects/Effects/Effects.h"
 #include "core/GameObjects/TemplateParts.h"
 #include "core/Masks/MaskData.h"
@@ -26,11 +27,13 @@ PlayerSkin& PlayerSkin::AddTo(Node& hero) {
     auto& skin = hero.Add<PlayerSkin>();
     skin._body = AddSprite(hero, {}, SortingLayer::Player);
     skin._bottom = AddSprite(hero.AddChild("bottom"), "masks/shared/plinth", SortingLayer::Mechanism);
+    skin._backing = Backing::AddTo(hero);
     return skin;
 }
 
 void PlayerSkin::UpdateSkin(const MaskData* mask, PlayerState state) {
     _mask = mask;
+    _backing->Reset();
     if (mask)
         _spritesFrontIdle = mask->spritesFrontIdle();
     SetBodyColor(mainColor());

@@ -8,6 +8,7 @@
 
 namespace quillrun {
 
+class Backing;
 class SpriteEffect;
 struct MaskData;
 
@@ -40,6 +41,8 @@ private:
     const MaskData* _mask = nullptr;
     Ref<SpriteRenderer> _body;
     Ref<SpriteRenderer> _bottom;
+    /// Sets the hero off from a light picture.
+    Ref<Backing> _backing;
     Ref<SpriteEffect> _shield;
     PlayerState _state = PlayerState::Undefined;
     std::vector<Sprite> _spritesFrontIdle;

@@ -1,6 +1,7 @@
 #include "core/Gameplay/GameplayController.h"
 
 #include "core/Constants/GameplayConstants.h"
+#include "core/Constants/PhysicsLayer.h"
 #include "core/Constants/Tags.h"
 #include "core/GameObjects/GameSuperObject.h"
 #include "core/GameObjects/Mechanisms/LightBallController.h"
@@ -9,6 +10,7 @@
 #include "core/GameObjectsPool/GameObjectsPool.h"
 #include "core/Gameplay/LavaController.h"
 #include "core/Gameplay/ScreenEffects.h"
+#include "engine/Physics/Physics.h"
 
 #include <stdexcept>
 
@@ -19,6 +21,12 @@ namespace {
 constexpr float DefeatShake = 4;
 /// A revive clears hazards this near to where the hero died.
 constexpr float ClearingRadius = 2 * TileSize;
+/// A revive waits for a platform to leave the checkpoint, but not for one that is walled in.
+constexpr float LongestPlatformWait = 2;
+
+bool IsUnderPlatform(const Node& checkpoint) {
+    return Physics::OverlapPoint(checkpoint.position(), Layers(PhysicsLayer::Platforms)) != nullptr;
+}
 
 } // namespace
 
@@ -98,6 +106,9 @@ Routine GameplayController::ResetLavaAndResurrectPlayer() {
     const float lowest = std::min(_playerController->position().y, _playerPrevState->node().position().y);
     co_await _lava->SinkBelow(lowest);
     co_await NextFrame();
+    for (float waited = 0; waited < LongestPlatformWait && IsUnderPlatform(_playerPrevState->node());
+         waited += Time::delta())
+        co_await NextFrame();
     _reviving = false;
     _playerController->Resurrect();
     host().ProcessPlayerRevive();

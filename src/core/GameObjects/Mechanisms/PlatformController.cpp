@@ -24,6 +24,12 @@ bool PlatformController::HasBrickAt(Vec2i cell) const {
     return std::ranges::find(_shape, cell) != _shape.end();
 }
 
+void PlatformController::MakeRoomBefore(const Node& brick) {
+    const Vec2 place = brick.position() + _moveDirection * TileSize;
+    if (const Node* obstacle = Lanes::FindObstacle(brick.position(), _moveDirection, TileSize))
+        node().setPosition(node().position() + Lanes::MoveUpTo(*obstacle, place, _moveDirection));
+}
+
 void PlatformController::OnReset() {
     _moveDelay = Cooldown;
     _belt.setIndex(0);

@@ -19,6 +19,8 @@ public:
     /// The cells of its bricks, counted from its node. Takes effect at the next Reset.
     void setShape(std::vector<Vec2i> cells) { _shape = std::move(cells); }
     bool HasBrickAt(Vec2i cell) const;
+    /// Backs off as far as it must for the hero to fit between this brick and a wall ahead.
+    void MakeRoomBefore(const Node& brick);
 
 private:
     void OnReset() override;

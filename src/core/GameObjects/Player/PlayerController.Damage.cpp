@@ -79,7 +79,8 @@ void PlayerController::BounceOff(const Node& killer, PositionAlign align) {
     // The lava's node says nothing of where the lava was touched, and a tile from a killer may be rock.
     const Vec2 along = _moveDirection * _moveDirection;
     const Vec2 clear = position() + (killer.position() - position()) * along + _moveDirection * TileSize;
-    if (align != PositionAlign::Lava && !Physics::OverlapPoint(clear, Layers(PhysicsLayer::Walls)))
+    if (align != PositionAlign::Lava &&
+        !Physics::OverlapPoint(clear, Layers(PhysicsLayer::Walls, PhysicsLayer::Platforms)))
         node().setPosition(clear);
 }
 

@@ -76,12 +76,15 @@ void PlayerController::StopByPlatformBrick(Node& brick, bool usePlatformDirectio
     if (!node().activeSelf() || !Moving())
         return;
     const auto& controller = *brick.Get<PlatformBrickController>();
-    const PlatformController& platform = controller.pController();
+    PlatformController& platform = controller.pController();
     // With a brick on the side that the hero comes from, the only room is in front of the platform.
     const bool inFront = usePlatformDirection || controller.HasNeighbour(-_moveDirection);
     const Vec2 face = inFront ? platform.moveDirection() : -_moveDirection;
+    if (inFront)
+        platform.MakeRoomBefore(brick);
 
     SnapTo(brick.position() + face * TileSize);
+    _boardingPlace = position();
     node().SetParent(platform.node());
     gc().PlayerLandedWithDirection(-face);
     _trail->Detach();
@@ -97,6 +100,17 @@ void PlayerController::SettleOnCarrier() {
     gc().PlayAudioClip("run/land");
     ComeToRest();
     JumpIfBuffered();
+}
+
+void PlayerController::BackPlatformOutOfRock() {
+    Node& carrier = *node().parent();
+    const auto* platform = carrier.Get<PlatformController>();
+    if (!platform)
+        return;
+    const float travel = Dot(position() - _boardingPlace, platform->moveDirection());
+    const Vec2 direction = travel < 0 ? -platform->moveDirection() : platform->moveDirection();
+    if (const Node* rock = Lanes::FindObstacle(_boardingPlace, direction, std::abs(travel)))
+        carrier.setPosition(carrier.position() + Lanes::MoveUpTo(*rock, position(), direction));
 }
 
 void PlayerController::ReactivateTimerWall() {

@@ -89,6 +89,7 @@ void PlayerController::StartLongJump() {
 void PlayerController::Resurrect() {
     node().SetActive(true);
     MoveToCheckpoint();
+    BackPlatformOutOfRock();
     _trail->Remove();
     _skin->UpdatePlayerState(_running ? PlayerState::Run : PlayerState::Idle);
     _moveDirection = {};

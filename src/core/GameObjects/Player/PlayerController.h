@@ -111,6 +111,9 @@ private:
     void StopByRotor(Node& part, Vec2 hitPoint);
     /// Ends a landing on a rotor or a platform.
     void SettleOnCarrier();
+    /// A checkpoint rides its platform through walls. This pulls both back to where the hero would have
+    /// stopped it.
+    void BackPlatformOutOfRock();
     void MeetTeeth(Node& teeth);
     void ReactivateTimerWall();
     /// False for a tag that is none of a mechanism's or a trap's.
@@ -123,6 +126,8 @@ private:
     Ref<TimerWallController> _onTimerWall;
 
     Vec2 _moveDirection;
+    /// Where in the world the hero last landed on a platform.
+    Vec2 _boardingPlace;
     float _scaleX = 1;
     float _rotationZ = 0;
     /// Set by a teleport, so that the hero is seen in the far portal.

@@ -15,7 +15,7 @@ constexpr int TilePixels = 12;
 
 SpriteEffect& WallDamageTemplate(Node& root) {
     root.Add<ParticleSystem>(ParticleSettings{.looping = true,
-                                              .ratePerSecond = 40,
+                                              .ratePerSecond = 60,
                                               .area = {0, 0.1f},
                                               .angle = {-50, 50},
                                               .speed = {0.3f, 0.8f},

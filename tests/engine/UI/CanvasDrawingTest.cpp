@@ -28,7 +28,8 @@ protected:
 };
 
 TEST_F(CanvasDrawing, CanvasExpandsToTheScreensShape) {
-    for (const auto& [screen, size] : {std::pair{Vec2i{324, 720}, Vec2{162, 360}}, {{648, 864}, {216, 288}}}) {
+    for (const auto& [screen, size] :
+         {std::pair{Vec2i{324, 720}, Vec2{162, 360}}, {{648, 864}, {216, 288}}}) {
         platform.display().setScreenSize(screen);
         RunFrames();
         EXPECT_EQ(root.size(), size);

@@ -10,7 +10,7 @@ namespace quillrun {
 namespace {
 
 class Fitter : public LayoutController {
-    void Fit(Axis axis) override {
+    void Resize(Axis axis) override {
         const Label& label = *node().Get<Label>();
         node().setSize(
             With(axis, node().size(), Along(axis, {label.preferredWidth(), label.preferredHeight()})));

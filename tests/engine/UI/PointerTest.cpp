@@ -76,7 +76,8 @@ TEST_F(Pointer, ButtonMayGoWhilePressedOrInItsOwnClick) {
 TEST_F(Pointer, PickerReportsThePlayersChangesOnly) {
     auto& picker = Target(root, {100, 30}).Add<ColorPicker>();
     std::vector<std::pair<int, Color>> changes;
-    picker.onValueChanged.Subscribe(canvas, [&](int slot, Color color) { changes.emplace_back(slot, color); });
+    picker.onValueChanged.Subscribe(canvas,
+                                    [&](int slot, Color color) { changes.emplace_back(slot, color); });
     picker.SetColor(2, {0.5f, 0, 0});
     Tap({-40, -10});
     EXPECT_TRUE(changes.empty());

@@ -37,7 +37,8 @@ void AddTurnedSprites(Node& page) {
 
 void AddFills(Node& page) {
     Node& strip = AddStrip(page, {32, 16}, 16, 4);
-    for (const FillOrigin origin : {FillOrigin::Left, FillOrigin::Right, FillOrigin::Bottom, FillOrigin::Top}) {
+    for (const FillOrigin origin :
+         {FillOrigin::Left, FillOrigin::Right, FillOrigin::Bottom, FillOrigin::Top}) {
         Node& cell = strip.AddChild();
         cell.Add<Image>(Sprite::Named("ui/frames/cell"));
         Image& fill = cell.Add<Image>(Sprite::Named("ui/frames/filled"));
@@ -71,7 +72,9 @@ void AddLanguages(Node& page) {
     texts.Initialize("english");
     for (const std::string& language : texts.languages()) {
         texts.SetLanguage(language);
-        AddBox(page, {150, 10}).Add<Label>(texts.GetTextValue("No internet connection", {})).setTypeface(texts.font());
+        AddBox(page, {150, 10})
+            .Add<Label>(texts.GetTextValue("No internet connection", {}))
+            .setTypeface(texts.font());
     }
 }
 

@@ -15,7 +15,9 @@ protected:
         RunFrames();
     }
     int sounds() { return platform.audio().CountPlayed("ui/button_down"); }
-    std::string badge() const { return button.badge()->active() ? button.badge()->child(0).Get<Label>()->text() : ""; }
+    std::string badge() const {
+        return button.badge()->active() ? button.badge()->child(0).Get<Label>()->text() : "";
+    }
 
     ButtonExt& button = *AddFilledButton(root, "Play", "str.play");
     int clicks = 0;
@@ -57,8 +59,11 @@ TEST_F(ExtendedButton, GamepadPressClicksAfterAMomentUnlessDisabledMeanwhile) {
 }
 
 TEST_F(ExtendedButton, BadgeShowsItsValueOnTheTrailingCorner) {
-    for (const auto& [value, state, shown] :
-         {std::tuple{0, Normal, ""}, {-3, Normal, "!"}, {7, Selected, ""}, {7, Disabled, ""}, {7, Normal, "7"}}) {
+    for (const auto& [value, state, shown] : {std::tuple{0, Normal, ""},
+                                              {-3, Normal, "!"},
+                                              {7, Selected, ""},
+                                              {7, Disabled, ""},
+                                              {7, Normal, "7"}}) {
         button.setBadgeValue(value);
         button.setState(state);
         EXPECT_EQ(badge(), shown);

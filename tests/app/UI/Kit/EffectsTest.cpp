@@ -16,7 +16,8 @@ protected:
     /// Five frames, a tenth of a second each.
     ImageAnimation& FlipBook(UISpriteEffect::Settings settings) {
         settings.animationRate = 10;
-        return AddPicture(root).node().Add<ImageAnimation>(Sprite::Frames("ui/effects/twinkle-small"), settings);
+        return AddPicture(root).node().Add<ImageAnimation>(Sprite::Frames("ui/effects/twinkle-small"),
+                                                           settings);
     }
 };
 

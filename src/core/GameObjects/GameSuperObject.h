@@ -23,6 +23,8 @@ public:
     /// Does nothing to an object that is removed already.
     void RemoveWithEffect(bool addEffect);
     bool removed() const { return _removed; }
+    /// Lasts until it is removed or reset again.
+    Lifetime turnInPlay() { return _inPlay.Begin(); }
 
     /// Marks the object as touched; true the first time since it was reset.
     bool Touch() { return !std::exchange(_touched, true); }

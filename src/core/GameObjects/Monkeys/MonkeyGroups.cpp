@@ -1,5 +1,6 @@
 #include "core/GameObjects/Monkeys/MonkeyGroups.h"
 
+#include "core/Constants/ForZone.h"
 #include "core/Constants/GameplayConstants.h"
 #include "core/GameObjects/Monkeys/MonkeyController.h"
 #include "engine/Core/Random.h"
@@ -19,11 +20,6 @@ constexpr std::array<std::array<float, LargestGroup>, 5> EnterDelays{
     {{0, 0, 0}, {0, 0.5f, 0}, {0.5f, 0, 0.5f}, {0, 0.5f, 1}, {1, 0.5f, 0}}};
 /// By the size of the group, from 1: how many of those rows it chooses from.
 constexpr std::array<int, LargestGroup> DelayChoices{1, 3, 5};
-
-template <class T>
-T ForZone(const std::vector<T>& values, int zoneIndex) {
-    return values.at(std::min<std::size_t>(zoneIndex, values.size() - 1));
-}
 
 } // namespace
 

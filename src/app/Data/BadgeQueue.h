@@ -5,6 +5,17 @@
 
 namespace quillrun {
 
+/// The items that are paired with true, in order.
+template <class Item>
+std::vector<Item> DueItems(std::initializer_list<std::pair<Item, bool>> candidates) {
+    std::vector<Item> due;
+    for (const auto& [item, isDue] : candidates) {
+        if (isDue)
+            due.push_back(item);
+    }
+    return due;
+}
+
 /// The items behind one "new" badge. An item waits here until the player has seen it, and then stays dark
 /// until it is released.
 template <class Item>

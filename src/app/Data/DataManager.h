@@ -574,15 +574,16 @@ private:
     void UpdateSessionId();
     void ProcessApplicationFocus(bool hasFocus);
 
-    Routine ReadPlayerSave(std::optional<std::string> playerId);
+    Routine ReadPlayerSave(std::string playerId);
     Routine ProcessPlayerChange(std::string playerId);
     void ProcessOrvanePreferredLanguage();
     void SettleLanguage();
     void TakeStockOfSave();
     void SettleTutorial();
-    void CloseAbandonedRun();
+    bool CloseAbandonedRun();
 
     void CreditRun(const GameplayData& run);
+    void RecordStoryWin(const GameplayData& run);
     void CreditStoryWin(const GameplayData& run);
     void CreditArcadeRun(const GameplayData& run);
     void CreditEvents(const GameplayData& run);
@@ -594,6 +595,7 @@ private:
 
     void InitializeTimedEvents();
     void DestroyTimedEvents();
+    void UpdateEventAttempts();
     void InitializeNotifications();
     void RescheduleNotifications();
     void NotificationsHelper_OnNotificationsStateChanged();

@@ -7,7 +7,7 @@
 
 namespace quillrun {
 
-/// How one kind of reward is shown: a white picture and its tint.
+/// How one kind of reward is shown: a picture in its own inks, and the colour of its amount.
 struct RewardIcon {
     RewardType type = RewardType::None;
     Sprite sprite;

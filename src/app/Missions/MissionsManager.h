@@ -52,7 +52,8 @@ public:
 private:
     void WhenFocusChanges(bool focused) override;
     void CountLogin();
-    void Recount();
+    /// Claims count up to `lastClaimedDay`; what can be claimed, up to today.
+    void Recount(int lastClaimedDay);
 
     int _claimedMissionsCount = 0;
     int _missionsToClaimCount = 0;

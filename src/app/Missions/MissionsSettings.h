@@ -34,7 +34,7 @@ struct MissionData {
 /// One step of the week's reward track.
 struct MissionRewardData {
     MissionRewardType type = MissionRewardType::Coins;
-    /// White, to be tinted.
+    /// In its own inks.
     Sprite sprite;
     /// Coins or packs.
     int value = 0;

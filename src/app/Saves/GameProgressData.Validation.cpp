@@ -96,6 +96,7 @@ GameProgressData& GameProgressData::Validate() {
 
     ValidateMasks(masks);
     ValidatePowerups(powerups);
+    missionsProgress.Validate();
     idleIncome.Validate();
     eventSeasonState.Validate();
     MigrateOldAchievements(*this);

@@ -6,6 +6,7 @@
 #include "app/Saves/SaveText.h"
 #include "core/Masks/MasksSettings.h"
 #include "core/Powerups/PowerupsSettings.h"
+#include "engine/Core/Random.h"
 #include "engine/Storage/JsonValue.h"
 #include "helpers/TimeManager/QvTimeManager.h"
 #include "tests/app/Saves/EveryFieldSave.h"
@@ -75,9 +76,12 @@ TEST_F(SaveDataTest, ADamagedSaveIsRefusedOrLoadsAndThenStaysTheSame) {
             if (!damaged)
                 continue;
             ++loaded;
+            // Progress that is discarded draws its missions anew at each load.
+            Random::Seed(1);
             damaged->Validate();
             const std::string stored = SaveText::From(*damaged);
             SaveData again = SaveText::Parse(stored).value();
+            Random::Seed(1);
             again.Validate();
             ASSERT_EQ(SaveText::From(again), stored) << text;
         }

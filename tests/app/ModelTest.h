@@ -25,8 +25,11 @@ protected:
     static GameplayData& run() { return SavesManager::gameplayData(); }
     static int now() { return QvTimeManager::UnixUtcNow(); }
 
-    /// Stores the tuning values that differ from the defaults, for every later start: R"({"max_energy_value":3})".
-    static void Tune(std::string_view json) { Preferences::current().SetString(QvRemoteConfig::ConfigKey, json); }
+    /// Stores the tuning values that differ from the defaults, for every later start:
+    /// R"({"max_energy_value":3})".
+    static void Tune(std::string_view json) {
+        Preferences::current().SetString(QvRemoteConfig::ConfigKey, json);
+    }
 
     /// With whatever save the device has; on a fresh one, the tutorial lies ahead.
     void StartModel() {

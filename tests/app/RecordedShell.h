@@ -17,7 +17,9 @@ public:
 
     void ChangeGameState(GameState state) override { _calls.push_back("state " + ToString(state)); }
     void ShowLoadingOverlay(bool show) override { _calls.push_back(fmt::format("loading {}", show)); }
-    void DisableTouchesFor(float seconds) override { _calls.push_back(fmt::format("no touches {}", seconds)); }
+    void DisableTouchesFor(float seconds) override {
+        _calls.push_back(fmt::format("no touches {}", seconds));
+    }
     void ShowRewardPopup(const std::string& reason, RewardType type, int value, bool) override {
         _calls.push_back(fmt::format("reward {} {} {}", reason, ToString(type), value));
     }

@@ -31,8 +31,8 @@ void AchievementsManager::IncrementAchievementProgress(AchievementType type, int
         return;
     GameProgressData& progress = SavesManager::gameProgress();
     const int saved = progress.AchievementProgress(type);
-    progress.UpdateAchievementProgress(type,
-                                       achievement->cumulative ? SaturatingAdd(saved, value) : std::max(saved, value));
+    progress.UpdateAchievementProgress(type, achievement->cumulative ? SaturatingAdd(saved, value)
+                                                                     : std::max(saved, value));
     CheckAchievementProgress(*achievement);
 }
 

@@ -72,7 +72,8 @@ void DataManager::ClaimChestForStage(int stageIndex) {
 }
 
 ChestRewards DataManager::RouletteContent(bool epic, const MaskData* mask, bool dices) const {
-    const TuningKey key = epic ? &QvRemoteConfigValues::chest_rewards_epic : &QvRemoteConfigValues::chest_rewards;
+    const TuningKey key =
+        epic ? &QvRemoteConfigValues::chest_rewards_epic : &QvRemoteConfigValues::chest_rewards;
     ChestRewards wheel = ParseTuning<ChestRewards>(key).value_or(ChestRewards());
     if (wheel.rewards.size() != ChestRewards::SectorsCount)
         wheel = ChestRewards(epic);
@@ -137,8 +138,8 @@ int DataManager::subscriptionRewardCount() {
 
 void DataManager::ClaimSubscriptionReward(int count) {
     Preferences& preferences = Preferences::current();
-    preferences.SetInt(LastGiftKey,
-                       Saturated(preferences.GetInt(LastGiftKey) + std::int64_t{count} * QvTimeManager::OneDay));
+    preferences.SetInt(LastGiftKey, Saturated(preferences.GetInt(LastGiftKey) +
+                                              std::int64_t{count} * QvTimeManager::OneDay));
 }
 
 int DataManager::dailySubscriptionCoins() const {

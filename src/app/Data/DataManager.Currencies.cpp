@@ -105,8 +105,9 @@ int DataManager::pwShieldCost() const {
 
 int DataManager::rcPackOfCoinsValue(int pack) const {
     const QvRemoteConfigValues& tuning = Tuning();
-    return std::array{tuning.pack_of_coins_value_0, tuning.pack_of_coins_value_1, tuning.pack_of_coins_value_2,
-                      tuning.pack_of_coins_value_3, tuning.pack_of_coins_value_4, tuning.pack_of_coins_value_5}
+    return std::array{tuning.pack_of_coins_value_0, tuning.pack_of_coins_value_1,
+                      tuning.pack_of_coins_value_2, tuning.pack_of_coins_value_3,
+                      tuning.pack_of_coins_value_4, tuning.pack_of_coins_value_5}
         .at(pack);
 }
 

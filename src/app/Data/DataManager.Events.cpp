@@ -37,16 +37,11 @@ constexpr TimedEvent Timed(TuningKey calendar) {
 }
 
 constexpr TimedEvent TimedEvents[] = {
-    Timed<EventSeason>(&Keys::ev_drusk_season_settings),
-    Timed<EventSculls>(&Keys::ev_drusk_league_settings),
-    Timed<EventSnake>(&Keys::ev_snake_settings),
-    Timed<EventBoss>(&Keys::ev_boss_clash_settings),
-    Timed<EventRace>(&Keys::ev_blast_off_settings),
-    Timed<EventLava>(&Keys::ev_lava_quest_settings),
-    Timed<EventColor>(&Keys::ev_color_quest_settings),
-    Timed<EventGems>(&Keys::ev_gems_seeker_settings),
-    Timed<EventWord>(&Keys::ev_word_of_day_settings),
-    Timed<EventRoad>(&Keys::ev_fortune_maze_settings),
+    Timed<EventSeason>(&Keys::ev_drusk_season_settings), Timed<EventSculls>(&Keys::ev_drusk_league_settings),
+    Timed<EventSnake>(&Keys::ev_snake_settings),         Timed<EventBoss>(&Keys::ev_boss_clash_settings),
+    Timed<EventRace>(&Keys::ev_blast_off_settings),      Timed<EventLava>(&Keys::ev_lava_quest_settings),
+    Timed<EventColor>(&Keys::ev_color_quest_settings),   Timed<EventGems>(&Keys::ev_gems_seeker_settings),
+    Timed<EventWord>(&Keys::ev_word_of_day_settings),    Timed<EventRoad>(&Keys::ev_fortune_maze_settings),
 };
 
 bool HasReached(int stageIndex) {
@@ -57,12 +52,15 @@ bool HasReached(int stageIndex) {
 
 void DataManager::InitializeEventsAndOffers() {
     for (const ClassSignal<>* ended :
-         {&EventNewMasksController::OnFinished, &EventMaskController::OnFinished, &EventHolidayController::OnFinished,
-          &EventSeason::OnCompleted, &EventSculls::OnCompleted, &EventSnake::OnCompleted, &EventColor::OnCompleted})
+         {&EventNewMasksController::OnFinished, &EventMaskController::OnFinished,
+          &EventHolidayController::OnFinished, &EventSeason::OnCompleted, &EventSculls::OnCompleted,
+          &EventSnake::OnCompleted, &EventColor::OnCompleted})
         Listen(*ended, &DataManager::UpdateMasksDiscounts);
 
-    EventHolidayController::Instance().Initialize(ParseTuning<EventHolidayInfo>(&Keys::event_holiday_mask_settings));
-    EventNewMasksController::Instance().Initialize(ParseTuning<EventNewMasksInfo>(&Keys::event_new_masks_settings));
+    EventHolidayController::Instance().Initialize(
+        ParseTuning<EventHolidayInfo>(&Keys::event_holiday_mask_settings));
+    EventNewMasksController::Instance().Initialize(
+        ParseTuning<EventNewMasksInfo>(&Keys::event_new_masks_settings));
     if (!EventNewMasksController::Instance().isActive())
         EventMaskController::Instance().Initialize();
     InitializeTimedEvents();

@@ -22,17 +22,18 @@ std::string Text(const std::string& key, const TextParams& params = {}) {
 }
 
 void ScheduleFreeChestNotifications(int delay) {
-    NotificationsHelper::Instance().ScheduleNotification(Text("str.notification.freeChest.title"),
-                                                         Text("str.notification.freeChest.text"), delay, "chest");
+    NotificationsHelper::Instance().ScheduleNotification(
+        Text("str.notification.freeChest.title"), Text("str.notification.freeChest.text"), delay, "chest");
 }
 
 void ScheduleLocalOfferNotifications(const LocalOffer& offer, int start) {
     const std::int64_t deviceNow = Engine::current().platform().clock().unixSeconds();
-    const std::string chests = Text(LocalizationManager::Instance().GetKeyWithPrefixForNumber("str.chest", offer.spins));
+    const std::string chests =
+        Text(LocalizationManager::Instance().GetKeyWithPrefixForNumber("str.chest", offer.spins));
     NotificationsHelper::Instance().ScheduleNotification(
         Text(fmt::format("str.notification.localOffer.title.{}", offer.index)),
-        Text("str.notification.localOffer.text.noCost", {offer.coins, offer.spins, chests, ""}), start - deviceNow,
-        "offer");
+        Text("str.notification.localOffer.text.noCost", {offer.coins, offer.spins, chests, ""}),
+        start - deviceNow, "offer");
 }
 
 template <class Event>
@@ -40,7 +41,8 @@ void ScheduleEventNotifications(const std::string& name) {
     const int secondsToChange = Event::inProgress() ? Event::timeLeft() : Event::timeToNext();
     for (const EventReminder& reminder : PlanEventReminders(name, Event::inProgress(), secondsToChange)) {
         NotificationsHelper::Instance().ScheduleNotification(Text("str.event." + name + ".name", {" "}),
-                                                             Text(reminder.textKey), reminder.delay, reminder.channel);
+                                                             Text(reminder.textKey), reminder.delay,
+                                                             reminder.channel);
     }
 }
 

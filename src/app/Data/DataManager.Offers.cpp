@@ -23,7 +23,8 @@ constexpr float SecondsToLeaveForPromo = 1;
 } // namespace
 
 void DataManager::UpdateLocalOfferState() {
-    const LocalOfferSchedule schedule = LocalOfferSchedule{localOfferIndex(), localOfferTimestamp()}.CaughtUp(Now());
+    const LocalOfferSchedule schedule =
+        LocalOfferSchedule{localOfferIndex(), localOfferTimestamp()}.CaughtUp(Now());
     setLocalOfferIndex(schedule.turn);
     setLocalOfferTimestamp(schedule.start);
 }

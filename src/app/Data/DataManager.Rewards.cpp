@@ -26,7 +26,8 @@ std::vector<BoosterPackCards> AllCardKinds() {
 /// Just enough for the first upgrade of the shield.
 BoosterPack WelcomePack() {
     const int cards = BoosterPackSize::Of(BoosterPackType::Default).cards;
-    return {BoosterPackType::Default, {{BoosterCardType::Powerup, static_cast<int>(PowerupType::Shield), cards}}};
+    return {BoosterPackType::Default,
+            {{BoosterCardType::Powerup, static_cast<int>(PowerupType::Shield), cards}}};
 }
 
 } // namespace
@@ -48,7 +49,8 @@ int DataManager::idleTime() const {
 }
 
 int DataManager::idleCoinsValue() const {
-    return hasIdleRewards() ? Saturated(std::int64_t{idleIncomeRate()} * idleTime() / QvTimeManager::OneHour) : 0;
+    return hasIdleRewards() ? Saturated(std::int64_t{idleIncomeRate()} * idleTime() / QvTimeManager::OneHour)
+                            : 0;
 }
 
 int DataManager::idleRewardsCount() const {
@@ -172,7 +174,9 @@ void DataManager::ProcessOfferPerks(Label itemId, const std::vector<OfferPerk>& 
         case OfferPerkType::Skipits: ChangeSkipitsCountBy(perk.value, Reason, true); break;
         case OfferPerkType::BoosterRare: AddBoosterPack(BoosterPackType::Rare, perk.value, Reason); break;
         case OfferPerkType::BoosterEpic: AddBoosterPack(BoosterPackType::Epic, perk.value, Reason); break;
-        case OfferPerkType::BoosterLegendary: AddBoosterPack(BoosterPackType::Legendary, perk.value, Reason); break;
+        case OfferPerkType::BoosterLegendary:
+            AddBoosterPack(BoosterPackType::Legendary, perk.value, Reason);
+            break;
         default: break;
         }
     }

@@ -68,7 +68,8 @@ void DataManager::RecordStoryWin(const GameplayData& run) {
     constexpr int All = 100;
     const bool allDots = run.dots >= run.dotsTarget;
     _stageStarsCollected = run.stars;
-    _stageDotsCollected = allDots ? All : Saturated(std::int64_t{run.dots} * All / std::max(run.dotsTarget, 1));
+    _stageDotsCollected =
+        allDots ? All : Saturated(std::int64_t{run.dots} * All / std::max(run.dotsTarget, 1));
     _newStageUnlocked = Progress().CompleteStage(activeStoryStage(), run.stars, allDots);
     _animateNewStage = _newStageUnlocked ? activeStoryStage() + 1 : -1;
     if (allDots && animateDotsProgress)

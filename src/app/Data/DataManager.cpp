@@ -103,7 +103,8 @@ Routine DataManager::InitServicesCoroutine() {
     InitializeNotifications();
     LogInitializationStep("Notifications");
     SettleTutorial();
-    _masksUpgradeData = MaskUpgradeData(TuningText<UpgradeSettings>(&QvRemoteConfigValues::upgrade_cost_masks));
+    _masksUpgradeData =
+        MaskUpgradeData(TuningText<UpgradeSettings>(&QvRemoteConfigValues::upgrade_cost_masks));
     _powerupsUpgradeData =
         PowerupUpgradeData(TuningText<UpgradeSettings>(&QvRemoteConfigValues::upgrade_cost_powerups));
     InitializeEventsAndOffers();
@@ -121,7 +122,8 @@ void DataManager::InitializeGameServices() {
 }
 
 void DataManager::LogInitializationStep(std::string_view stepName) {
-    _initializationSteps.push_back(fmt::format("{:02}_{}", _initializationSteps.size() + 1, ToLowerCase(stepName)));
+    _initializationSteps.push_back(
+        fmt::format("{:02}_{}", _initializationSteps.size() + 1, ToLowerCase(stepName)));
 }
 
 void DataManager::EventsSubscribe() {

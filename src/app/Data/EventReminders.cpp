@@ -19,7 +19,8 @@ std::vector<EventReminder> PlanEventReminders(const std::string& event, bool run
     std::vector<EventReminder> reminders = {
         {event, "notification.event." + event + (running ? ".ended" : ".started"), secondsToChange}};
     if (running && secondsToChange > TooLateToWarn) {
-        const std::string text = "notification.event.willEnded." + std::to_string(Random::Range(0, WarningTexts));
+        const std::string text =
+            "notification.event.willEnded." + std::to_string(Random::Range(0, WarningTexts));
         reminders.push_back({event + "1", text, secondsToChange - WarningLead});
     }
     return reminders;

@@ -1,7 +1,6 @@
 #include "app/Data/PlayerLevels.h"
 
 #include <algorithm>
-
 #include <array>
 
 namespace quillrun {
@@ -14,7 +13,8 @@ constexpr std::array<std::int64_t, PlayerLevels::MaxLevel> LevelTargets = {
 } // namespace
 
 int PlayerLevels::LevelAt(std::int64_t allScore) {
-    return std::max(1, static_cast<int>(std::ranges::upper_bound(LevelTargets, allScore) - LevelTargets.begin()));
+    return std::max(
+        1, static_cast<int>(std::ranges::upper_bound(LevelTargets, allScore) - LevelTargets.begin()));
 }
 
 float PlayerLevels::Progress(int level, std::int64_t allScore) {

@@ -24,7 +24,8 @@ bool IsUnplayable(const MissionProgressData& mission) {
 } // namespace
 
 int DayMissionsProgressData::missionsToClaim() const {
-    return static_cast<int>(std::ranges::count(missions, MissionState::Completed, &MissionProgressData::state));
+    return static_cast<int>(
+        std::ranges::count(missions, MissionState::Completed, &MissionProgressData::state));
 }
 
 void DayMissionsProgressData::RegenerateMissions() {

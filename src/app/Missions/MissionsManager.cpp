@@ -74,7 +74,8 @@ int MissionsManager::unclaimedRewardsCount() const {
     const bool chest = _claimedMissionsCount >= MissionsSettings::Instance().rewardChestTarget;
     int count = chest && !Week().chestOpened ? 1 : 0;
     for (int step = 0; step < std::ssize(Week().rewardsClaimed); ++step) {
-        if (!Week().rewardsClaimed[step] && _claimedMissionsCount >= MissionsSettings::MissionRewardTarget(step))
+        if (!Week().rewardsClaimed[step] &&
+            _claimedMissionsCount >= MissionsSettings::MissionRewardTarget(step))
             ++count;
     }
     return count;
@@ -111,21 +112,23 @@ void MissionsManager::Recount(int lastClaimedDay) {
         if (day <= dayIndex())
             _missionsToClaimCount += record.missionsToClaim();
         if (day <= lastClaimedDay)
-            claimed += static_cast<int>(std::ranges::count(record.missions, true, &MissionProgressData::claimed));
+            claimed +=
+                static_cast<int>(std::ranges::count(record.missions, true, &MissionProgressData::claimed));
     }
     _claimedMissionsCount = std::min(claimed, MissionsSettings::Instance().rewardChestTarget);
 }
 
 void MissionsManager::ClaimMission(int day, int slot) {
-    if (day < 0 || day >= std::ssize(Week().days) || slot < 0 || slot >= std::ssize(Week().days[day].missions))
+    if (day < 0 || day >= std::ssize(Week().days) || slot < 0 ||
+        slot >= std::ssize(Week().days[day].missions))
         return;
     MissionProgressData& mission = Week().days[day].missions[slot];
     if (mission.state() != MissionState::Completed)
         return;
     mission.claimed = true;
     const std::int64_t bonus = std::int64_t{mission.tier} * Tuning().missions_reward_increment;
-    DataManager::Instance().ChangeCoinsCountBy(Saturated(Tuning().missions_reward_base_value + bonus), "reward",
-                                               "complete_mission", true);
+    DataManager::Instance().ChangeCoinsCountBy(Saturated(Tuning().missions_reward_base_value + bonus),
+                                               "reward", "complete_mission", true);
     Recount(LastDay);
     OnMissionClaimed.Raise();
 }

@@ -24,7 +24,8 @@ void MissionsProgressData::Validate() {
         Regenerate();
     for (DayMissionsProgressData& day : days)
         day.Validate();
-    if (const std::size_t steps = MissionsSettings::Instance().rewardsData.size(); rewardsClaimed.size() != steps)
+    if (const std::size_t steps = MissionsSettings::Instance().rewardsData.size();
+        rewardsClaimed.size() != steps)
         rewardsClaimed.assign(steps, false);
 }
 

@@ -8,7 +8,8 @@
 namespace quillrun {
 
 OfferState::OfferState(OfferData offerData, OfferSettings offerSettings)
-    : OfferRecord(FromJson<OfferRecord>(Preferences::current().GetString(offerData.key())).value_or(OfferRecord())),
+    : OfferRecord(
+          FromJson<OfferRecord>(Preferences::current().GetString(offerData.key())).value_or(OfferRecord())),
       _offerData(std::move(offerData)), _offerSettings(std::move(offerSettings)) {
     firstActivationTrigger = _offerSettings.gamesToActivate;
     stepIndex = std::max(stepIndex, 0) % stepCount();

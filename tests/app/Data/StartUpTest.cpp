@@ -25,8 +25,8 @@ TEST_F(StartUpTest, TakesItsStepsOnceAndInOrder) {
     EXPECT_THAT(data().initializationSteps(),
                 ElementsAre("01_appstart", "02_alertmessenger", "03_qvremoteconfig", "04_savesmanager",
                             "05_applicationidentity", "06_qvtimemanager", "07_localizationmanager",
-                            "08_initgameresources", "09_consent", "10_qvremoteconfigupdate", "11_notifications",
-                            "12_eventsandoffers", "13_gameservices", "14_gameservices"));
+                            "08_initgameresources", "09_consent", "10_qvremoteconfigupdate",
+                            "11_notifications", "12_eventsandoffers", "13_gameservices", "14_gameservices"));
     EXPECT_EQ(platform.notifications().channels().size(), 11u);
     EXPECT_EQ(data().tutorialStep(), TutorialStep::SwipeRight);
     EXPECT_EQ(data().energyCount(), 5);
@@ -115,7 +115,8 @@ TEST_F(StartUpTest, ASwitchOfPlayerKeepsEachOnesProgressApart) {
     data().activeTab = 0;
 
     SwitchTo("second");
-    EXPECT_THAT(shell.TakeCalls(), ElementsAre("state Undefined", "loading true", "loading false", "state Logo"));
+    EXPECT_THAT(shell.TakeCalls(),
+                ElementsAre("state Undefined", "loading true", "loading false", "state Logo"));
     EXPECT_EQ(data().coinsCount(), 0);
     EXPECT_EQ(data().tutorialStep(), TutorialStep::SwipeRight);
     EXPECT_EQ(data().activeTab, DataManager::DefaultTab);

@@ -31,6 +31,8 @@ public:
     /// The group holds out for `delay` before it follows the image.
     void FadeOutAndDisable(float time, float delay, Action callback = {});
     void KillAllAnimations();
+    /// Goes on with a fade that was paused with all tweens.
+    void Resume() const { _animationSequence.Play(); }
 
 private:
     Ref<Image> _bgImage;

@@ -12,6 +12,7 @@ public:
     /// Without the mask nothing shows, and the callback runs at once.
     void FadeIn(bool screenMaskEnabled, Action callback = {});
     void FadeOutAndDestroy(bool animated, Action callback = {});
+    void Resume() const { _screenMaskController->Resume(); }
 
 private:
     Ref<ScreenMaskController> _screenMaskController;

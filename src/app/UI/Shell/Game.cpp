@@ -1,14 +1,26 @@
 #include "app/UI/Shell/Game.h"
 
+#include "app/UI/Shell/GameStateController.h"
+#include "app/UI/Shell/SplashScreenController.h"
 #include "engine/Engine.h"
+#include "engine/Render/Camera.h"
 #include "engine/Scene/Scene.h"
+#include "helpers/DeviceInfo/CameraContainerController.h"
 
 namespace quillrun {
 namespace {
 
-constexpr int StartScene = 0;
-constexpr int MainScene = 1;
-constexpr int TestScene = 2;
+void BuildStartScene() {
+    Instantiate(SplashScreenTemplate, true);
+}
+
+void BuildMainScene() {
+    const BuildScope scope;
+    Node& container = Node::Create("CameraContainer");
+    container.Add<CameraContainerController>(container.AddChild("Camera").Add<Camera>());
+    Node& splash = Instantiate(SplashScreenTemplate, false).node();
+    Node::Create("GameStateController").Add<GameStateController>(&splash);
+}
 
 } // namespace
 
@@ -20,10 +32,10 @@ void StartGame(const GameOptions& options) {
     Engine::Local<GameOptions>() = options;
 
     Scene& scene = Scene::current();
-    scene.Register(StartScene, [] {});
-    scene.Register(MainScene, [] {});
-    scene.Register(TestScene, [] {});
-    scene.LoadNow(options.testScene ? TestScene : StartScene);
+    scene.Register(GameScenes::Start, BuildStartScene);
+    scene.Register(GameScenes::Main, BuildMainScene);
+    scene.Register(GameScenes::Test, [] {});
+    scene.LoadNow(options.testScene ? GameScenes::Test : GameScenes::Start);
 }
 
 } // namespace quillrun

@@ -2,6 +2,13 @@
 
 namespace quillrun {
 
+/// The scenes, by index. Loading `Start` begins the game again.
+struct GameScenes {
+    static constexpr int Start = 0;
+    static constexpr int Main = 1;
+    static constexpr int Test = 2;
+};
+
 /// The choices of the command line that reach the game itself.
 struct GameOptions {
     /// Start in the gameplay test scene instead of the splash.

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "app/UI/Popups/IPopupController.h"
+#include "engine/Scene/Component.h"
+
+namespace quillrun {
+
+class Button;
+class CanvasLayoutController;
+class ScreenMaskController;
+class SlidingBlock;
+struct PopupFrame;
+
+/// The base of most popups. It joins and leaves the stack, reports to analytics, answers the back button, and
+/// plays the entrance and the exit: the screen dims, the panel springs out of a line, and its rows fly in
+/// from both sides. Touches are blocked while either plays.
+///
+/// The hooks come in this order: PrepareToShow, then a frame later Show and AfterShowAction; on Close,
+/// PrepareToHide, Hide and AfterHideAction. An override calls the one it replaces.
+class DefaultPopupController : public Component, public IPopupController {
+public:
+    explicit DefaultPopupController(const PopupFrame& frame);
+
+    void Initialize(std::string_view openReason) override;
+    void ClosePopupWithBackButton() override;
+    /// Only the first call does anything.
+    void Close();
+    void BtnClosePressed() { Close(); }
+    bool closed() const { return _closed; }
+
+    /// The currency header, which rests at y = 0 on the top edge and drops in after the rows.
+    void setBlockHeader(Node& header) { _blockHeader = header; }
+    /// Lets a block slide in when the popup has been shown, and out as it hides.
+    void SlideAlong(SlidingBlock& block);
+    void setMuteSound(bool mute) { _muteSound = mute; }
+
+protected:
+    /// Whether the back button, or a tap beside the panel, closes it.
+    virtual bool canBeClosedOutside() const { return true; }
+    /// The names of advert placements; empty for none.
+    virtual std::string interstitialBeforeShow() const { return {}; }
+    virtual std::string interstitialAfterHide() const { return {}; }
+    /// In seconds.
+    virtual float hideAnimationDelay() const { return 0; }
+    virtual float showAnimationDelay() const { return 0; }
+    /// For analytics. While either is empty, nothing is reported.
+    virtual std::string popupId() const { return {}; }
+    virtual std::string result() const { return {}; }
+
+    virtual void PrepareToShow();
+    virtual void Show();
+    /// Without Close, the screen stays dimmed.
+    virtual void Hide();
+    virtual void AfterShowAction() {}
+    virtual void PlayPopupSound();
+    /// Leaves the stack.
+    virtual void PrepareToHide();
+    /// Destroys the popup at the end of the frame.
+    virtual void AfterHideAction();
+
+    void WhenStarted() override;
+
+    std::string _openReason;
+    Ref<ScreenMaskController> _screenMask;
+    /// The panel. A popup that destroys it plays only the other steps.
+    Ref<Node> _popupContent;
+    Ref<Node> _blockHeader;
+    Ref<CanvasLayoutController> _canvasLayout;
+    float _screenWidth = 0;
+    bool _animateBlockCurrency = true;
+    bool _muteSound = false;
+
+private:
+    Routine ShowContent();
+    Routine HideContentAndClose();
+    void StartChoreography(Routine routine);
+    void ResizePanel(Vec2 size, float settleSeconds);
+    void SlideRows(float spread, float settleSeconds);
+    void SlideHeader(float y, float settleSeconds);
+    float blockCurrencyOffset() const;
+
+    /// Takes the rows out of the panel, into the two side blocks in turn, and brings them back.
+    void SeparateCells();
+    void UniteCells();
+    void Report(std::string_view outcome) const;
+
+    Ref<Button> _outside;
+    Ref<Node> _blockLeftTransform;
+    Ref<Node> _blockRightTransform;
+    std::vector<Ref<SlidingBlock>> _slidingBlocks;
+    /// The rows while they are out of the panel.
+    std::vector<Ref<Node>> _cells;
+    /// The panel's size and place at rest.
+    Vec2 _bgSizeTarget;
+    Vec2 _restPosition;
+    bool _separated = false;
+    Job _choreography;
+    std::vector<Tween> _moves;
+    bool _closed = false;
+};
+
+} // namespace quillrun

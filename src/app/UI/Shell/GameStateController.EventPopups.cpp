@@ -1,0 +1,49 @@
+#include "app/UI/Shell/GameStateController.h"
+
+#include "app/Events/EventMask/EventHolidayController.h"
+#include "app/Events/EventMask/EventMaskController.h"
+#include "app/Events/EventMask/EventNewMasksController.h"
+#include "app/Events/EventWord/EventWord.h"
+#include "app/UI/Shell/AwaitsScreen.h"
+
+namespace quillrun {
+
+Ref<Node> GameStateController::ShowEventHolidayPopup(Reason reason) {
+    if (_eventHolidayPopup || !EventHolidayController::Instance().isActive())
+        return nullptr;
+    return _eventHolidayPopup = AwaitsScreen("PopupEventHoliday", reason);
+}
+
+Ref<Node> GameStateController::ShowEventMaskPopup(Reason reason) {
+    if (_eventMaskPopup || !EventMaskController::Instance().isActive())
+        return nullptr;
+    return _eventMaskPopup = AwaitsScreen("PopupEventMask", reason);
+}
+
+Ref<Node> GameStateController::ShowEventNewMasksPopup() {
+    if (_eventMaskPopup || !EventNewMasksController::Instance().isActive())
+        return nullptr;
+    return _eventMaskPopup = AwaitsScreen("PopupEventMask");
+}
+
+Ref<Node> GameStateController::ShowEventColorGallery() {
+    return AwaitsScreen("PopupEventColorGallery");
+}
+
+void GameStateController::ShowEventColorWinPopup() {
+    AwaitsScreen("PopupEventColorWin");
+}
+
+Ref<Node> GameStateController::CheckEventWordWinPopup() {
+    if (EventWord::finished())
+        return AwaitsScreen("PopupEventWordWin");
+    if (EventWord::timeIsOver())
+        EventWord::Complete();
+    return nullptr;
+}
+
+void GameStateController::ShowEventSoonPopup(GameState eventId) {
+    AwaitsScreen("PopupEventSoon", eventId);
+}
+
+} // namespace quillrun

@@ -1,0 +1,54 @@
+#include "app/UI/Shell/GameStateController.h"
+
+#include "app/UI/Kit/GameScreen.h"
+#include "app/UI/Shell/AwaitsScreen.h"
+#include "app/UI/Shell/IntroScreenController.h"
+#include "engine/Render/Camera.h"
+
+namespace quillrun {
+
+GameScreen* GameStateController::CreateScreen(GameState state) {
+    const auto awaits = [](std::string_view name) -> GameScreen* {
+        AwaitsScreen(name);
+        return nullptr;
+    };
+    switch (state) {
+    case GameState::Logo: return &Build(IntroScreenTemplate);
+
+    case GameState::MainMenu: return awaits("ScreenMain");
+
+    case GameState::EventSculls: return awaits("ScreenEventSculls");
+
+    case GameState::EventColor: return awaits("ScreenEventColor");
+
+    case GameState::EventSeason: return awaits("ScreenEventSeason");
+
+    case GameState::EventSnake: return awaits("ScreenEventSnake");
+
+    case GameState::EventGems: return awaits("ScreenEventGems");
+
+    case GameState::EventRace: return awaits("ScreenEventRace");
+
+    case GameState::EventBoss: return awaits("ScreenEventBoss");
+
+    case GameState::EventLava: return awaits("ScreenEventLava");
+
+    case GameState::EventRoad: return awaits("ScreenEventRoad");
+
+    default: return awaits("GameHud");
+    }
+}
+
+void GameStateController::DestroySubScreen() {
+    if (_subScreen)
+        _subScreen->DestroyNow();
+}
+
+void GameStateController::ResetMainCameraTransform() {
+    if (const Ref<Camera> camera = Camera::main()) {
+        camera->node().setLocalRotation(0);
+        camera->node().setLocalPosition({});
+    }
+}
+
+} // namespace quillrun

@@ -1,0 +1,47 @@
+#include "app/UI/Shell/GameStateController.h"
+
+#include "app/Data/DataManager.h"
+#include "app/UI/Shell/AwaitsScreen.h"
+
+namespace quillrun {
+
+Ref<Node> GameStateController::ShowShop(Reason reason, int tabIndex) {
+    return AwaitsScreen("PopupNoCoins", reason, tabIndex);
+}
+
+Ref<Node> GameStateController::ShowNoCoinsPopup() {
+    return ShowShop("not_enough_coins", 0);
+}
+
+Ref<Node> GameStateController::ShowPiggyBank(Reason reason) {
+    return AwaitsScreen("PopupPiggyBank", reason);
+}
+
+Ref<Node> GameStateController::ShowIdleIncome(Reason reason) {
+    return AwaitsScreen("PopupIdleIncome", reason);
+}
+
+Ref<Node> GameStateController::ShowLocalOffer(std::string_view placement, Reason reason) {
+    DataManager& data = DataManager::Instance();
+    data.UpdateLocalOfferState();
+    if (!data.localOfferEnabled())
+        return nullptr;
+    return AwaitsScreen("SpecialOffer", reason, placement);
+}
+
+Ref<Node> GameStateController::ShowOfferPopup(Reason reason, ProductId productId, int discountLevel) {
+    if (_eventOfferPopup || !DataManager::Instance().IsProductAvailableForSale(productId))
+        return nullptr;
+    return _eventOfferPopup = AwaitsScreen("EventOffer", reason, productId, discountLevel);
+}
+
+Ref<Node> GameStateController::ShowOfferPopupByName(std::string_view offerName, std::string_view placement,
+                                                    Reason reason) {
+    return _bundleOfferPopup = AwaitsScreen("PopupOffer", reason, offerName, placement);
+}
+
+Ref<Node> GameStateController::ShowRemoveAdsPopup(Reason reason) {
+    return AwaitsScreen("RemoveAdsPopup", reason);
+}
+
+} // namespace quillrun

@@ -13,6 +13,7 @@
 #include "engine/Device/System.h"
 #include "engine/Engine.h"
 #include "engine/Input/DeepLinks.h"
+#include "engine/Input/Input.h"
 #include "helpers/AlertMessenger/AlertMessenger.h"
 #include "helpers/Feedbacks/HapticController.h"
 #include "helpers/Feedbacks/MusicController.h"
@@ -45,6 +46,7 @@ void DataManager::Initialize() {
     if (std::exchange(_initialized, true))
         return;
     LogInitializationStep("AppStart");
+    Engine::Local<Input>().setMultiTouchEnabled(false);
     UpdateSessionId();
     _masksUpgradeData = MasksSettings::upgradeDataDefault();
     _powerupsUpgradeData = PowerupsSettings::upgradeDataDefault();

@@ -8,6 +8,7 @@
 #include "core/Powerups/PowerupsSettings.h"
 #include "core/StagesGenerator/StagesLoader.h"
 #include "engine/Device/Clock.h"
+#include "engine/Device/Display.h"
 #include "engine/Device/GamesService.h"
 #include "engine/Device/Platform.h"
 #include "engine/Device/System.h"
@@ -31,6 +32,7 @@ using namespace data_access;
 
 namespace {
 
+constexpr int FramesPerSecond = 60;
 constexpr float MasterVolume = 0.8f;
 constexpr int SecondsAwayForNewSession = 30;
 /// From the first instant of the year 1 to that of 1970.
@@ -46,6 +48,7 @@ void DataManager::Initialize() {
     if (std::exchange(_initialized, true))
         return;
     LogInitializationStep("AppStart");
+    Engine::current().platform().display().setTargetFrameRate(FramesPerSecond);
     Engine::Local<Input>().setMultiTouchEnabled(false);
     UpdateSessionId();
     _masksUpgradeData = MasksSettings::upgradeDataDefault();

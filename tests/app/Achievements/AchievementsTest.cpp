@@ -50,7 +50,8 @@ TEST_F(AchievementsTest, AFailedUnlockIsSentAgainAndAConfirmedOneIsRemembered) {
     EXPECT_THAT(Unlocked(), ElementsAre("open_5_chests"));
     EXPECT_EQ(Preferences::current().GetInt(flag), 1);
 
-    Preferences::current().SetInt(std::to_string(StableHash(*data().orvanePlayerId() + "_open_25_chests")), 1);
+    Preferences::current().SetInt(std::to_string(StableHash(*data().orvanePlayerId() + "_open_25_chests")),
+                                  1);
     Report(OpenChests, 20);
     EXPECT_THAT(Unlocked(), ElementsAre("open_5_chests"));
 }
@@ -58,10 +59,12 @@ TEST_F(AchievementsTest, AFailedUnlockIsSentAgainAndAConfirmedOneIsRemembered) {
 TEST_F(AchievementsTest, EveryShippedGradeHasItsOwnId) {
     std::set<std::string> ids;
     for (int type = 0; type <= static_cast<int>(CompleteFortuneMaze); ++type) {
-        const AchievementData* achievement = AchievementsSettings::AchievementWithType(static_cast<AchievementType>(type));
+        const AchievementData* achievement =
+            AchievementsSettings::AchievementWithType(static_cast<AchievementType>(type));
         ASSERT_TRUE(achievement && !achievement->grades.empty()) << type;
         for (int grade = 0; grade < std::ssize(achievement->grades); ++grade)
-            EXPECT_TRUE(ids.insert(GameServicesSettings::AchievementId(achievement->type, grade).value()).second);
+            EXPECT_TRUE(
+                ids.insert(GameServicesSettings::AchievementId(achievement->type, grade).value()).second);
     }
 }
 

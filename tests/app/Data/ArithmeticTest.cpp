@@ -37,8 +37,12 @@ TEST_F(ArithmeticTest, APackHoldsAllItsCardsInDistinctStacks) {
 }
 
 TEST_F(ArithmeticTest, LevelsBeginAtTheirThresholds) {
-    for (const auto& [score, level] :
-         {std::pair<std::int64_t, int>{-5, 1}, {999, 1}, {1000, 2}, {7645578, 19}, {7645579, 20}, {INT64_MAX, 20}})
+    for (const auto& [score, level] : {std::pair<std::int64_t, int>{-5, 1},
+                                       {999, 1},
+                                       {1000, 2},
+                                       {7645578, 19},
+                                       {7645579, 20},
+                                       {INT64_MAX, 20}})
         EXPECT_EQ(PlayerLevels::LevelAt(score), level) << score;
     EXPECT_FLOAT_EQ(PlayerLevels::Progress(2, 2300), 0.5f);
     EXPECT_EQ(PlayerLevels::Progress(2, INT64_MIN), 0);
@@ -64,9 +68,12 @@ TEST_F(ArithmeticTest, ALinksQueryBecomesPairs) {
 TEST_F(ArithmeticTest, TheLocalOfferSkipsTheTurnsThatWereMissed) {
     constexpr int S = 1'000'000;
     const std::tuple<LocalOfferSchedule, int, LocalOfferSchedule> cases[] = {
-        {{0, 0}, S, {0, S + 172800}},          {{2, 0}, S, {2, S + 432000}},
-        {{0, S}, S - 1, {0, S}},               {{0, S}, S + 86399, {0, S}},
-        {{0, S}, S + 86400, {1, S + 518400}},  {{0, S}, S + 518400 + 86399, {1, S + 518400}},
+        {{0, 0}, S, {0, S + 172800}},
+        {{2, 0}, S, {2, S + 432000}},
+        {{0, S}, S - 1, {0, S}},
+        {{0, S}, S + 86399, {0, S}},
+        {{0, S}, S + 86400, {1, S + 518400}},
+        {{0, S}, S + 518400 + 86399, {1, S + 518400}},
         {{0, S}, S + 1827200, {4, S + 2073600}},
     };
     for (const auto& [before, now, after] : cases)
@@ -82,8 +89,9 @@ TEST_F(ArithmeticTest, OnlyADistantEndGetsAWarning) {
                 ElementsAre(EventReminder{"snake", "notification.event.snake.started", 90000}));
     EXPECT_THAT(PlanEventReminders("snake", true, 21600),
                 ElementsAre(EventReminder{"snake", "notification.event.snake.ended", 21600}));
-    EXPECT_THAT(PlanEventReminders("snake", true, 21601).at(1),
-                testing::FieldsAre("snake1", testing::MatchesRegex("notification.event.willEnded.[012]"), 7201));
+    EXPECT_THAT(
+        PlanEventReminders("snake", true, 21601).at(1),
+        testing::FieldsAre("snake1", testing::MatchesRegex("notification.event.willEnded.[012]"), 7201));
 }
 
 TEST_F(ArithmeticTest, StoredKeysKeepTheirHashes) {

@@ -30,7 +30,8 @@ TEST_F(CollectionTest, TheWayToUnlockAMaskDependsOnThePlayer) {
     using enum MaskType;
     EXPECT_EQ(data().GetMaskType(1), UnlockWithLevel);
     progress().allScore = 1000;
-    for (const auto& [id, type] : {std::pair{1, UnlockWithCoins}, {2, UnlockWithCoins}, {3, UnlockWithChest}, {4, Undefined}})
+    for (const auto& [id, type] :
+         {std::pair{1, UnlockWithCoins}, {2, UnlockWithCoins}, {3, UnlockWithChest}, {4, Undefined}})
         EXPECT_EQ(data().GetMaskType(id), type) << id;
     EXPECT_EQ(data().MaskUnlockCoinsCost(2), 600);
 

@@ -163,7 +163,8 @@ TEST_F(EconomyTest, TheWheelTakesAMaskOrDiceByItsKind) {
 }
 
 TEST_F(EconomyTest, ABrokenTuningTextFallsBackToItsDefault) {
-    Tune(R"({"chest_rewards":"{\"rewards\":[{}]}","chest_rewards_epic":"[","upgrade_cost_masks":"{\"cardsBase\":",
+    Tune(
+        R"({"chest_rewards":"{\"rewards\":[{}]}","chest_rewards_epic":"[","upgrade_cost_masks":"{\"cardsBase\":",
              "upgrade_cost_powerups":"{\"cardsBase\":3}"})");
     MasksSettings masks = MasksSettings::Instance();
     masks.upgradeData.cardsTargetBaseValue = 77;

@@ -1,5 +1,5 @@
-#include "app/Events/EventSeason/EventSeason.h"
 #include "app/Events/EventSculls/EventSculls.h"
+#include "app/Events/EventSeason/EventSeason.h"
 #include "helpers/Notifications/NotificationsHelper.h"
 #include "tests/app/ModelTest.h"
 
@@ -20,7 +20,8 @@ protected:
         std::map<std::string, std::int64_t> delays;
         for (const auto& [id, notification] : platform.notifications().pending()) {
             EXPECT_EQ((notification.title + notification.text).find('{'), std::string::npos);
-            delays[notification.channelId.substr(notification.channelId.rfind('.') + 1)] = notification.fireTime - now();
+            delays[notification.channelId.substr(notification.channelId.rfind('.') + 1)] =
+                notification.fireTime - now();
         }
         engine->SetFocus(true);
         EXPECT_TRUE(platform.notifications().pending().empty());

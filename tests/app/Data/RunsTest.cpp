@@ -46,8 +46,10 @@ TEST_F(RunsTest, AStoryWinUnlocksTheNextStageAndKeepsTheBestResult) {
     BeginRun(GameplayType::Story, 1);
     data().ProcessGameFinish(GameplayResult::Lose);
     EXPECT_EQ(data().lastUnlockedStage(), 1);
-    EXPECT_THAT(Telemetry(), testing::Contains(InGameEvent::ProgressCheckpointComplete(1, "stage", "map", "")).Times(1));
-    EXPECT_EQ(Telemetry().back(), InGameEvent::Custom("game.inGame.Action", R"({"actionName":"play_story","count":3})"));
+    EXPECT_THAT(Telemetry(),
+                testing::Contains(InGameEvent::ProgressCheckpointComplete(1, "stage", "map", "")).Times(1));
+    EXPECT_EQ(Telemetry().back(),
+              InGameEvent::Custom("game.inGame.Action", R"({"actionName":"play_story","count":3})"));
 }
 
 TEST_F(RunsTest, AllDotsPayOnceForEachStage) {
@@ -117,8 +119,9 @@ TEST_F(RunsTest, TheTutorialEndsWithItsSecondStage) {
     advanceTo(TutorialStep::CompleteStage2);
     WinStage(1);
     EXPECT_TRUE(data().tutorialComplete() && data().StageUnlocked(150));
-    EXPECT_THAT(Telemetry(), testing::IsSupersetOf({InGameEvent::FirstTimeUserExperienceStepComplete(7, "BuyShield", ""),
-                                                    InGameEvent::FirstTimeUserExperienceComplete()}));
+    EXPECT_THAT(Telemetry(),
+                testing::IsSupersetOf({InGameEvent::FirstTimeUserExperienceStepComplete(7, "BuyShield", ""),
+                                       InGameEvent::FirstTimeUserExperienceComplete()}));
 
     RestartEngine();
     StartModel();
@@ -138,11 +141,13 @@ TEST_F(RunsTest, ArcadeRunsSetRecordsWithOrWithoutLeaderboards) {
     GameServicesSettings::Override({});
     play(900, 20);
     RunFrames(2);
-    EXPECT_THAT(platform.gamesService().records().Stats(*data().orvanePlayerId()),
-                testing::UnorderedElementsAre(StatRecord{"arcade_score", 800}, StatRecord{"arcade_distance", 50}));
-    EXPECT_THAT((std::array{data().bestScore(), data().prevBestScore(), data().bestDistance(), data().prevDistance(),
-                            data().playerPrevLevel(), data().playerLevel(), data().arcadeDots()}),
-                ElementsAre(900, 800, 50, 20, 1, 2, 80));
+    EXPECT_THAT(
+        platform.gamesService().records().Stats(*data().orvanePlayerId()),
+        testing::UnorderedElementsAre(StatRecord{"arcade_score", 800}, StatRecord{"arcade_distance", 50}));
+    EXPECT_THAT(
+        (std::array{data().bestScore(), data().prevBestScore(), data().bestDistance(), data().prevDistance(),
+                    data().playerPrevLevel(), data().playerLevel(), data().arcadeDots()}),
+        ElementsAre(900, 800, 50, 20, 1, 2, 80));
     play(0, 0);
     EXPECT_FALSE(data().animateProgress());
 }

@@ -42,8 +42,9 @@ TEST_F(MissionsTest, EveryDayHasTheLoginAndThreeOtherPlayableKinds) {
         }
     }
     EXPECT_EQ(drawn.size(), 32u);
-    EXPECT_THAT(drawn, testing::Each(testing::Not(testing::AnyOf(CollectDotsArcadeOneRun, CollectCoinsArcadeOneRun,
-                                                                 PassHiddenSpikes, WatchRewardedVideo))));
+    EXPECT_THAT(drawn,
+                testing::Each(testing::Not(testing::AnyOf(CollectDotsArcadeOneRun, CollectCoinsArcadeOneRun,
+                                                          PassHiddenSpikes, WatchRewardedVideo))));
     for (const MissionData& kind : MissionsSettings::Instance().missionsDataList) {
         EXPECT_EQ(ToString(kind.type), kind.name);
         EXPECT_TRUE(kind.icon && LocalizationManager::Instance().HasKey(kind.descriptionKey)) << kind.name;
@@ -138,7 +139,8 @@ TEST_F(MissionsTest, TheTrackAndTheChestPayOnce) {
 }
 
 TEST_F(MissionsTest, ALoadedWeekLosesOnlyWhatCannotBePlayed) {
-    UseCatalogue({{.type = KillBats, .baseTarget = 5}, {.type = UseRevive, .baseTarget = 1},
+    UseCatalogue({{.type = KillBats, .baseTarget = 5},
+                  {.type = UseRevive, .baseTarget = 1},
                   {.type = WatchRewardedVideo, .baseTarget = 1}});
     StartPastTutorial();
     week().rewardsClaimed = {true};

@@ -40,7 +40,8 @@ TEST_F(OffersTest, ThePopupRestsForAnHourOrUntilTheNextLaunch) {
     offer(Name).MarkAsShown();
     EXPECT_EQ(Preferences::current().GetString("offer.boosters_packs"),
               fmt::format(R"({{"stepIndex":0,"startTimestamp":{0},"firstActivationTrigger":12,)"
-                          R"("lastShowTimestamp":{0},"purchased":false}})", now()));
+                          R"("lastShowTimestamp":{0},"purchased":false}})",
+                          now()));
     Skip(3599);
     EXPECT_FALSE(offers().IsOfferAvailableForPopup(Name));
     Skip(1);
@@ -53,9 +54,12 @@ TEST_F(OffersTest, ThePopupRestsForAnHourOrUntilTheNextLaunch) {
 TEST_F(OffersTest, ADamagedRecordStillNamesAStep) {
     StartModel();
     const OfferState sound = offer(OfferName::RemoveAds);
-    for (const auto& [record, step] : {std::pair{R"({"stepIndex":5})", 1}, {R"({"stepIndex":-3})", 0}, {"{\"stepIndex\":2", 0}}) {
+    for (const auto& [record, step] :
+         {std::pair{R"({"stepIndex":5})", 1}, {R"({"stepIndex":-3})", 0}, {"{\"stepIndex\":2", 0}}) {
         Preferences::current().SetString("offer.remove_ads", record);
-        EXPECT_EQ(OfferState(sound.offerData(), *OffersSettings::OfferDefaultSettings(OfferName::RemoveAds)).stepIndex, step);
+        EXPECT_EQ(OfferState(sound.offerData(), *OffersSettings::OfferDefaultSettings(OfferName::RemoveAds))
+                      .stepIndex,
+                  step);
     }
 }
 
@@ -64,7 +68,8 @@ TEST_F(OffersTest, OnlyAnOfferWithATimedLookHasAState) {
              "offer_unlock_stages_settings":"{oops","offer_boosters_packs_settings":
              "{\"steps\":[{\"index\":3},{\"index\":2}]}"})");
     StartModel();
-    EXPECT_FALSE(offers().HasOfferState(OfferName::RemoveAds) || offers().GetOfferState(OfferName::UnlockMasks));
+    EXPECT_FALSE(offers().HasOfferState(OfferName::RemoveAds) ||
+                 offers().GetOfferState(OfferName::UnlockMasks));
     EXPECT_EQ(offer(OfferName::UnlockStages).firstActivationTrigger, 10);
     EXPECT_EQ(offer(OfferName::BoostersPacks).productIndex(), 2);
 }

@@ -20,6 +20,11 @@ public:
     void PreloadStages();
     /// Lets a test or a tool play endless runs on sections of its own.
     void UseSections(SectionLists sections) { _sections = SectionDeck(std::move(sections)); }
+    /// The same for the story and the event lists.
+    void UseStages(std::vector<quillrun::StageInfo> story, std::vector<std::vector<quillrun::StageInfo>> eventLists) {
+        _stages = std::move(story);
+        _eventStages = std::move(eventLists);
+    }
 
     int stagesCount() const { return static_cast<int>(_stages.size()); }
     /// 0 for a list that does not exist.

@@ -1,0 +1,156 @@
+#include "app/Events/EventSeason/EventSeason.h"
+#include "tests/app/Events/EventsTest.h"
+
+namespace quillrun {
+namespace {
+
+using enum EventSeasonMissionType;
+using enum RewardType;
+using MissionId = EventSeasonMissionId;
+
+class EventSeasonTest : public EventsTest {
+protected:
+    static constexpr EventInfo Seasons{EventsEpoch, 14, 21, 1};
+
+    static EventSeasonState& state() { return progress().eventSeasonState; }
+
+    static void UseShortTrack() {
+        Adjust<EventSeasonSettings>([](auto& settings) {
+            settings.crownsToCoinsRate = 10;
+            settings.rewardsPairs = {{10, {{{Coins, 5}, {Mask, 1}}}}, {20, {{{Mask, 1}, {Energy, 5}}}}, {30, {{{Mask, 1}, {Shield, 2}}}}};
+        });
+    }
+
+    static std::set<int> Drawn(std::initializer_list<EventSeasonMissionType> types) {
+        std::set<int> templates;
+        for (const EventSeasonMissionType type : types) {
+            for (const EventSeasonMission& mission : state().MissionsValues(type))
+                templates.insert(mission.index);
+        }
+        return templates;
+    }
+
+    /// The shipped templates are in the order of their ids.
+    static void Assign(EventSeasonMissionType type, MissionId id) { state().MissionsValues(type)[0] = {static_cast<int>(id), 0, false, {}}; }
+};
+
+TEST_F(EventSeasonTest, CrownsUnlockStepsAndThenTheForge) {
+    UseShortTrack();
+    EventSeason::Initialize(Seasons);
+    for (const auto& [gain, index, collected, target] : {std::tuple{0, -1, 0, 10}, {25, 0, 15, 20}, {35, 2, 30, 30}, {15, 2, 30, 30}}) {
+        EventSeason::AddCrowns(gain);
+        EXPECT_EQ(std::tuple(EventSeason::activeRewardIndex(), EventSeason::crownsCollected(), EventSeason::crownsTarget()), std::tuple(index, collected, target));
+        EXPECT_EQ(EventSeason::coinForgeAvailable(), index == 2);
+    }
+    EXPECT_EQ(EventSeason::coinForgeReward(), 750);
+    EventSeason::RedeemCoinForgeReward();
+    EventSeason::AddCrowns(15);
+    EXPECT_EQ(EventSeason::coinForgeReward(), 150);
+}
+
+TEST_F(EventSeasonTest, UsingTheForgeDoesNotForfeitUnclaimedRewards) {
+    UseShortTrack();
+    EventSeason::Initialize(Seasons);
+    EventSeason::AddCrowns(60);
+    EventSeason::RedeemCoinForgeReward();
+    Skip(21 * Day);
+    for (int slot = 0; slot < 6; ++slot) {
+        EXPECT_FALSE(EventSeason::completesSilently());
+        EventSeason::ClaimReward(slot / 2, slot % 2);
+    }
+    EXPECT_TRUE(EventSeason::completesSilently());
+
+    EventSeason::Complete();
+    EXPECT_EQ(EventSeason::status(), EventStatus::Undefined);
+    EventSeason::StartNewEvent();
+    EXPECT_EQ(EventSeason::activeRewardIndex(), -1);
+    EXPECT_TRUE(EventSeason::inProgress());
+}
+
+TEST_F(EventSeasonTest, WhatCannotBeGivenBecomesAChest) {
+    const std::vector<int> masks = LockPrizeMasks(2);
+    UseShortTrack();
+    EventSeason::Initialize(Seasons);
+    EXPECT_THAT(state().masksForSale(), testing::UnorderedElementsAreArray(masks));
+    const auto reward = [](int step, int column) {
+        const EventSeasonReward& saved = EventSeason::rewardsList()[step].rewards[column];
+        return Reward{saved.type, saved.value};
+    };
+    EXPECT_EQ(reward(1, 1), (Reward{Chest, 1}));
+    EXPECT_EQ(reward(2, 0), (Reward{Chest, 1}));
+
+    EventSeason::ClaimReward(0, 1);
+    unowned.clear();
+    EventSeason::UpdateRewardsList();
+    EXPECT_EQ(reward(0, 1).type, Mask);
+    EXPECT_EQ(reward(1, 0), (Reward{Chest, 1}));
+}
+
+TEST_F(EventSeasonTest, MissionsCountUpToTheirTargetsAndPayCrowns) {
+    EventSeason::Initialize(Seasons);
+    Assign(Daily, MissionId::CollectDots);
+    Assign(Weekly, MissionId::CollectDots);
+    Assign(Season, MissionId::CompleteStages);
+    const int target = EventSeason::dailyMissions()[0].target;
+    EventSeason::IncrementMissionValue(MissionId::CollectDots, target - 1);
+    EXPECT_FALSE(EventSeason::hasMissionsToClaim());
+    EventSeason::IncrementMissionValue(MissionId::CollectDots, 7);
+    EXPECT_EQ(EventSeason::dailyMissions()[0].value, target);
+    EXPECT_EQ(EventSeason::weeklyMissions()[0].value, target + 6);
+    EXPECT_TRUE(EventSeason::hasMissionsToClaim());
+
+    const int paid = 2 * EventSeasonSettings::Instance().dailyMissionsReward;
+    EXPECT_EQ(EventSeason::ClaimMissionReward(Daily, 99, false), 0);
+    EXPECT_EQ(EventSeason::ClaimMissionReward(Daily, 0, true), paid);
+    EXPECT_EQ(EventSeason::crowns(), paid);
+    EXPECT_FALSE(EventSeason::hasMissionsToClaim());
+
+    for (const int stage : {12, 12, -1, 0})
+        EventSeason::IncrementUniqueMissionValue(MissionId::CompleteStages, stage);
+    EXPECT_EQ(EventSeason::seasonMissions()[0].value, 2);
+
+    EventSeason::Mission score;
+    score.id = MissionId::GainScoreInArcade;
+    score.firstTarget = 1000;
+    score.step = 500;
+    EXPECT_EQ(score.CalculateTarget(Daily, 1, 3), 4500);
+}
+
+TEST_F(EventSeasonTest, EveryDrawAvoidsRepeatsAndKeepsDailyMissionsDaily) {
+    for (int season = 0; season < 20; ++season) {
+        SetTime(EventsEpoch + season * Seasons.period() + 60);
+        state().ResetState();
+        Restart<EventSeason>(Seasons);
+        EXPECT_EQ(Drawn({Daily, Weekly, Season}).size(), state().missionsDay.size() + state().missionsWeek.size() + state().missionsSeason.size());
+        const auto expectNew = [](EventSeasonMissionType type, auto redraw) {
+            const std::set<int> before = Drawn({type});
+            redraw();
+            EXPECT_FALSE(before.contains(state().MissionsValues(type)[0].index));
+            for (const int index : Drawn({Weekly, Season}))
+                EXPECT_FALSE(EventSeasonSettings::Instance().missions()[index].dailyOnly);
+        };
+        expectNew(Season, [] { EventSeason::SkipMission(Season, 0); });
+        expectNew(Daily, EventSeason::StartNewDailyRound);
+        EXPECT_EQ(EventSeason::dailyMissionsRound(), 2);
+
+        Skip(8 * Day);
+        expectNew(Weekly, EventSeason::UpdateStatus);
+        EXPECT_EQ(EventSeason::dailyMissionsRound(), 1);
+        EXPECT_EQ(EventSeason::timeToRefreshDailyMissions(), Day - 60);
+        EXPECT_EQ(EventSeason::timeToRefreshWeeklyMissions(), 6 * Day - 60);
+    }
+}
+
+TEST_F(EventSeasonTest, TooFewTemplatesAreReportedAndReused) {
+    Adjust<EventSeasonSettings>([](auto& settings) {
+        settings.allMissions.resize(2);
+        settings.dailyMissionsCount = settings.weeklyMissionsCount = settings.seasonMissionsCount = 1;
+    });
+    EventSeason::Initialize(Seasons);
+    EXPECT_TRUE(log.TakeError("too few mission templates"));
+    EXPECT_EQ(EventSeason::seasonMissions().size(), 1u);
+}
+
+} // namespace
+
+} // namespace quillrun

@@ -1,0 +1,111 @@
+#include "app/Events/EventRace/EventRace.h"
+#include "app/Events/EventRoad/EventRoad.h"
+#include "tests/app/Events/EventsTest.h"
+
+namespace quillrun {
+namespace {
+
+using testing::ElementsAre;
+
+class RacesTest : public EventsTest {
+protected:
+    /// Four flags an hour for every rival.
+    static void UseSteadyRivals(int flagsTarget) {
+        Adjust<EventRaceSettings>([&](auto& settings) {
+            settings.flagsTarget = flagsTarget;
+            settings.botsPlayPeriodRangeMinutes.fill({15, 15});
+            settings.botsScoreIncrementRange.fill({1, 1});
+        });
+        EventRace::Initialize(Calendar);
+    }
+
+    /// Step 2 has a chest and a ladder to 4, which has a chest too; step 6 leads to the goal.
+    static void StartSmallBoard() {
+        Adjust<EventRoadSettings>([](auto& settings) { settings.steps = {{}, {true, 4}, {}, {true, 0}, {}, {false, 8}, {}, {true, 0}}; });
+        EventRoad::Initialize(Calendar);
+        EventRoad::StartEvent();
+    }
+
+    static EventPlayerData& rival() { return progress().eventRoadState.players[0]; }
+};
+
+TEST_F(RacesTest, RivalsWaitForTheStartAndThenReplayEveryMissedPlay) {
+    UseSteadyRivals(20);
+    Skip(5 * Hour);
+    EventRace::UpdateState();
+    EXPECT_FALSE(EventRace::IsScoreChanged());
+    EventRace::StartRace();
+    EXPECT_THAT(EventRace::allRanks(), ElementsAre(3, 1, 0, 2, 4));
+
+    Skip(Hour);
+    Restart<EventRace>();
+    EventRace::IncrementFlags(4);
+    EXPECT_EQ(EventRace::realRank(), 2);
+    EventRace::RedeemNewScores();
+    EXPECT_THAT(EventRace::allScores(), testing::Each(4));
+}
+
+TEST_F(RacesTest, TheFirstAtTheGoalStopsTheRivalsButNotThePlayer) {
+    UseSteadyRivals(20);
+    EventRace::StartRace();
+    Skip(Day);
+    EventRace::UpdateState();
+    EXPECT_TRUE(EventRace::canBeCompleted());
+    EventRace::IncrementFlags(25);
+    EventRace::RedeemNewScores();
+    EXPECT_THAT(EventRace::allScores(), testing::UnorderedElementsAre(19, 19, 19, 20, 20));
+    EXPECT_EQ(EventRace::realRank(), 1);
+}
+
+TEST_F(RacesTest, TheCatchUpIsBounded) {
+    UseSteadyRivals(5000);
+    EventRace::StartRace();
+    Skip(20 * Day);
+    EventRace::UpdateState();
+    EXPECT_TRUE(log.TakeError("[EventRace] endless loop detected"));
+    EXPECT_EQ(EventRace::players()[0].score1, 1000);
+}
+
+TEST_F(RacesTest, ARivalsLandingIsResolvedOnce) {
+    StartSmallBoard();
+    rival().score1 = 2;
+    EventRoad::RedeemBotPosition(0);
+    EventRoad::RedeemBotPosition(0);
+    EXPECT_EQ(rival().score, 4);
+    EXPECT_FALSE(EventRoad::IsChestAvailable(1));
+    EXPECT_TRUE(EventRoad::IsChestAvailable(3));
+
+    rival().score1 = 6;
+    EventRoad::RedeemBotPosition(0);
+    EXPECT_TRUE(EventRoad::finished());
+    EventRoad::IncrementUserPosition(3);
+    EXPECT_EQ(EventRoad::userPosition(), 0);
+}
+
+TEST_F(RacesTest, ThePlayerMayJumpOntoTheLastStep) {
+    StartSmallBoard();
+    EventRoad::IncrementDices(3);
+    EventRoad::IncrementUserPosition(6);
+    EXPECT_FALSE(EventRoad::canBeCompleted());
+    EventRoad::ResetUserPosition(8);
+    EXPECT_TRUE(EventRoad::canBeCompleted());
+
+    Skip(4 * Day);
+    EventRoad::Complete();
+    EventRoad::StartEvent();
+    EXPECT_EQ(EventRoad::dicesCount(), 0);
+    EXPECT_EQ(EventRoad::userPosition(), 0);
+}
+
+TEST_F(RacesTest, RivalsWalkOnAfterTheTimeUntilOneArrives) {
+    EventRoad::Initialize(Calendar);
+    Skip(2 * Day - Hour);
+    EventRoad::StartEvent();
+    Skip(9 * Day);
+    EventRoad::UpdateState();
+    EXPECT_EQ(std::ranges::count(EventRoad::players(), EventRoadSettings::Instance().stepsCount(), &EventPlayerData::score1), 1);
+}
+
+} // namespace
+
+} // namespace quillrun

@@ -12,6 +12,8 @@ void SavesManager::Initialize() {
         return;
     LoadFromStore();
     _isFirstLaunch = ProcessAppUpdate();
+    if (EventMaskState& trial = _saveData.gameProgress.eventMaskState; _isFirstLaunch && trial.timestamp == 0)
+        trial.ReadOldSaves();
 }
 
 bool SavesManager::ProcessAppUpdate() {

@@ -52,6 +52,15 @@ TEST_F(MaskTrialsTest, TheMasqueradeLendsAnotherMaskEachPeriod) {
     EXPECT_EQ(finished, 2);
 }
 
+TEST_F(MaskTrialsTest, AFirstLaunchTakesOverATrialFromTheOldPreferences) {
+    LockMasks({7});
+    Preferences::current().SetInt("ev.msk.sts", EventsEpoch);
+    Preferences::current().SetInt("ev.msk.mpr", 7);
+    SavesManager::Instance().Initialize();
+    masquerade().Initialize();
+    EXPECT_EQ(masquerade().maskToTry(), 7);
+}
+
 TEST_F(MaskTrialsTest, TheShowcaseCatchesUpWithTheDayAndSkipsUnknownMasks) {
     LockMasks({1, 2, 3, UnknownMask});
     const int& updates = Count(EventNewMasksController::OnMaskUpdated);

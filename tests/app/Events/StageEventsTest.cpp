@@ -3,6 +3,7 @@
 #include "app/Events/EventLava/EventLava.h"
 #include "core/Constants/GameplayConstants.h"
 #include "core/Masks/MaskData.h"
+#include "engine/Core/Random.h"
 #include "tests/app/Events/EventsTest.h"
 
 namespace quillrun {

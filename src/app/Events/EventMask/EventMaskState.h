@@ -13,6 +13,9 @@ struct EventMaskState {
     bool unlocked = false;
     bool finished = false;
 
+    /// Takes over a trial from the loose preferences that held it before there was a save.
+    void ReadOldSaves();
+
     QUILLRUN_FIELDS(timestamp, maskId, unlocked, finished)
 };
 

@@ -64,7 +64,7 @@ TEST_F(EventControllerTest, AChangeOfZoneDoesNotRepeatAnOccurrence) {
                 SetTime(start + later);
                 EXPECT_FALSE(controller.CanBeStarted());
             }
-            SetTime(start + calendar.period() - hours * Hour + 1);
+            SetTime(start + std::max(calendar.period(), Day) - hours * Hour + 1);
             EXPECT_EQ(controller.CanBeStarted(), calendar.periodDays > 0);
         }
     }

@@ -106,6 +106,7 @@ protected:
 
 TEST_P(EventsYearTest, EveryOccurrenceThatIsMetBeginsAndEndsOnce) {
     SavesManager::Instance().Initialize();
+    progress().tutorialComplete = true;
     for (int visit = 0; now() < EventsEpoch + 365 * Day; ++visit) {
         const int day = (now() - EventsEpoch) / Day;
         platform.clock().setUtcOffset(60 * (day >= 118 && day < 328 ? GetParam().summerMinutes : GetParam().winterMinutes));

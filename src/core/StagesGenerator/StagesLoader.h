@@ -21,7 +21,8 @@ public:
     /// Lets a test or a tool play endless runs on sections of its own.
     void UseSections(SectionLists sections) { _sections = SectionDeck(std::move(sections)); }
     /// The same for the story and the event lists.
-    void UseStages(std::vector<quillrun::StageInfo> story, std::vector<std::vector<quillrun::StageInfo>> eventLists) {
+    void UseStages(std::vector<quillrun::StageInfo> story,
+                   std::vector<std::vector<quillrun::StageInfo>> eventLists) {
         _stages = std::move(story);
         _eventStages = std::move(eventLists);
     }

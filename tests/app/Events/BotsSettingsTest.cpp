@@ -1,4 +1,5 @@
 #include "app/Events/BotsSettings.h"
+
 #include "app/Events/Ranking.h"
 #include "tests/app/Events/EventsTest.h"
 
@@ -30,7 +31,8 @@ TEST_F(BotsSettingsTest, RefillsAPoolThatRunsDry) {
 
 TEST_F(BotsSettingsTest, AboutThreeNamesInTenHaveNoAvatar) {
     const auto& bots = BotsSettings::Instance().botsNamesEn.bots;
-    const auto faceless = std::ranges::count_if(bots, [](const auto& bot) { return !BotsSettings::BotIconWithName(bot.name); });
+    const auto faceless =
+        std::ranges::count_if(bots, [](const auto& bot) { return !BotsSettings::BotIconWithName(bot.name); });
     EXPECT_NEAR(static_cast<double>(faceless) / static_cast<double>(bots.size()), 0.3, 0.1);
 }
 

@@ -30,14 +30,21 @@ TEST_F(DamagedStatesTest, MissingListsAndWildIndexesRestartTheOccurrence) {
     const auto wildLayout = [](auto& state) { state.stages[1].stageIndex = 999; };
     const auto wildWalls = [](auto& state) { state.stages[1].wallsIndex = -1; };
 
-    ExpectFreshStart<EventSeason, EventSeasonState>({[](auto& state) { state.timestamps.pop_back(); }, [](auto& state) { state.missionsWeek.clear(); }, [](auto& state) { state.missionsDay[0].index = 31; }, [](auto& state) { state.rewards.clear(); }, [](auto& state) { state.rewards[3].rewards.pop_back(); }});
-    ExpectFreshStart<EventColor, EventColorState>({noStages, wildLayout, wildWalls, [](auto& state) { state.imagesPackIndex = 9; }});
+    ExpectFreshStart<EventSeason, EventSeasonState>(
+        {[](auto& state) { state.timestamps.pop_back(); }, [](auto& state) { state.missionsWeek.clear(); },
+         [](auto& state) { state.missionsDay[0].index = 31; }, [](auto& state) { state.rewards.clear(); },
+         [](auto& state) { state.rewards[3].rewards.pop_back(); }});
+    ExpectFreshStart<EventColor, EventColorState>(
+        {noStages, wildLayout, wildWalls, [](auto& state) { state.imagesPackIndex = 9; }});
     ExpectFreshStart<EventGems, EventGemsState>({noStages, wildLayout, wildWalls});
-    ExpectFreshStart<EventLava, EventLavaState>({noPlayers, noStages, [](auto& state) { state.stages[0] = 150; }, [](auto& state) { state.stagesPlayed = -1; }});
+    ExpectFreshStart<EventLava, EventLavaState>({noPlayers, noStages,
+                                                 [](auto& state) { state.stages[0] = 150; },
+                                                 [](auto& state) { state.stagesPlayed = -1; }});
     ExpectFreshStart<EventSculls, EventScullsState>({noPlayers, noUser});
     ExpectFreshStart<EventSnake, EventSnakeState>({noPlayers});
     ExpectFreshStart<EventRace, EventRaceState>({noPlayers, noUser});
-    ExpectFreshStart<EventRoad, EventRoadState>({noPlayers, [](auto& state) { state.players[0].score1 = 999; }});
+    ExpectFreshStart<EventRoad, EventRoadState>(
+        {noPlayers, [](auto& state) { state.players[0].score1 = 999; }});
 }
 
 TEST_F(DamagedStatesTest, AnOpponentsIconAndGradeAreClamped) {

@@ -1,4 +1,5 @@
 #include "app/Events/EventBoss/EventBoss.h"
+
 #include "tests/app/Events/EventsTest.h"
 
 namespace quillrun {

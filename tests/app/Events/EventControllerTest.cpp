@@ -1,4 +1,5 @@
 #include "app/Events/EventController.h"
+
 #include "tests/app/Events/EventsTest.h"
 
 namespace quillrun {
@@ -20,7 +21,12 @@ TEST_F(EventControllerTest, FindsTheOccurrenceOfEachMoment) {
         int now, start, next, index;
         bool open;
     };
-    for (const Case& each : {Case{-5, 0, 0, 0, false}, {0, 0, 0, 0, true}, {2 * Day, 0, 4, 0, true}, {2 * Day + 1, 0, 4, 0, false}, {8 * Day, 4, 8, 1, false}, {8 * Day + 1, 8, 12, 2, true}}) {
+    for (const Case& each : {Case{-5, 0, 0, 0, false},
+                             {0, 0, 0, 0, true},
+                             {2 * Day, 0, 4, 0, true},
+                             {2 * Day + 1, 0, 4, 0, false},
+                             {8 * Day, 4, 8, 1, false},
+                             {8 * Day + 1, 8, 12, 2, true}}) {
         SCOPED_TRACE(each.now);
         SetTime(EventsEpoch + each.now);
         EventController controller = Make();
@@ -48,7 +54,8 @@ TEST_F(EventControllerTest, ALateJoinerGetsTheRestOfTheLocalWindow) {
 }
 
 TEST_F(EventControllerTest, AChangeOfZoneDoesNotRepeatAnOccurrence) {
-    for (const EventInfo& calendar : {Calendar, EventInfo{EventsEpoch, 1, 1, 1}, EventInfo{EventsEpoch, 2, 0, 1}}) {
+    for (const EventInfo& calendar :
+         {Calendar, EventInfo{EventsEpoch, 1, 1, 1}, EventInfo{EventsEpoch, 2, 0, 1}}) {
         for (const int hours : {-9, -1, 1, 9}) {
             SCOPED_TRACE(calendar.ToString() + ", shift " + std::to_string(hours));
             const int start = EventsEpoch + 3 * calendar.period();

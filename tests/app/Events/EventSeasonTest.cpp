@@ -1,4 +1,5 @@
 #include "app/Events/EventSeason/EventSeason.h"
+
 #include "tests/app/Events/EventsTest.h"
 
 namespace quillrun {
@@ -17,7 +18,9 @@ protected:
     static void UseShortTrack() {
         Adjust<EventSeasonSettings>([](auto& settings) {
             settings.crownsToCoinsRate = 10;
-            settings.rewardsPairs = {{10, {{{Coins, 5}, {Mask, 1}}}}, {20, {{{Mask, 1}, {Energy, 5}}}}, {30, {{{Mask, 1}, {Shield, 2}}}}};
+            settings.rewardsPairs = {{10, {{{Coins, 5}, {Mask, 1}}}},
+                                     {20, {{{Mask, 1}, {Energy, 5}}}},
+                                     {30, {{{Mask, 1}, {Shield, 2}}}}};
         });
     }
 
@@ -31,15 +34,20 @@ protected:
     }
 
     /// The shipped templates are in the order of their ids.
-    static void Assign(EventSeasonMissionType type, MissionId id) { state().MissionsValues(type)[0] = {static_cast<int>(id), 0, false, {}}; }
+    static void Assign(EventSeasonMissionType type, MissionId id) {
+        state().MissionsValues(type)[0] = {static_cast<int>(id), 0, false, {}};
+    }
 };
 
 TEST_F(EventSeasonTest, CrownsUnlockStepsAndThenTheForge) {
     UseShortTrack();
     EventSeason::Initialize(Seasons);
-    for (const auto& [gain, index, collected, target] : {std::tuple{0, -1, 0, 10}, {25, 0, 15, 20}, {35, 2, 30, 30}, {15, 2, 30, 30}}) {
+    for (const auto& [gain, index, collected, target] :
+         {std::tuple{0, -1, 0, 10}, {25, 0, 15, 20}, {35, 2, 30, 30}, {15, 2, 30, 30}}) {
         EventSeason::AddCrowns(gain);
-        EXPECT_EQ(std::tuple(EventSeason::activeRewardIndex(), EventSeason::crownsCollected(), EventSeason::crownsTarget()), std::tuple(index, collected, target));
+        EXPECT_EQ(std::tuple(EventSeason::activeRewardIndex(), EventSeason::crownsCollected(),
+                             EventSeason::crownsTarget()),
+                  std::tuple(index, collected, target));
         EXPECT_EQ(EventSeason::coinForgeAvailable(), index == 2);
     }
     EXPECT_EQ(EventSeason::coinForgeReward(), 750);
@@ -121,7 +129,8 @@ TEST_F(EventSeasonTest, EveryDrawAvoidsRepeatsAndKeepsDailyMissionsDaily) {
         SetTime(EventsEpoch + season * Seasons.period() + 60);
         state().ResetState();
         Restart<EventSeason>(Seasons);
-        EXPECT_EQ(Drawn({Daily, Weekly, Season}).size(), state().missionsDay.size() + state().missionsWeek.size() + state().missionsSeason.size());
+        EXPECT_EQ(Drawn({Daily, Weekly, Season}).size(),
+                  state().missionsDay.size() + state().missionsWeek.size() + state().missionsSeason.size());
         const auto expectNew = [](EventSeasonMissionType type, auto redraw) {
             const std::set<int> before = Drawn({type});
             redraw();

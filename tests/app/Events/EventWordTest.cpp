@@ -1,4 +1,5 @@
 #include "app/Events/EventWord/EventWord.h"
+
 #include "tests/app/Events/EventsTest.h"
 
 namespace quillrun {
@@ -13,7 +14,9 @@ protected:
         EventWord::Initialize(Daily);
     }
 
-    static void Collect(std::u16string_view letters) { std::ranges::for_each(letters, EventWord::CollectLetter); }
+    static void Collect(std::u16string_view letters) {
+        std::ranges::for_each(letters, EventWord::CollectLetter);
+    }
 };
 
 TEST_F(EventWordTest, AFinishedWordWaitsToBeClaimed) {

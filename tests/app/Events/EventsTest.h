@@ -10,8 +10,8 @@
 
 namespace quillrun {
 
-/// A test of single events, which it initialises itself, over small stages of its own. It begins a minute into
-/// the first occurrence of `Calendar`.
+/// A test of single events, which it initialises itself, over small stages of its own. It begins a minute
+/// into the first occurrence of `Calendar`.
 class EventsTest : public ModelTest {
 protected:
     static constexpr int Hour = QvTimeManager::OneHour;
@@ -28,7 +28,9 @@ protected:
     /// Every event stage is wider than high, with six enemies and two gems.
     static void UseStages(int storyCount = 150) {
         using enum LevelTileType;
-        const StageInfo stage{0, 5, 2, std::vector{Enter, GemGood, GemGood, Spikes, Spikes, Spikes, Spikes, Spikes, Spikes, Wall}};
+        const StageInfo stage{
+            0, 5, 2,
+            std::vector{Enter, GemGood, GemGood, Spikes, Spikes, Spikes, Spikes, Spikes, Spikes, Wall}};
         const auto list = [&](int count) { return std::vector(count, stage); };
         StagesLoader::Instance().UseStages(list(storyCount), {list(30), list(8), list(40)});
     }

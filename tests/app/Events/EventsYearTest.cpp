@@ -46,14 +46,18 @@ protected:
         const EventInfo& calendar = Event::Settings::Instance().eventInfo;
         History& history = _histories[TypeName(typeid(Event))];
         const int sinceFirst = now() + QvTimeManager::GmtTimeOffset() - calendar.timestamp;
-        if (sinceFirst > 0 && sinceFirst % calendar.period() < calendar.duration() && (history.met.empty() || history.met.back() < sinceFirst / calendar.period()))
+        if (sinceFirst > 0 && sinceFirst % calendar.period() < calendar.duration() &&
+            (history.met.empty() || history.met.back() < sinceFirst / calendar.period()))
             history.met.push_back(sinceFirst / calendar.period());
 
         const auto watch = [&](auto step) {
             const EventState before = SavedEventState<State>();
             step();
             const EventState& after = SavedEventState<State>();
-            const auto indexOf = [&](int start) { return (start + QvTimeManager::GmtTimeOffset() - calendar.timestamp + 2 * Hour) / calendar.period(); };
+            const auto indexOf = [&](int start) {
+                return (start + QvTimeManager::GmtTimeOffset() - calendar.timestamp + 2 * Hour) /
+                       calendar.period();
+            };
             const bool replaced = after.ts != before.ts;
             if (before.running() && (replaced || after.completed)) {
                 history.completed.push_back(indexOf(before.ts));
@@ -109,7 +113,8 @@ TEST_P(EventsYearTest, EveryOccurrenceThatIsMetBeginsAndEndsOnce) {
     progress().tutorialComplete = true;
     for (int visit = 0; now() < EventsEpoch + 365 * Day; ++visit) {
         const int day = (now() - EventsEpoch) / Day;
-        platform.clock().setUtcOffset(60 * (day >= 118 && day < 328 ? GetParam().summerMinutes : GetParam().winterMinutes));
+        platform.clock().setUtcOffset(
+            60 * (day >= 118 && day < 328 ? GetParam().summerMinutes : GetParam().winterMinutes));
         if (_player.Range(0, 8) == 0)
             QuitAndLaunch();
         ForEachEvent([&]<class Event, class State>(auto) { Attend<Event, State>(); });
@@ -128,7 +133,10 @@ TEST_P(EventsYearTest, EveryOccurrenceThatIsMetBeginsAndEndsOnce) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Zones, EventsYearTest, testing::Values(Zone{"Reykjavik", 0, 0}, Zone{"Denver", -420, -360}, Zone{"Adelaide", 630, 570}), [](const auto& zone) { return zone.param.name; });
+INSTANTIATE_TEST_SUITE_P(Zones, EventsYearTest,
+                         testing::Values(Zone{"Reykjavik", 0, 0}, Zone{"Denver", -420, -360},
+                                         Zone{"Adelaide", 630, 570}),
+                         [](const auto& zone) { return zone.param.name; });
 
 } // namespace
 

@@ -32,7 +32,8 @@ TEST_F(LeaguesTest, OpponentsStopAtTheEndHoweverLateThePlayerReturns) {
     EventSculls::UpdateState();
     EventSnake::UpdateState();
 
-    const auto expectPlayedOut = [](const std::vector<EventPlayerData>& players, int EventPlayerData::*clock) {
+    const auto expectPlayedOut = [](const std::vector<EventPlayerData>& players,
+                                    int EventPlayerData::*clock) {
         for (const EventPlayerData& bot : std::span(players).subspan(1)) {
             EXPECT_LT(bot.*clock, EventsEpoch + 2 * Day);
             EXPECT_GE(bot.*clock + bot.period, EventsEpoch + 2 * Day);
@@ -65,7 +66,8 @@ TEST_F(LeaguesTest, EachLeagueHasAMaskOfItsOwnOrElseAChest) {
     progress().tutorialComplete = true;
     EventSculls::Initialize(Calendar);
     EventSnake::Initialize(Calendar);
-    EXPECT_THAT((std::vector{EventSculls::prizeMaskId(), EventSnake::prizeMaskId()}), testing::UnorderedElementsAreArray(masks));
+    EXPECT_THAT((std::vector{EventSculls::prizeMaskId(), EventSnake::prizeMaskId()}),
+                testing::UnorderedElementsAreArray(masks));
 
     unowned.clear();
     DataManager::OnProductPurchased.Raise(ProductId::OfferMasks);

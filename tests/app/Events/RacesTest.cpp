@@ -21,7 +21,9 @@ protected:
 
     /// Step 2 has a chest and a ladder to 4, which has a chest too; step 6 leads to the goal.
     static void StartSmallBoard() {
-        Adjust<EventRoadSettings>([](auto& settings) { settings.steps = {{}, {true, 4}, {}, {true, 0}, {}, {false, 8}, {}, {true, 0}}; });
+        Adjust<EventRoadSettings>([](auto& settings) {
+            settings.steps = {{}, {true, 4}, {}, {true, 0}, {}, {false, 8}, {}, {true, 0}};
+        });
         EventRoad::Initialize(Calendar);
         EventRoad::StartEvent();
     }
@@ -103,7 +105,9 @@ TEST_F(RacesTest, RivalsWalkOnAfterTheTimeUntilOneArrives) {
     EventRoad::StartEvent();
     Skip(9 * Day);
     EventRoad::UpdateState();
-    EXPECT_EQ(std::ranges::count(EventRoad::players(), EventRoadSettings::Instance().stepsCount(), &EventPlayerData::score1), 1);
+    EXPECT_EQ(std::ranges::count(EventRoad::players(), EventRoadSettings::Instance().stepsCount(),
+                                 &EventPlayerData::score1),
+              1);
 }
 
 } // namespace

@@ -18,7 +18,8 @@ bool IsInTable(const std::string& key) {
 
 TEST_F(ShippedEventSettings, FallbackCalendarsEqualTheTunedOnes) {
     ForEachEvent([]<class Event, class State>(auto key) {
-        EXPECT_EQ(FromJson<EventInfo>(QvRemoteConfigValues().*key), Event::Settings::Instance().eventInfo) << TypeName(typeid(Event));
+        EXPECT_EQ(FromJson<EventInfo>(QvRemoteConfigValues().*key), Event::Settings::Instance().eventInfo)
+            << TypeName(typeid(Event));
     });
     EXPECT_GT(EventMaskSettings::Instance().eventDurationDays, 0);
 }
@@ -31,17 +32,21 @@ TEST_F(ShippedEventSettings, OpponentsHaveNamesFacesAndSanePaces) {
     EXPECT_THAT(BotsSettings::Instance().botsIconsMale, AllOf(SizeIs(16), Each(Ne(Sprite()))));
     EXPECT_THAT(BotsSettings::Instance().botsIconsFemale, AllOf(SizeIs(16), Each(Ne(Sprite()))));
 
-    for (const BotsPace* pace : std::initializer_list<const BotsPace*>{&EventScullsSettings::Instance(), &EventSnakeSettings::Instance(), &EventRaceSettings::Instance(), &EventRoadSettings::Instance()}) {
+    for (const BotsPace* pace : std::initializer_list<const BotsPace*>{
+             &EventScullsSettings::Instance(), &EventSnakeSettings::Instance(),
+             &EventRaceSettings::Instance(), &EventRoadSettings::Instance()}) {
         for (const EventRange& minutes : pace->botsPlayPeriodRangeMinutes)
             EXPECT_THAT(minutes.from, AllOf(Ge(2), Le(minutes.to)));
     }
 }
 
 TEST_F(ShippedEventSettings, PrizesCanBeGranted) {
-    for (const LeagueSettings* league : std::initializer_list<const LeagueSettings*>{&EventScullsSettings::Instance(), &EventSnakeSettings::Instance()}) {
+    for (const LeagueSettings* league : std::initializer_list<const LeagueSettings*>{
+             &EventScullsSettings::Instance(), &EventSnakeSettings::Instance()}) {
         EXPECT_EQ(league->playersCount, 50);
         for (const EventRewardRange& row : league->rewards) {
-            EXPECT_THAT(row.reward.type, Not(AnyOf(None, ChestRare, ChestLegendary, UpgradeCardPowerup, UpgradeCardMask)));
+            EXPECT_THAT(row.reward.type,
+                        Not(AnyOf(None, ChestRare, ChestLegendary, UpgradeCardPowerup, UpgradeCardMask)));
             EXPECT_GE(row.reward.value, 1);
         }
     }
@@ -55,21 +60,26 @@ TEST_F(ShippedEventSettings, TheSeasonCanBeDrawnAndFinished) {
     ASSERT_EQ(missions.size(), 31u);
     for (const EventSeason::Mission& mission : missions) {
         EXPECT_EQ(static_cast<int>(mission.id), &mission - missions.data());
-        EXPECT_TRUE(mission.sprite && mission.firstTarget > 0 && IsInTable(mission.descriptionKey())) << mission.descriptionKey();
+        EXPECT_TRUE(mission.sprite && mission.firstTarget > 0 && IsInTable(mission.descriptionKey()))
+            << mission.descriptionKey();
     }
-    const int daily = season.dailyMissionsCount, weekly = season.weeklyMissionsCount, whole = season.seasonMissionsCount;
-    EXPECT_GE(std::ranges::count(missions, false, &EventSeason::Mission::dailyOnly), std::max({daily + weekly + whole, 2 * weekly, 2 * whole}));
+    const int daily = season.dailyMissionsCount, weekly = season.weeklyMissionsCount,
+              whole = season.seasonMissionsCount;
+    EXPECT_GE(std::ranges::count(missions, false, &EventSeason::Mission::dailyOnly),
+              std::max({daily + weekly + whole, 2 * weekly, 2 * whole}));
     EXPECT_GE(std::ssize(missions), 2 * daily);
 
     ASSERT_EQ(season.rewardsCount(), 30);
     for (const auto& step : season.rewardsPairs) {
         EXPECT_GE(step.crownsToUnlockStep, 1);
         for (const auto& [type, value] : step.rewards) {
-            EXPECT_THAT(type, AnyOf(Coins, Shield, Mask, Chest, BoosterDefault, BoosterRare, BoosterEpic, BoosterLegendary));
+            EXPECT_THAT(type, AnyOf(Coins, Shield, Mask, Chest, BoosterDefault, BoosterRare, BoosterEpic,
+                                    BoosterLegendary));
             EXPECT_TRUE(type == Mask ? value == 1 : value >= 1);
         }
     }
-    const int onOffer = 14 * daily * season.dailyMissionsReward + 2 * weekly * season.weeklyMissionsReward + whole * season.seasonMissionsReward;
+    const int onOffer = 14 * daily * season.dailyMissionsReward + 2 * weekly * season.weeklyMissionsReward +
+                        whole * season.seasonMissionsReward;
     EXPECT_EQ(EventSeason::CalculateRewardIndex(onOffer * 2 / 3), 29);
 }
 
@@ -79,7 +89,8 @@ TEST_F(ShippedEventSettings, WordsBossesPicturesAndFoodFitTheRuns) {
     EXPECT_THAT(std::set(words.begin(), words.end()), AllOf(SizeIs(60), Each(MatchesRegex("[A-Z]{3,6}"))));
     EXPECT_EQ(EventBossSettings::Instance().bossesCount, 2);
     EXPECT_EQ(EventSnakeSettings::Instance().collectable, GameplayConstants::Instance().snakeFoodSprites);
-    EXPECT_THAT(EventGemsSettings::Instance().stagesCount, AllOf(7, Le(GameplayConstants::Instance().wallColorsCount())));
+    EXPECT_THAT(EventGemsSettings::Instance().stagesCount,
+                AllOf(7, Le(GameplayConstants::Instance().wallColorsCount())));
 
     const EventColorSettings& color = EventColorSettings::Instance();
     EXPECT_THAT(color.levelsImagesPacks, Not(IsEmpty()));

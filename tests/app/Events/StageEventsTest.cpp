@@ -29,7 +29,8 @@ TEST_F(EventColorTest, ASeriesRepeatsNothingAndEachMazeStaysTheSame) {
     EXPECT_EQ(EventColor::packIndex(), 2);
     const std::vector<LevelDataEventColor> stages = EventColor::GetStagesList();
     ASSERT_EQ(std::ssize(stages), EventColorSettings::Instance().stagesCount);
-    for (const auto field : {&LevelDataEventColor::spriteIndex, &LevelDataEventColor::stageIndex, &LevelDataEventColor::colorsIndex})
+    for (const auto field : {&LevelDataEventColor::spriteIndex, &LevelDataEventColor::stageIndex,
+                             &LevelDataEventColor::colorsIndex})
         EXPECT_EQ(CountDistinct(stages, field), stages.size());
 
     LevelDataEventColor level = stages[0];
@@ -89,7 +90,8 @@ TEST_F(EventColorTest, APackThatGrowsOffersItsChestAgain) {
     Adjust<EventColorSettings>([](auto& settings) { settings.levelsImagesPacks[2].images.emplace_back(); });
     gallery.AddImage(2, size, 99);
     EXPECT_TRUE(gallery.RewardAvailable(2));
-    EXPECT_EQ(EventColorSettings::Instance().ColorsWithIndex(99).imageFg, EventColorSettings::Instance().levelsColors[0].imageFg);
+    EXPECT_EQ(EventColorSettings::Instance().ColorsWithIndex(99).imageFg,
+              EventColorSettings::Instance().levelsColors[0].imageFg);
 }
 
 TEST_F(EventGemsTest, EveryDeviceDrawsTheSameStagesWithoutDisturbingOtherDraws) {

@@ -7,7 +7,7 @@ namespace {
 
 std::vector<Command> AllCommands() {
     std::vector<Command> all;
-    for (const auto table : {DeviceCommands(), InputCommands(), ScreenCommands()})
+    for (const auto table : {DeviceCommands(), InputCommands(), ScreenCommands(), GameCommands()})
         all.insert(all.end(), table.begin(), table.end());
     return all;
 }

@@ -17,6 +17,7 @@ struct Command {
 };
 
 std::span<const Command> DeviceCommands();
+std::span<const Command> GameCommands();
 std::span<const Command> InputCommands();
 std::span<const Command> ScreenCommands();
 

@@ -2,6 +2,7 @@
 #include "platform/CommandLine.h"
 #include "platform/LaunchOptions.h"
 #include "tools/drive/Commands.h"
+#include "tools/drive/Options.h"
 #include "tools/drive/Script.h"
 
 #include <fmt/format.h>
@@ -13,8 +14,6 @@ namespace quillrun {
 namespace {
 
 constexpr std::string_view OptionsComment = "# options:";
-constexpr int SmallestSide = 16;
-constexpr int LargestSide = 8192;
 
 /// What the command line asks for.
 struct Request {
@@ -22,26 +21,6 @@ struct Request {
     DriveOptions drive{.device = {.utcOffset = std::nullopt}};
     std::string scriptFile;
 };
-
-std::int64_t ParseInteger(std::string_view text) {
-    Arguments words(text);
-    const std::int64_t value = words.Integer();
-    words.ExpectEnd();
-    return value;
-}
-
-Vec2i ParseSize(std::string_view text) {
-    const std::size_t cross = text.find('x');
-    if (cross == std::string_view::npos)
-        throw DriveError(fmt::format("'{}' is not a size such as 486x864", text));
-    const auto side = [](std::string_view digits) {
-        const std::int64_t pixels = ParseInteger(digits);
-        if (pixels < SmallestSide || pixels > LargestSide)
-            throw DriveError(fmt::format("a side has {} to {} pixels", SmallestSide, LargestSide));
-        return static_cast<int>(pixels);
-    };
-    return {side(text.substr(0, cross)), side(text.substr(cross + 1))};
-}
 
 /// Nothing when the help was asked for.
 std::optional<Request> ParseRequest(const std::vector<std::string>& arguments) {
@@ -57,13 +36,7 @@ std::optional<Request> ParseRequest(const std::vector<std::string>& arguments) {
     });
     line.AddOption("--seed", "N", "The random generator's seed",
                    [&](const std::string& value) { request.drive.seed = ParseInteger(value); });
-    line.AddOption("--size", "WxH", "The screen, in pixels",
-                   [&](const std::string& value) { device.screenSize = ParseSize(value); });
-    line.AddOption(
-        "--language", "NAME", "The system's language, such as french", [&](const std::string& value) {
-            device.language = value;
-            device.language[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(value[0])));
-        });
+    AddScreenOptions(line, device);
     line.AddOption("--link", "URL", "The link to launch with",
                    [&](const std::string& value) { device.launchLink = value; });
     line.AddFlag("--log", "Copy the game's log to standard error", request.drive.echoLog);

@@ -1,0 +1,47 @@
+#include "tools/drive/Enter.h"
+
+#include "app/UI/Kit/Buttons/ButtonExt.h"
+#include "app/UI/Shell/GameStateController.h"
+#include "tools/drive/Arguments.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/Screen.h"
+
+namespace quillrun {
+namespace {
+
+constexpr double LookSeconds = 0.5;
+/// So many looks in a row without a popup mean that the queue of entry popups has run dry.
+constexpr int IdleLooks = 4;
+constexpr int MostLooks = 120;
+
+bool IsIdle() {
+    const GameStateController& shell = GameStateController::Instance();
+    return TakesTouches() && shell.gameState() == GameState::MainMenu && !shell.hasScreenOverlay();
+}
+
+/// With the back button, or else with the button that a gamepad would press.
+void Leave(Driver& driver) {
+    const GameStateController& shell = GameStateController::Instance();
+    const Node* popup = shell.topPopup();
+    driver.Press(Key::Escape);
+    if (TakesTouches() && !IsIdle() && shell.topPopup() == popup && shell.activeButton()) {
+        if (const auto point = shell.activeButton()->node().Get<Button>()->FindTouchPoint())
+            driver.Tap(*point);
+    }
+}
+
+} // namespace
+
+void ReachIdleMainScreen(Driver& driver) {
+    for (int look = 0, idle = 0; idle < IdleLooks; ++look) {
+        if (look == MostLooks)
+            throw DriveError(fmt::format("the main screen never came to rest; popups: {}",
+                                         fmt::join(PopupClasses(), ", ")));
+        driver.RunSeconds(LookSeconds);
+        idle = IsIdle() ? idle + 1 : 0;
+        if (idle == 0 && TakesTouches())
+            Leave(driver);
+    }
+}
+
+} // namespace quillrun

@@ -1,0 +1,66 @@
+#include "app/Data/DataManager.h"
+#include "app/Saves/SavesManager.h"
+#include "engine/Storage/JsonValue.h"
+#include "engine/Storage/Preferences.h"
+#include "tools/drive/Commands.h"
+#include "tools/drive/Enter.h"
+
+namespace quillrun {
+namespace {
+
+std::string PlayerId(Driver& driver) {
+    const auto profile = driver.platform().gamesService().GetCurrentProfile().data;
+    if (!profile)
+        throw DriveError("nobody is signed in");
+    return profile->playerId;
+}
+
+std::string SaveKey(Driver& driver) {
+    return fmt::format("{}.{}", SavesManager::LocalSavesKey, PlayerId(driver));
+}
+
+void SeedSave(Driver& driver, Arguments& arguments) {
+    if (driver.launched())
+        throw DriveError("this must come before the first frame");
+    const std::string save = JsonValue::Parse(arguments.Rest()).Dump();
+    Preferences preferences(driver.platform().dataFolder());
+    preferences.SetString(SaveKey(driver), save);
+    if (!preferences.Save())
+        throw DriveError("the preferences cannot be written");
+
+    OrvaneService& cloud = driver.platform().gamesService();
+    cloud.WritePlayerBlob(PlayerId(driver), save, {}, {});
+    cloud.BeginFrame(1);
+}
+
+void PrintSave(Driver& driver, Arguments&) {
+    const std::string key = SaveKey(driver);
+    fmt::print("{}\n", driver.launched()
+                           ? Preferences::current().GetString(key, "null")
+                           : Preferences(driver.platform().dataFolder()).GetString(key, "null"));
+}
+
+void Enter(Driver& driver, Arguments&) {
+    RunCommand(driver, "until button TapToPlay");
+    if (!DataManager::Instance().tutorialComplete())
+        throw DriveError(
+            R"(the tutorial is not done (try seed-save {"gameProgress":{"tutorialComplete":true}}))");
+    RunCommand(driver, "tap TapToPlay");
+    RunCommand(driver, "wait 1");
+    ReachIdleMainScreen(driver);
+}
+
+constexpr Command Table[] = {
+    {"seed-save", "JSON", "Stores the player's save, here and in the cloud; only before the first frame",
+     SeedSave},
+    {"print-save", "", "Prints the stored save as a line of JSON", PrintSave},
+    {"enter", "", "Taps through the intro and the entry popups to the idle main screen", Enter},
+};
+
+} // namespace
+
+std::span<const Command> GameCommands() {
+    return Table;
+}
+
+} // namespace quillrun

@@ -1,0 +1,185 @@
+#include "tools/drive/Lint.h"
+
+#include "app/UI/Kit/Look.h"
+#include "app/UI/Kit/ProgressBar.h"
+#include "app/UI/Shell/GameStateController.h"
+#include "engine/Scene/Scene.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/Canvases.h"
+#include "engine/UI/Layouts.h"
+#include "engine/UI/ScrollView.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/Screen.h"
+
+namespace quillrun {
+namespace {
+
+constexpr int SmallestFontSize = 5;
+constexpr int StillFrames = 30;
+constexpr int MostRestFrames = 5 * Driver::FramesPerSecond;
+/// In UI units. The box of a line has this much air around its letters.
+constexpr float TextSlack = 1;
+constexpr float EdgeSlack = 0.5f;
+
+using Findings = std::vector<std::string>;
+
+Rect ScreenOf(const Node& node) {
+    return node.GetInParents<Canvas>()->node().worldRect();
+}
+
+bool Holds(Rect outer, Rect inner) {
+    outer = outer.Grown(EdgeSlack);
+    return outer.Contains(inner.min()) && outer.Contains(inner.max());
+}
+
+/// A dim or a backdrop that takes every touch, so that what lies beneath it is out of the picture.
+bool IsCurtain(const Node& node) {
+    const auto* image = node.Get<Image>();
+    return image && image->hitTarget() && IsShown(*image) &&
+           (image->sprite() || image->mode() == ImageMode::Solid) &&
+           Holds(ShownPart(node, node.worldRect()), ScreenOf(node));
+}
+
+void CollectFront(const Node& node, std::vector<const Node*>& front) {
+    if (IsCurtain(node))
+        front.clear();
+    front.push_back(&node);
+    for (const Node* child : node.children()) {
+        if (child->activeSelf() && !child->Get<Canvas>())
+            CollectFront(*child, front);
+    }
+}
+
+/// In drawing order.
+std::vector<const Node*> FrontNodes() {
+    const GameStateController* shell = GameStateController::InstanceOrNull();
+    std::vector<const Node*> front;
+    for (const Canvas* canvas : Canvases::current().all()) {
+        if (shell && shell->topPopup() == &canvas->node())
+            front.clear();
+        // Above these lie only the platform's own things.
+        if (canvas->sortingOrder() <= SortingOrder::TouchBlock)
+            CollectFront(canvas->node(), front);
+    }
+    return front;
+}
+
+std::string Describe(const Node& node) {
+    const std::string above = node.parent() ? Describe(*node.parent()) : "";
+    return above + (above.empty() || node.name().empty() ? "" : "/") + node.name();
+}
+
+std::string Describe(const Label& label) {
+    return fmt::format("the text \"{}\" ({})", label.text(), Describe(label.node()));
+}
+
+/// What scrolls may pass under what does not.
+bool ScrollTogether(const Node& a, const Node& b) {
+    return a.GetInParents<ScrollView>() == b.GetInParents<ScrollView>();
+}
+
+bool IsBarPair(const Node& a, const Node& b) {
+    const auto* bar = a.GetInParents<ProgressBar>();
+    return bar && bar == b.GetInParents<ProgressBar>();
+}
+
+bool IsParked(const Node& node) {
+    const Node* block = node.parent();
+    if (!block || !block->GetInParents<Canvas>())
+        return false;
+    const Rect area = block->worldRect();
+    const Rect screen = ScreenOf(node);
+    return (area.empty() ? !screen.Contains(area.center()) : !screen.Overlaps(area)) || IsParked(*block);
+}
+
+void CheckPicture(const Image& image, Findings& findings) {
+    if (IsShown(image) && image.mode() == ImageMode::Centered && !image.sprite() && !image.hitTarget())
+        findings.push_back(fmt::format("the picture {} has no sprite", Describe(image.node())));
+}
+
+void CheckLabel(const Label& label, Findings& findings) {
+    if (const auto* text = dynamic_cast<const TextLocalizable*>(&label);
+        text && text->live() && text->keyIsMissing())
+        findings.push_back(fmt::format("the key {} is missing", text->localizableKey()));
+    if (!IsVisible(label))
+        return;
+    if (!label.missingGlyphs().empty())
+        findings.push_back(Describe(label) + " has a character that no font has");
+    if (label.overflows())
+        findings.push_back(Describe(label) + " sticks out of its box");
+    if (label.drawnFontSize() < SmallestFontSize)
+        findings.push_back(fmt::format("{} has shrunk to size {}", Describe(label), label.drawnFontSize()));
+}
+
+void CheckOverlap(const Label& a, const Label& b, Findings& findings) {
+    const auto inked = [](const Label& label) {
+        return ShownPart(label.node(), label.worldTextRect().Grown(-TextSlack));
+    };
+    if (inked(a).Overlaps(inked(b)) && ScrollTogether(a.node(), b.node()) && !IsBarPair(a.node(), b.node()))
+        findings.push_back(Describe(a) + " overlaps " + Describe(b));
+}
+
+void CheckButton(const Button& button, Findings& findings) {
+    const Node& node = button.node();
+    const Rect area = node.worldRect();
+    if (!button.live() || !button.interactable() || ShownAlpha(node) == 0 || area.empty() || IsParked(node) ||
+        Holds(area, ScreenOf(node)))
+        return;
+    if (!Holds(ShownPart(node, area), area)) {
+        if (!node.GetInParents<ScrollView>())
+            findings.push_back(fmt::format("the button {} is off the screen", Describe(node)));
+        return;
+    }
+    const Graphic* cover =
+        Canvases::current().HitAt(node.GetInParents<Canvas>()->toScreen().Apply(area.center()));
+    if (!button.FindTouchPoint() &&
+        (!cover || !node.GetInParents<ScrollView>() || ScrollTogether(node, cover->node())))
+        findings.push_back(fmt::format("the button {} is covered by {}", Describe(node),
+                                       cover ? Describe(cover->node()) : "nothing, but takes no touches"));
+}
+
+std::vector<Rect> Placements() {
+    std::vector<Rect> places;
+    for (const Node* node : FrontNodes()) {
+        if (node->Get<Label>() || node->Get<Button>())
+            places.push_back(node->worldRect());
+    }
+    return places;
+}
+
+} // namespace
+
+void ComeToRest(Driver& driver) {
+    std::vector<Rect> last;
+    for (int frame = 0, still = 0; frame < MostRestFrames && still < StillFrames; ++frame) {
+        driver.RunFrames();
+        driver.RunUntil("touches to be enabled", TakesTouches);
+        std::vector<Rect> now = Placements();
+        still = now == last ? still + 1 : 0;
+        last = std::move(now);
+    }
+}
+
+std::vector<std::string> Lint() {
+    Layouts::Flush();
+    Findings findings;
+    std::vector<const Label*> labels;
+    for (const Node* node : FrontNodes()) {
+        if (const auto* image = node->Get<Image>())
+            CheckPicture(*image, findings);
+        if (const auto* button = node->Get<Button>())
+            CheckButton(*button, findings);
+        if (const auto* label = node->Get<Label>()) {
+            CheckLabel(*label, findings);
+            if (!IsVisible(*label))
+                continue;
+            for (const Label* earlier : labels)
+                CheckOverlap(*earlier, *label, findings);
+            labels.push_back(label);
+        }
+    }
+    return findings;
+}
+
+} // namespace quillrun

@@ -1,0 +1,95 @@
+#include "core/Gameplay/Modes/SnakeMode.h"
+
+#include "core/Constants/Tags.h"
+#include "core/GameObjects/Snakes/PlayerSnakeController.h"
+#include "core/GameObjects/Snakes/SnakeTailController.h"
+#include "core/GameObjectsPool/GameObjectsPool.h"
+#include "tests/support/EngineTest.h"
+#include "tools/harness/RunHarness.h"
+
+namespace quillrun {
+
+namespace {
+
+using testing::ElementsAre;
+
+/// A ring of twelve tiles, with the start at its lower left.
+constexpr std::string_view Ring = "###########\n"
+                                  "######aaaa#\n"
+                                  "######a##a#\n"
+                                  "######a##a#\n"
+                                  "######aaaa#\n"
+                                  "###########";
+
+PlayerSnakeController& SnakeOf(const RunHarness& harness) {
+    return harness.run().modeAs<SnakeMode>()->snake();
+}
+
+Vec2i CellOf(const Component& object) {
+    const Vec2 tiles = object.node().position() / TileSize;
+    return {RoundToInt(tiles.x), RoundToInt(tiles.y)};
+}
+
+using SnakeModeTest = EngineTest;
+
+TEST_F(SnakeModeTest, MovesGiveTheirReports) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"3", "start, defeat undefined"},
+        {"d 1", "start"},
+        {"1 d 0.3", "start"},
+        {"1 l 0.3", "start, activate, defeat undefined"},
+        {"1 r 0.5", "start, activate"},
+        {"1 pause 5 resume 0.3", "start"},
+        {"3 r u 1", "start, defeat undefined"},
+    };
+    std::string bare(Ring);
+    std::ranges::replace(bare, 'a', '-');
+    for (const auto& [moves, reports] : cases) {
+        RunHarness harness(GameplayType::Snake, bare);
+        harness.Play(moves);
+        EXPECT_EQ(harness.Summary(), reports) << moves;
+        EXPECT_EQ(harness.run().playerAlive(), harness.Count("defeat undefined") == 0) << moves;
+    }
+}
+
+TEST_F(SnakeModeTest, ItGrowsByEachMealUntilItBitesItself) {
+    const std::map<Vec2i, const char*> turns{{{6, 4}, "r"}, {{9, 4}, "d"}, {{9, 1}, "l"}, {{6, 1}, "u"}};
+    for (int seed = 1; seed <= 4; ++seed) {
+        RunHarness harness(GameplayType::Snake, Ring, {.seed = seed, .frameSeconds = 1.0f / (15.0f * static_cast<float>(seed))});
+        std::size_t longest = 0;
+        for (; harness.run().playerAlive() && harness.time() < 60; harness.RunFrames()) {
+            const auto& snake = SnakeOf(harness);
+            if (turns.contains(CellOf(snake)))
+                harness.Play(turns.at(CellOf(snake)));
+            longest = std::max(longest, snake.tails().size());
+            ASSERT_LE(std::ssize(snake.tails()), harness.Count("collected snakeFood") + 3);
+            for (const auto* food : GameObjectsPool::Instance().FindWithTag(Tags::SnakeFood))
+                for (const auto& tail : snake.tails())
+                    ASSERT_NE(CellOf(*food), CellOf(*tail));
+        }
+        EXPECT_GE(longest, 11u) << seed;
+        EXPECT_EQ(harness.Count("defeat undefined"), 1);
+        EXPECT_THAT(GameObjectsPool::Instance().FindWithTag(Tags::SnakeTail), testing::IsEmpty());
+    }
+    EXPECT_EQ(GameObjectsPool::Instance().FreeCount(PlayerSnakePrefab), 1) << "one hero serves every run";
+}
+
+TEST(SnakePathTest, CutsLoopsAheadAndKeepsOnlyTheEndsOfStraightRuns) {
+    SnakePath path;
+    path.Restart({0, 0});
+    for (const Vec2 point : {Vec2{0, 1}, {0, 2}, {1, 2}, {1, 3}})
+        path.Add(point);
+    EXPECT_THAT(path.points(), ElementsAre(Vec2{0, 0}, Vec2{0, 2}, Vec2{1, 2}, Vec2{1, 3}));
+    path.Add({0, 2});
+    EXPECT_THAT(path.points(), ElementsAre(Vec2{0, 0}, Vec2{0, 2}));
+
+    path.Advance();
+    path.Add({1, 2});
+    path.Add({1, 0});
+    path.Add({0, 0});
+    EXPECT_EQ(path.remaining(), 4) << "a point that was passed cuts nothing";
+}
+
+} // namespace
+
+} // namespace quillrun

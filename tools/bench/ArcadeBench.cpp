@@ -1,0 +1,45 @@
+#include "core/GameObjectsPool/GameObjectsPool.h"
+#include "core/Gameplay/Modes/ArcadeMode.h"
+#include "engine/Engine.h"
+#include "platform/Headless/HeadlessPlatform.h"
+#include "tools/harness/PracticeClimb.h"
+#include "tools/harness/RunHarness.h"
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+namespace quillrun {
+
+namespace {
+
+/// Climbs for this many frames, with a revive after any death.
+void Climb(RunHarness& harness, int frames) {
+    if (!harness.run().playerAlive())
+        harness.run().ResurrectPlayer();
+    PracticeClimb::Until(harness, [&frames] { return frames-- <= 0; });
+    harness.ForgetEvents();
+}
+
+/// A frame of climbing in the zone of the argument, without drawing. It should cost the same in every zone.
+void ArcadeFrameInZone(benchmark::State& state) {
+    HeadlessPlatform platform;
+    Engine engine(platform);
+    PracticeClimb::UseSections();
+    GameObjectsPool::Instance().Initialize();
+    RunHarness harness(GameplayType::Arcade, "");
+    const auto& arcade = *harness.run().modeAs<ArcadeMode>();
+    while (arcade.currentZone() < state.range() || arcade.betweenZones())
+        Climb(harness, 1);
+    // Until the sections of the flight have gone back to the pool.
+    Climb(harness, 150);
+
+    for (auto _ : state)
+        Climb(harness, 1);
+    state.counters["objects"] = static_cast<double>(GameObjectsPool::Instance().objectsOutsidePool().size());
+    state.counters["heap KiB"] = static_cast<double>(mallinfo2().uordblks / 1024);
+}
+BENCHMARK(ArcadeFrameInZone)->Arg(2)->Arg(20)->Iterations(400)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+} // namespace quillrun

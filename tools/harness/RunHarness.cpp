@@ -103,7 +103,7 @@ RunHarness::~RunHarness() {
 void RunHarness::Start(GameplayType mode, const StageInfo& stage, const RunOptions& options) {
     switch (mode) {
     case GameplayType::Story: return _run->PlayStory(stage, options.layerIndex);
-    case GameplayType::Arcade: return _run->PlayArcade(0);
+    case GameplayType::Arcade: return _run->PlayArcade(options.prevDistance);
     case GameplayType::Color: return _run->PlayColor(stage, {}, PictureColors, -1, false);
     case GameplayType::Snake: return _run->PlaySnake(stage, 0);
     case GameplayType::Gems: return _run->PlayGems(stage);

@@ -18,6 +18,7 @@ struct RunOptions {
     float frameSeconds = 1.0f / 60;
     int bossIndex = 0;
     int bossHealth = 30;
+    int prevDistance = 0;
 
     /// The first mask and wall colours, and no event pickups.
     static GameplayParameters DefaultParameters();
@@ -78,6 +79,8 @@ public:
     int Count(std::string_view text) const;
     /// How often a clip was played.
     int CountPlayed(std::string_view clip) const;
+    /// Lets a long run keep its memory flat.
+    void ForgetEvents() { _events.clear(); _played.clear(); }
     void SavePng(const std::filesystem::path& file) const;
 
 private:

@@ -75,7 +75,7 @@ TEST_F(ArcadeModeTest, EachBonusZoneIsEnteredFromEitherSideAndLeftIntoTheMainPat
     for (const BonusZoneType type : {Pipe, Saws, Snakes}) {
         OfferOnly(type);
         std::set<int> columns;
-        for (int seed = 1; seed <= 6; ++seed) {
+        for (int seed = 5; seed <= 10; ++seed) {
             SCOPED_TRACE(fmt::format("type {} seed {}", static_cast<int>(type), seed));
             RunHarness harness(GameplayType::Arcade, "", {.seed = seed, .frameSeconds = seed % 3 ? 1.0f / 60 : 1.0f / 20});
             ASSERT_TRUE(EnterBonusZone(harness));

@@ -13,11 +13,11 @@ namespace {
 
 using testing::ElementsAre;
 
-/// A ring of twelve tiles, with the start at its lower left.
+/// A ring of twelve places for food, with the start at its lower left.
 constexpr std::string_view Ring = "###########\n"
                                   "######aaaa#\n"
-                                  "######a##a#\n"
-                                  "######a##a#\n"
+                                  "######a--a#\n"
+                                  "######a--a#\n"
                                   "######aaaa#\n"
                                   "###########";
 
@@ -53,21 +53,23 @@ TEST_F(SnakeModeTest, MovesGiveTheirReports) {
 }
 
 TEST_F(SnakeModeTest, ItGrowsByEachMealUntilItBitesItself) {
-    const std::map<Vec2i, const char*> turns{{{6, 4}, "r"}, {{9, 4}, "d"}, {{9, 1}, "l"}, {{6, 1}, "u"}};
     for (int seed = 1; seed <= 4; ++seed) {
         RunHarness harness(GameplayType::Snake, Ring, {.seed = seed, .frameSeconds = 1.0f / (15.0f * static_cast<float>(seed))});
-        std::size_t longest = 0;
+        std::map<Vec2i, const char*> turns{{{6, 4}, "r"}, {{9, 4}, "d"}, {{9, 1}, "l"}, {{6, 1}, "u"}};
+        Vec2i last;
         for (; harness.run().playerAlive() && harness.time() < 60; harness.RunFrames()) {
             const auto& snake = SnakeOf(harness);
-            if (turns.contains(CellOf(snake)))
-                harness.Play(turns.at(CellOf(snake)));
-            longest = std::max(longest, snake.tails().size());
+            last = CellOf(snake);
+            if (snake.tails().size() >= 11 && last == Vec2i{6, 1})
+                turns.insert({{{6, 2}, "r"}, {{7, 2}, "d"}});
+            if (turns.contains(last))
+                harness.Play(turns.at(last));
             ASSERT_LE(std::ssize(snake.tails()), harness.Count("collected snakeFood") + 3);
             for (const auto* food : GameObjectsPool::Instance().FindWithTag(Tags::SnakeFood))
                 for (const auto& tail : snake.tails())
                     ASSERT_NE(CellOf(*food), CellOf(*tail));
         }
-        EXPECT_GE(longest, 11u) << seed;
+        EXPECT_EQ(last, (Vec2i{7, 2})) << "it fills the ring unharmed, and then cuts across itself";
         EXPECT_EQ(harness.Count("defeat undefined"), 1);
         EXPECT_THAT(GameObjectsPool::Instance().FindWithTag(Tags::SnakeTail), testing::IsEmpty());
     }

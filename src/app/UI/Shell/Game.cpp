@@ -1,5 +1,6 @@
 #include "app/UI/Shell/Game.h"
 
+#include "app/UI/CheatMenu/TestGameplayManager.h"
 #include "app/UI/Shell/GameStateController.h"
 #include "app/UI/Shell/SplashScreenController.h"
 #include "engine/Engine.h"
@@ -14,10 +15,20 @@ void BuildStartScene() {
     Instantiate(SplashScreenTemplate, true);
 }
 
-void BuildMainScene() {
-    const BuildScope scope;
+void AddCamera() {
     Node& container = Node::Create("CameraContainer");
     container.Add<CameraContainerController>(container.AddChild("Camera").Add<Camera>());
+}
+
+void BuildTestScene() {
+    const BuildScope scope;
+    AddCamera();
+    Instantiate(TestGameplayTemplate);
+}
+
+void BuildMainScene() {
+    const BuildScope scope;
+    AddCamera();
     Node& splash = Instantiate(SplashScreenTemplate, false).node();
     Node::Create("GameStateController").Add<GameStateController>(&splash);
 }
@@ -34,7 +45,7 @@ void StartGame(const GameOptions& options) {
     Scene& scene = Scene::current();
     scene.Register(GameScenes::Start, BuildStartScene);
     scene.Register(GameScenes::Main, BuildMainScene);
-    scene.Register(GameScenes::Test, [] {});
+    scene.Register(GameScenes::Test, BuildTestScene);
     scene.LoadNow(options.testScene ? GameScenes::Test : GameScenes::Start);
 }
 

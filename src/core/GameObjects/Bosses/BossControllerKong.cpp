@@ -20,6 +20,15 @@ constexpr int ReleaseFrame = 6;
 /// For each frame of the attack up to the release.
 constexpr std::array AttackHeadHeights{HeadHeight, HeadHeight, 0.28f, 0.29f, 0.29f, 0.27f};
 
+/// He has no legs, so whatever would come out under the ledge is cut off.
+void SinkBehindLedge(SpriteRenderer& part, const Sprite& whole, float dt) {
+    const float height = part.node().localPosition().y - SinkSpeed * dt;
+    part.node().setLocalY(height);
+    const int hidden = std::clamp(CeilToInt(whole.pivot().y - height * PixelsPerUnit), 0, whole.height());
+    const Vec2i corner{0, hidden};
+    part.setSprite(whole.SubRect(corner, {whole.width(), whole.height() - hidden}, whole.pivot() - corner.ToVec2()));
+}
+
 } // namespace
 
 BossController& BossControllerKong::Template(Node& root) {
@@ -53,7 +62,7 @@ void BossControllerKong::SetState(State state) {
 void BossControllerKong::StartAnimationIdle() {
     _mouth->setEnabled(false);
     PlayBody("bosses/ape/idle");
-    ShowFace(Face::Front);
+    _head->setSprite(FaceSprite(Face::Front));
     _sequence = Sequence(Ease::InOutQuad)
                     .Append(Animate(_body).ScaleY(1.1f, 1))
                     .Join(Animate(_head).LocalY(HeadHeight + OnePixel, 1))
@@ -76,7 +85,7 @@ void BossControllerKong::StartAnimationDamage() {
 
 void BossControllerKong::StartAnimationDead() {
     PlayBody("bosses/ape/dead");
-    ShowFace(Face::Dead);
+    _head->setSprite(FaceSprite(Face::Dead));
     _mouth->setEnabled(false);
     _eyes->setEnabled(false);
 }
@@ -100,7 +109,7 @@ void BossControllerKong::DoUpdate(float dt) {
 
 void BossControllerKong::WatchHero() {
     const int side = SideOfHero(node());
-    ShowFace(side == 0 ? Face::Front : side > 0 ? Face::Right : Face::Left);
+    _head->setSprite(FaceSprite(side == 0 ? Face::Front : side > 0 ? Face::Right : Face::Left));
     _eyes->node().setLocalPosition({static_cast<float>(side) * OnePixel, 0});
 }
 
@@ -111,7 +120,7 @@ void BossControllerKong::AdvanceAttack() {
     const int frame = _bodyFrames.index();
     _mouth->setEnabled(frame > SnarlFrame);
     if (frame == SnarlFrame)
-        ShowFace(Face::Attacking);
+        _head->setSprite(FaceSprite(Face::Attacking));
     if (frame < ReleaseFrame)
         _head->node().setLocalY(AttackHeadHeights[frame]);
     else if (frame == ReleaseFrame)
@@ -121,8 +130,8 @@ void BossControllerKong::AdvanceAttack() {
 void BossControllerKong::Collapse(float dt) {
     if (_bodyFrames.Tick(dt) && !_bodyFrames.atLast())
         _bodyFrames.ShowNext(*_body);
-    for (Node* part : {&_body->node(), &_head->node()})
-        part->setLocalY(part->localPosition().y - SinkSpeed * dt);
+    SinkBehindLedge(*_body, _bodyFrames.sprite(), dt);
+    SinkBehindLedge(*_head, FaceSprite(Face::Dead), dt);
 }
 
 void BossControllerKong::PlayBody(std::string_view picture) {
@@ -130,8 +139,8 @@ void BossControllerKong::PlayBody(std::string_view picture) {
     _bodyFrames.Restart(*_body);
 }
 
-void BossControllerKong::ShowFace(Face face) {
-    _head->setSprite(Sprite::Frames("bosses/ape/head").at(static_cast<std::size_t>(face)));
+Sprite BossControllerKong::FaceSprite(Face face) {
+    return Sprite::Frames("bosses/ape/head").at(static_cast<std::size_t>(face));
 }
 
 } // namespace quillrun

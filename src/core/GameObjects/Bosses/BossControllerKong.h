@@ -24,7 +24,7 @@ private:
     void StartAnimationDead() override;
 
     void PlayBody(std::string_view picture);
-    void ShowFace(Face face);
+    static Sprite FaceSprite(Face face);
     void WatchHero();
     void AdvanceAttack();
     void Collapse(float dt);

@@ -1,6 +1,7 @@
 #include "core/Gameplay/Modes/ArcadeMode.h"
 
 #include "core/Constants/GameplayConstants.h"
+#include "core/Constants/PhysicsLayer.h"
 #include "core/Constants/Tags.h"
 #include "core/GameObjects/Player/PlayerController.h"
 #include "core/GameObjects/Player/PlayerPrevStateController.h"
@@ -12,6 +13,7 @@
 #include "core/Gameplay/GameplayController.h"
 #include "core/Gameplay/LavaController.h"
 #include "core/StagesGenerator/Construction/StageConstructor.h"
+#include "engine/Physics/Physics.h"
 #include "helpers/ScriptsExtensions/QvListExtension.h"
 
 namespace quillrun {
@@ -67,6 +69,7 @@ void ArcadeMode::CreateBonusZone(Vec2 door) {
     const bool toTheLeft = door.x <= columnX();
     const float shift = toTheLeft ? -BonusZoneDistance : BonusZoneDistance;
 
+    _hallMouth = {2 * columnX() + shift - door.x, door.y};
     gc().camera().SlideTo(columnX() + shift);
     if (_grave->position().y - hero().position().y >= GraveOutOfSight)
         _grave->setLocalX(_grave->localPosition().x + shift);
@@ -84,6 +87,12 @@ void ArcadeMode::CreateBonusZone(Vec2 door) {
         {constructor.sectionOffset().x + shift, door.y - (pipe ? PipeEntryRow : EntryRow) * TileSize});
     _planner.BeginBonusZone(_bonusZoneActive, SectionsCountInBonusZone(_bonusZoneActive));
     AddGameSectionArcade(toTheLeft, false);
+}
+
+// The camera would not follow a hero who dashed back to the old column.
+void ArcadeMode::CloseBonusHall() const {
+    if (!Physics::OverlapPoint(_hallMouth, Layers(PhysicsLayer::Walls)))
+        gc().constructor().AddExtraBricks(_hallMouth, 1, _wallActiveIndex);
 }
 
 void ArcadeMode::LeaveBonusZone(Vec2 exit) {

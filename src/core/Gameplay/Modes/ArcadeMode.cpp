@@ -166,7 +166,7 @@ void ArcadeMode::OnPlayerLanded() {
     if (_bonusZoneActive != BonusZoneType::Pipe)
         _wind->Hide();
     if (inBonusZone())
-        return;
+        return CloseBonusHall();
 
     const float heroY = hero().position().y;
     gc().constructor().AddExtraBricks({columnX() - HallTiles / 2 * TileSize, heroY - FloorDepth}, HallTiles,

@@ -70,6 +70,7 @@ private:
     void StartBonusZoneCooldown();
     void BreakBonusDoor(Node& door);
     void CreateBonusZone(Vec2 door);
+    void CloseBonusHall() const;
     void LeaveBonusZone(Vec2 exit);
     void CloseZoneWithBricks(float positionY) const;
     void DeactivateBonusZone();
@@ -102,6 +103,8 @@ private:
     /// How many more this run may have.
     int _bonusZoneCount = 0;
     BonusZoneType _bonusZoneActive = BonusZoneType::Undefined;
+    /// The tile at which the hall opens into the bonus zone.
+    Vec2 _hallMouth;
     Ref<SnakeHeadController> _newSnake;
 };
 

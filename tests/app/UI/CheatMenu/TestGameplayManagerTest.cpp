@@ -21,7 +21,7 @@ protected:
         RunFrames(3);
     }
 
-    static ButtonExt& button(std::string_view name) { return *Scene::current().Find<TestGameplayManager>()->node().Find(name)->Get<ButtonExt>(); }
+    static ButtonExt& button(std::string_view name) { return *Scene::Find<TestGameplayManager>()->node().Find(name)->Get<ButtonExt>(); }
     static std::string caption(std::string_view name) { return button(name).label()->text(); }
 
     void Press(std::string_view name) {
@@ -32,16 +32,16 @@ protected:
 };
 
 TEST_F(TestGameplayManagerTest, ChoicesWrapAndOneBeyondItsListReadsAsTheFirst) {
-    EXPECT_EQ(caption("Story"), "STAGE 1");
+    EXPECT_EQ(caption("Story"), "Stage 1");
     Press("StoryPrevious");
     EXPECT_EQ(Preferences::current().GetInt("stageIndex"), StagesLoader::Instance().stagesCount() - 1);
     Press("StoryNext");
-    EXPECT_EQ(caption("Story"), "STAGE 1");
+    EXPECT_EQ(caption("Story"), "Stage 1");
 
     Press("BossNext");
-    EXPECT_EQ(caption("Boss"), "BOSS 2");
+    EXPECT_EQ(caption("Boss"), "Boss 2");
     Press("BossNext");
-    EXPECT_EQ(caption("Boss"), "BOSS 1");
+    EXPECT_EQ(caption("Boss"), "Boss 1");
     Press("Hard");
     EXPECT_EQ(caption("Hard"), "H");
 }

@@ -14,25 +14,35 @@ namespace {
 const std::string Gate = "######-######\n";
 const std::string Rock = "#############\n";
 const std::string Lanes = "#####...#####\n";
-const std::string Zigzag = Gate + "######......#\n"
-                                  "#x#########.#\n"
-                                  "#-#####-###.#\n"
-                                  "######......#\n" + Gate;
-const std::string Sawmill = Gate + "######....###\n"
-                                   "#######XX.X##\n"
-                                   "######....###\n" + Gate;
-const std::string Door = Gate + "#......######\n"
-                                "#.###########\n"
-                                "#...........D\n" + Gate;
-const std::string Entry = Gate + Gate + "--z-n--######\n"
-                                        "##-##########\n"
-                                        "##y##########\n" + Rock + Rock + Rock + Rock;
+const std::string Zigzag = Gate +
+                           "######......#\n"
+                           "#x#########.#\n"
+                           "#-#####-###.#\n"
+                           "######......#\n" +
+                           Gate;
+const std::string Sawmill = Gate +
+                            "######....###\n"
+                            "#######XX.X##\n"
+                            "######....###\n" +
+                            Gate;
+const std::string Door = Gate +
+                         "#......######\n"
+                         "#.###########\n"
+                         "#...........D\n" +
+                         Gate;
+const std::string Entry = Gate + Gate +
+                          "--z-n--######\n"
+                          "##-##########\n"
+                          "##y##########\n" +
+                          Rock + Rock + Rock + Rock;
 const std::string Exit = Gate + Gate + "######Z######\n" + Gate;
 const std::string PipeEntry = Lanes + "--------#####\n" + Rock + Rock + Rock;
-const std::string PipeExit = Gate + "#####--######\n"
-                                    "#####-#######\n"
-                                    "#####---#####\n"
-                                    "#####ZZZ#####\n" + Lanes;
+const std::string PipeExit = Gate +
+                             "#####--######\n"
+                             "#####-#######\n"
+                             "#####---#####\n"
+                             "#####ZZZ#####\n" +
+                             Lanes;
 
 std::string Repeat(const std::string& rows, int count) {
     std::string grid;
@@ -43,7 +53,8 @@ std::string Repeat(const std::string& rows, int count) {
 
 /// In tiles; nothing where no wall is within a section's width.
 std::optional<int> RoomFrom(Vec2 place, Vec2 direction) {
-    const auto wall = Physics::Raycast(place, direction, SectionWidth * TileSize, Layers(PhysicsLayer::Walls));
+    const auto wall =
+        Physics::Raycast(place, direction, SectionWidth * TileSize, Layers(PhysicsLayer::Walls));
     return wall ? std::optional(static_cast<int>(wall->distance / TileSize)) : std::nullopt;
 }
 
@@ -55,7 +66,8 @@ Gesture ChooseSwipe(Vec2 hero, bool takeDoors) {
         const std::optional<int> room = RoomFrom(hero, DirectionOf(swipe));
         if (!room && takeDoors)
             return swipe;
-        if (room && RoomFrom(hero + DirectionOf(swipe) * (static_cast<float>(*room) * TileSize), Direction::Up) != 0)
+        if (room &&
+            RoomFrom(hero + DirectionOf(swipe) * (static_cast<float>(*room) * TileSize), Direction::Up) != 0)
             choice = swipe;
     }
     return choice;

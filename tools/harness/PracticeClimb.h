@@ -6,7 +6,8 @@ namespace quillrun {
 
 class RunHarness;
 
-/// Endless runs for tests and benchmarks that do not depend on the shipped sections: plain sections of every type, and a player who is just good enough for them.
+/// Endless runs for tests and benchmarks that do not depend on the shipped sections: plain sections of every
+/// type, and a player who is just good enough for them.
 struct PracticeClimb {
     /// Hands the sections to the StagesLoader.
     static void UseSections();

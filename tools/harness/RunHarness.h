@@ -80,7 +80,10 @@ public:
     /// How often a clip was played.
     int CountPlayed(std::string_view clip) const;
     /// Lets a long run keep its memory flat.
-    void ForgetEvents() { _events.clear(); _played.clear(); }
+    void ForgetEvents() {
+        _events.clear();
+        _played.clear();
+    }
     void SavePng(const std::filesystem::path& file) const;
 
 private:

@@ -31,7 +31,9 @@ protected:
     }
 
     static bool EnterBonusZone(RunHarness& harness) {
-        return PracticeClimb::ThroughDoorsUntil(harness, [&] { return harness.run().bonusZoneActive() != Undefined && harness.hero().Stopped(); });
+        return PracticeClimb::ThroughDoorsUntil(harness, [&] {
+            return harness.run().bonusZoneActive() != Undefined && harness.hero().Stopped();
+        });
     }
 
     static bool FlyUntil(RunHarness& harness, int flights) {
@@ -77,12 +79,15 @@ TEST_F(ArcadeModeTest, EachBonusZoneIsEnteredFromEitherSideAndLeftIntoTheMainPat
         std::set<int> columns;
         for (int seed = 5; seed <= 10; ++seed) {
             SCOPED_TRACE(fmt::format("type {} seed {}", static_cast<int>(type), seed));
-            RunHarness harness(GameplayType::Arcade, "", {.seed = seed, .frameSeconds = seed % 3 ? 1.0f / 60 : 1.0f / 20});
+            RunHarness harness(GameplayType::Arcade, "",
+                               {.seed = seed, .frameSeconds = seed % 3 ? 1.0f / 60 : 1.0f / 20});
             ASSERT_TRUE(EnterBonusZone(harness));
             EXPECT_EQ(harness.run().playerIsRunning(), type == Pipe);
             columns.insert(RoundToInt(harness.run().camera().columnX() / TileSize));
 
-            ASSERT_TRUE(PracticeClimb::ThroughDoorsUntil(harness, [&] { return harness.Count("flight") == 2; })) << harness.heroCell().x << ", " << harness.heroCell().y;
+            ASSERT_TRUE(
+                PracticeClimb::ThroughDoorsUntil(harness, [&] { return harness.Count("flight") == 2; }))
+                << harness.heroCell().x << ", " << harness.heroCell().y;
             EXPECT_EQ(harness.Count(fmt::format("bonus zone {}", static_cast<int>(type))), 1);
             EXPECT_EQ(harness.Count("destroyed bonusDoor"), 1) << "one is all that the tuning allows";
             EXPECT_FLOAT_EQ(harness.run().camera().position().x, harness.run().camera().columnX());
@@ -112,10 +117,12 @@ TEST_F(ArcadeModeTest, AChaserThatFallsBehindLeavesAndAnotherTakesOver) {
     ASSERT_TRUE(EnterBonusZone(harness));
     const auto* first = static_cast<SnakeHeadController*>(Tagged(Tags::SnakeHead).at(0));
     for (int stops = harness.Count("stop") + 10; harness.Count("stop") < stops;)
-        PracticeClimb::Until(harness, [] { return false; }, FrameSeconds / 2);
+        PracticeClimb::Until(
+            harness, [] { return false; }, FrameSeconds / 2);
     ASSERT_TRUE(RunUntil([&] { return first->finished(); }));
     ASSERT_EQ(Tagged(Tags::SnakeHead).size(), 2u);
-    EXPECT_EQ(static_cast<SnakeHeadController*>(Tagged(Tags::SnakeHead)[1])->checkpoints().back(), first->checkpoints().back());
+    EXPECT_EQ(static_cast<SnakeHeadController*>(Tagged(Tags::SnakeHead)[1])->checkpoints().back(),
+              first->checkpoints().back());
 }
 
 TEST_F(ArcadeModeTest, TimersBringPowerupsMonkeysAndWallSnakesUnlessTheMaskForbids) {
@@ -131,10 +138,12 @@ TEST_F(ArcadeModeTest, TimersBringPowerupsMonkeysAndWallSnakesUnlessTheMaskForbi
         if (forbidden)
             options.parameters.maskFeatures = {{MaskFeatureType::NoSnakes}, {MaskFeatureType::NoMonkeys}};
         RunHarness harness(GameplayType::Arcade, "", options);
-        PracticeClimb::Until(harness, [&] { return harness.Count("flight") == 3 || !harness.run().playerAlive(); });
+        PracticeClimb::Until(harness,
+                             [&] { return harness.Count("flight") == 3 || !harness.run().playerAlive(); });
         while (!harness.run().playerAlive() && harness.Count("revive") < 20) {
             harness.Play("revive");
-            PracticeClimb::Until(harness, [&] { return harness.Count("flight") == 3 || !harness.run().playerAlive(); });
+            PracticeClimb::Until(
+                harness, [&] { return harness.Count("flight") == 3 || !harness.run().playerAlive(); });
         }
         EXPECT_THAT(harness.Summary(), HasSubstr("on collected"));
         EXPECT_EQ(harness.CountPlayed("run/monkey_in") > 0, !forbidden);
@@ -147,7 +156,8 @@ TEST_F(ArcadeModeTest, WallSnakeRowsListTheTilesBetweenTheFirstAndLastGap) {
     const SnakeLine right = MeasureSnakeLine({0, TileSize}, Direction::Right);
     EXPECT_THAT(right.gaps, testing::ElementsAre(1, 1, 0, 0, 1, 0, 1, 1, 1));
     EXPECT_NEAR(right.firstBrick->node().position().x, -5 * TileSize, 1e-4f);
-    EXPECT_THAT(MeasureSnakeLine({0, TileSize}, Direction::Left).gaps, testing::ElementsAre(1, 1, 1, 0, 1, 0, 0, 1, 1));
+    EXPECT_THAT(MeasureSnakeLine({0, TileSize}, Direction::Left).gaps,
+                testing::ElementsAre(1, 1, 1, 0, 1, 0, 0, 1, 1));
     EXPECT_THAT(MeasureSnakeLine({0, 2 * TileSize}, Direction::Right).gaps, IsEmpty());
     EXPECT_THAT(MeasureSnakeLine({0, 5}, Direction::Right).gaps, IsEmpty());
 }
@@ -169,17 +179,24 @@ TEST_F(ArcadeModeTest, ARandomSwiperStaysInTheMazeAndAUsedPoolPlaysAlike) {
             harness.RunFrames(player.Range(0, 20));
             if (harness.run().playerAlive() && harness.hero().Stopped()) {
                 EXPECT_FALSE(IsWallAt(harness.hero().position())) << move;
-                EXPECT_LT(std::abs(harness.hero().position().x - harness.run().camera().columnX()), 6 * TileSize) << move;
+                EXPECT_LT(std::abs(harness.hero().position().x - harness.run().camera().columnX()),
+                          6 * TileSize)
+                    << move;
             }
         }
         return harness.Summary();
     };
-    const std::pair<GameplayType, BonusZoneType> runs[] = {{GameplayType::Boss, Undefined}, {GameplayType::Arcade, Undefined}, {GameplayType::Arcade, Pipe}, {GameplayType::Arcade, Saws}, {GameplayType::Arcade, Snakes}};
+    const std::pair<GameplayType, BonusZoneType> runs[] = {{GameplayType::Boss, Undefined},
+                                                           {GameplayType::Arcade, Undefined},
+                                                           {GameplayType::Arcade, Pipe},
+                                                           {GameplayType::Arcade, Saws},
+                                                           {GameplayType::Arcade, Snakes}};
     for (const auto& [mode, zone] : runs) {
         if (zone != Undefined)
             OfferOnly(zone);
         for (int seed = 1; seed <= 4; ++seed) {
-            SCOPED_TRACE(fmt::format("mode {} zone {} seed {}", static_cast<int>(mode), static_cast<int>(zone), seed));
+            SCOPED_TRACE(
+                fmt::format("mode {} zone {} seed {}", static_cast<int>(mode), static_cast<int>(zone), seed));
             PracticeClimb::UseSections();
             const std::string first = play(mode, zone, seed);
             EXPECT_THAT(GameObjectsPool::Instance().objectsOutsidePool(), IsEmpty());

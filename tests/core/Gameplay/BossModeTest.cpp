@@ -25,7 +25,9 @@ protected:
         BombPrefab.Spawn(harness->run().node(), harness->hero().position());
         RunFrames(2);
     }
-    bool AwaitState(State state) { return RunUntil([&] { return boss().state() == state; }); }
+    bool AwaitState(State state) {
+        return RunUntil([&] { return boss().state() == state; });
+    }
 
     std::optional<RunHarness> harness;
 };
@@ -44,7 +46,12 @@ TEST_P(BossModeTest, ShotsAreSetOutApartAfterTheFirstMoveAndDroppedEveryFewSecon
         ASSERT_THAT(shots.size(), testing::AllOf(testing::Ge(1u), testing::Le(3u)));
         for (const auto& shot : shots) {
             EXPECT_EQ(shot->node().localScale().x, 1);
-            EXPECT_EQ(std::ranges::count_if(shots, [&](const auto& other) { return Distance(shot->node().position(), other->node().position()) < 1.5f * TileSize; }), 1);
+            EXPECT_EQ(std::ranges::count_if(shots,
+                                            [&](const auto& other) {
+                                                return Distance(shot->node().position(),
+                                                                other->node().position()) < 1.5f * TileSize;
+                                            }),
+                      1);
         }
         harness->Play("shield");
         ASSERT_TRUE(AwaitState(State::Idle));
@@ -93,7 +100,8 @@ TEST_P(BossModeTest, ABombInFlightIsLostWithTheHero) {
     harness->Play("3 revive 4");
     EXPECT_EQ(boss().healthValue(), 1);
     EXPECT_EQ(harness->Count("collected bomb"), 0);
-    EXPECT_EQ(harness->CountPlayed("run/ape_attack") + harness->CountPlayed("run/spider_attack"), 0) << "the revive restarts its timer";
+    EXPECT_EQ(harness->CountPlayed("run/ape_attack") + harness->CountPlayed("run/spider_attack"), 0)
+        << "the revive restarts its timer";
 }
 
 TEST_P(BossModeTest, TheClimbHasNoZoneExit) {

@@ -21,7 +21,9 @@ protected:
         GameplayConstants::Override(constants);
     }
 
-    static std::vector<GameSuperObject*> Tagged(std::string_view tag) { return GameObjectsPool::Instance().FindWithTag(tag); }
+    static std::vector<GameSuperObject*> Tagged(std::string_view tag) {
+        return GameObjectsPool::Instance().FindWithTag(tag);
+    }
 };
 
 } // namespace quillrun

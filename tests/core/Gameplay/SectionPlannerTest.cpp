@@ -17,7 +17,8 @@ protected:
         planner.SetChances("3:0:0:0:0:0");
     }
 
-    /// A character for each section: the index of those of Begin and the bonus zones, else the type's initial.
+    /// A character for each section: the index of those of Begin and the bonus zones, else the type's
+    /// initial.
     std::string Next(int count, int zone = 0) {
         std::string plan;
         for (; count > 0; --count) {

@@ -54,7 +54,8 @@ TEST_F(SnakeModeTest, MovesGiveTheirReports) {
 
 TEST_F(SnakeModeTest, ItGrowsByEachMealUntilItBitesItself) {
     for (int seed = 1; seed <= 4; ++seed) {
-        RunHarness harness(GameplayType::Snake, Ring, {.seed = seed, .frameSeconds = 1.0f / (15.0f * static_cast<float>(seed))});
+        RunHarness harness(GameplayType::Snake, Ring,
+                           {.seed = seed, .frameSeconds = 1.0f / (15.0f * static_cast<float>(seed))});
         std::map<Vec2i, const char*> turns{{{6, 4}, "r"}, {{9, 4}, "d"}, {{9, 1}, "l"}, {{6, 1}, "u"}};
         Vec2i last;
         for (; harness.run().playerAlive() && harness.time() < 60; harness.RunFrames()) {

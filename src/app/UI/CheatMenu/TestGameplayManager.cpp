@@ -28,8 +28,15 @@ constexpr int BossHealth = 30;
 constexpr int PicturePieces = 9;
 constexpr ColorPair PictureColors{{0, 0, 1, 1}, {0, 1, 1, 1}};
 
-constexpr std::pair<Key, PowerupType> PowerupKeys[] = {{Key::Space, PowerupType::Shield}, {Key::C, PowerupType::CoinAddict}, {Key::F, PowerupType::Freeze}, {Key::M, PowerupType::Magnet}, {Key::B, PowerupType::ScoreBooster}};
-constexpr std::pair<Key, Gesture> SwipeKeys[] = {{Key::Up, Gesture::SwipeUp}, {Key::W, Gesture::SwipeUp}, {Key::Left, Gesture::SwipeLeft}, {Key::A, Gesture::SwipeLeft}, {Key::Right, Gesture::SwipeRight}, {Key::D, Gesture::SwipeRight}, {Key::Down, Gesture::SwipeDown}, {Key::S, Gesture::SwipeDown}};
+constexpr std::pair<Key, PowerupType> PowerupKeys[] = {{Key::Space, PowerupType::Shield},
+                                                       {Key::C, PowerupType::CoinAddict},
+                                                       {Key::F, PowerupType::Freeze},
+                                                       {Key::M, PowerupType::Magnet},
+                                                       {Key::B, PowerupType::ScoreBooster}};
+constexpr std::pair<Key, Gesture> SwipeKeys[] = {
+    {Key::Up, Gesture::SwipeUp},     {Key::W, Gesture::SwipeUp},        {Key::Left, Gesture::SwipeLeft},
+    {Key::A, Gesture::SwipeLeft},    {Key::Right, Gesture::SwipeRight}, {Key::D, Gesture::SwipeRight},
+    {Key::Down, Gesture::SwipeDown}, {Key::S, Gesture::SwipeDown}};
 
 /// The stored choice of one mode.
 struct Choice {
@@ -48,8 +55,10 @@ Choice ChoiceOf(GameplayType mode) {
     const StagesLoader& stages = StagesLoader::Instance();
     switch (mode) {
     case GameplayType::Story: return {"Stage", "stageIndex", stages.stagesCount()};
-    case GameplayType::Color: return {"Color", "colorIndex", stages.EventStagesCount(StagesLoader::ColorList)};
-    case GameplayType::Snake: return {"Snake", "snakeIndex", stages.EventStagesCount(StagesLoader::SnakeList)};
+    case GameplayType::Color:
+        return {"Color", "colorIndex", stages.EventStagesCount(StagesLoader::ColorList)};
+    case GameplayType::Snake:
+        return {"Snake", "snakeIndex", stages.EventStagesCount(StagesLoader::SnakeList)};
     case GameplayType::Gems: return {"Gems", "gemsIndex", stages.EventStagesCount(StagesLoader::GemsList)};
     case GameplayType::Lava: return {"Lava", "lavaIndex", stages.stagesCount()};
     case GameplayType::Boss: return {"Boss", "bossIndex", BossMode::BossCount};
@@ -142,7 +151,9 @@ void TestGameplayManager::Play(GameplayType mode) {
     switch (mode) {
     case GameplayType::Story: return _gameplay->PlayStory(stages.StageInfo(index), HardModeOn() ? 1 : 0);
     case GameplayType::Color: return PlayColor(*_gameplay, index);
-    case GameplayType::Snake: return _gameplay->PlaySnake(stages.EventStageInfo(StagesLoader::SnakeList, index), Preferences::current().GetInt(FoodKey));
+    case GameplayType::Snake:
+        return _gameplay->PlaySnake(stages.EventStageInfo(StagesLoader::SnakeList, index),
+                                    Preferences::current().GetInt(FoodKey));
     case GameplayType::Gems: return _gameplay->PlayGems(stages.EventStageInfo(StagesLoader::GemsList, index));
     case GameplayType::Boss: return _gameplay->PlayBoss(index, BossDamage, BossHealth);
     case GameplayType::Lava: return _gameplay->PlayLava(stages.StageInfo(index));
@@ -207,7 +218,8 @@ void TestGameplayManager::ShowButtons(bool shown) {
     CancelDelayedCalls();
     _view.menu->SetActive(shown);
     _view.close->node().SetActive(static_cast<bool>(_gameplay));
-    _view.revive->setAvailable(_gameplay && !_gameplay->stageCompleted() && _gameplay->gameplayType() != GameplayType::Snake);
+    _view.revive->setAvailable(_gameplay && !_gameplay->stageCompleted() &&
+                               _gameplay->gameplayType() != GameplayType::Snake);
 }
 
 } // namespace quillrun

@@ -11,7 +11,8 @@ class ButtonExt;
 class GameplayController;
 class TextLocalizable;
 
-/// The gameplay test scene: the least that a host owes a run. It starts any mode from a menu and plays it by the keyboard, without saves, sound or screens. The chosen stages are kept in the preferences.
+/// The gameplay test scene: the least that a host owes a run. It starts any mode from a menu and plays it by
+/// the keyboard, without saves, sound or screens. The chosen stages are kept in the preferences.
 class TestGameplayManager final : public Component, private IGameplayEventsHandler {
 public:
     /// A mode that has a choice of stages, or of bosses.

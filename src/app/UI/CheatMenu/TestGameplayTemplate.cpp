@@ -6,7 +6,8 @@ namespace quillrun {
 namespace {
 
 /// The scene is for developers, so its captions are not translated.
-Widget<ButtonExt> AddCaptionedButton(Node& parent, const std::string& name, ButtonStyle style = ButtonStyle::Outlined) {
+Widget<ButtonExt> AddCaptionedButton(Node& parent, const std::string& name,
+                                     ButtonStyle style = ButtonStyle::Outlined) {
     const auto button = AddButton(parent, name, {.style = style});
     button->label()->setText(name);
     return button;
@@ -32,13 +33,15 @@ TestGameplayManager& TestGameplayTemplate(Node& root) {
     const auto story = AddRow(menu);
     view.hard = AddCaptionedButton(story, "Hard").Width(Look::ButtonHeight);
     view.modes.push_back(AddModeRow(story, Story, "Story"));
-    for (const auto& [mode, name] : {std::pair{Color, "Color"}, {Snake, "Snake"}, {Gems, "Gems"}, {Lava, "Lava"}, {Boss, "Boss"}})
+    for (const auto& [mode, name] :
+         {std::pair{Color, "Color"}, {Snake, "Snake"}, {Gems, "Gems"}, {Lava, "Lava"}, {Boss, "Boss"}})
         view.modes.push_back(AddModeRow(AddRow(menu), mode, name));
     view.revive = AddCaptionedButton(menu, "Revive");
     AddText(menu).Tint(Look::Muted)->setText("Dash: arrows or WASD");
     AddText(menu).Tint(Look::Muted)->setText("Powerups: space C F M B");
 
-    view.close = AddIconButton(content, "Close", "ui/icons/close").Pin(At::TopRight, -Look::Margin, -Look::Margin);
+    view.close =
+        AddIconButton(content, "Close", "ui/icons/close").Pin(At::TopRight, -Look::Margin, -Look::Margin);
     return root.Add<TestGameplayManager>(view);
 }
 

@@ -26,7 +26,8 @@ void SinkBehindLedge(SpriteRenderer& part, const Sprite& whole, float dt) {
     part.node().setLocalY(height);
     const int hidden = std::clamp(CeilToInt(whole.pivot().y - height * PixelsPerUnit), 0, whole.height());
     const Vec2i corner{0, hidden};
-    part.setSprite(whole.SubRect(corner, {whole.width(), whole.height() - hidden}, whole.pivot() - corner.ToVec2()));
+    part.setSprite(
+        whole.SubRect(corner, {whole.width(), whole.height() - hidden}, whole.pivot() - corner.ToVec2()));
 }
 
 } // namespace

@@ -21,7 +21,9 @@ protected:
         RunFrames(3);
     }
 
-    static ButtonExt& button(std::string_view name) { return *Scene::Find<TestGameplayManager>()->node().Find(name)->Get<ButtonExt>(); }
+    static ButtonExt& button(std::string_view name) {
+        return *Scene::Find<TestGameplayManager>()->node().Find(name)->Get<ButtonExt>();
+    }
     static std::string caption(std::string_view name) { return button(name).label()->text(); }
 
     void Press(std::string_view name) {

@@ -1,8 +1,16 @@
 # How a folder becomes a target. A source file joins its target by being in the folder.
 
 set(QUILLRUN_COMMON_HEADERS
-    <algorithm> <array> <cmath> <coroutine> <cstdint> <filesystem> <functional> <map> <memory> <optional> <span>
-    <string> <string_view> <unordered_map> <utility> <variant> <vector> <fmt/format.h>)
+    <algorithm> <array> <cmath> <coroutine> <cstdint> <functional> <map> <memory> <optional> <span> <string>
+    <string_view> <unordered_map> <utility> <variant> <vector> <fmt/core.h>)
+# GCC instantiates a precompiled header's templates again in every file, so there these two cost more than they save.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    list(APPEND QUILLRUN_COMMON_HEADERS <filesystem> <fmt/format.h>)
+endif()
+set(QUILLRUN_SCENE_HEADERS <engine/Scene/Component.h> <engine/Scene/Instantiate.h> <engine/Render/Sprite.h>
+    <engine/Render/Material.h> <engine/Audio/AudioClip.h> <engine/Storage/Fields.h>)
+set(QUILLRUN_UI_HEADERS ${QUILLRUN_SCENE_HEADERS} <engine/UI/Button.h> <engine/UI/Image.h> <engine/UI/Label.h>
+    <helpers/Localization/TextLocalizable.h>)
 
 # The game and its tools, without the tests.
 add_custom_target(programs)

@@ -20,7 +20,13 @@ add_compile_options(-Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 raises these three inside the standard library when it optimises correct code.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overread)
+else()
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
+
+# A thin archive only points at its objects, so relinking after a small edit copies nothing.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
 
 find_program(MOLD mold)
 if(MOLD)

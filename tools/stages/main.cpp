@@ -17,6 +17,9 @@ struct Command {
 };
 
 constexpr std::array Commands = {
+    Command{"check", "Proves every shipped stage", RunCheck},
+    Command{"solve", "Searches for the solutions that check replays, and stores them", RunSolve},
+    Command{"generate", "Composes the later story stages from rooms", RunGenerate},
     Command{"play", "Plays moves on a grid in the real run, and prints what comes of them", RunPlay},
     Command{"render", "Draws a picture of each shipped stage", RunRender},
 };
@@ -27,7 +30,7 @@ int Main(const std::vector<std::string>& arguments) {
     if (arguments[0] == "--help" || arguments[0] == "-h") {
         fmt::print("Usage: quillrun-stages COMMAND [--help | ARGUMENTS]\n\n");
         for (const Command& command : Commands)
-            fmt::print("  {:8}{}\n", command.name, command.summary);
+            fmt::print("  {:10}{}\n", command.name, command.summary);
         return EXIT_SUCCESS;
     }
     const auto command = std::ranges::find(Commands, arguments[0], &Command::name);

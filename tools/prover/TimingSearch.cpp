@@ -15,7 +15,9 @@ constexpr int LongestWait = 270;
 /// A rotor takes eight seconds to come round.
 constexpr int LongestCarrierWait = 510;
 constexpr std::array Shifts = {4, -4, 0};
-constexpr int MostRevisions = 1500;
+/// Revisions that get no farther, and steps backed out of, before the search gives up.
+constexpr int Patience = 160;
+constexpr int MostRetreats = 3000;
 
 /// Where monkeys drop their rocks is chance, so the hero keeps clear of every column that they may choose for
 /// as long as a rock may be falling.
@@ -73,11 +75,14 @@ public:
     Timing Run() {
         Schedule(0);
         int farthest = 0;
-        for (int revision = 0; revision < MostRevisions; ++revision) {
+        for (int revision = 0; revision < Patience; ++revision) {
             const std::optional<Failure> failure = FirstFailure();
             if (!failure)
                 return {ToSolution()};
-            farthest = std::max(farthest, failure->step);
+            if (failure->step > farthest) {
+                farthest = failure->step;
+                revision = 0;
+            }
             if (!Revise(*failure))
                 break;
         }
@@ -127,7 +132,7 @@ private:
                 ++index;
                 continue;
             }
-            if (index-- == 0 || ++_retreats > MostRevisions)
+            if (index-- == 0 || ++_retreats > MostRetreats)
                 return false;
             _steps[index].deadFrames.insert(_steps[index].frame);
         }

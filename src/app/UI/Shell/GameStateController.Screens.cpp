@@ -1,6 +1,7 @@
 #include "app/UI/Shell/GameStateController.h"
 
 #include "app/UI/Kit/GameScreen.h"
+#include "app/UI/Main/ScreenMainController.h"
 #include "app/UI/Shell/AwaitsScreen.h"
 #include "app/UI/Shell/IntroScreenController.h"
 #include "engine/Render/Camera.h"
@@ -15,7 +16,7 @@ GameScreen* GameStateController::CreateScreen(GameState state) {
     switch (state) {
     case GameState::Logo: return &Build(IntroScreenTemplate);
 
-    case GameState::MainMenu: return awaits("ScreenMain");
+    case GameState::MainMenu: return &Build(ScreenMainTemplate);
 
     case GameState::EventSculls: return awaits("ScreenEventSculls");
 

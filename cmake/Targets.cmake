@@ -21,7 +21,7 @@ add_custom_target(programs)
 #   FOLDERS  searched recursively for sources, leaving out the paths that match EXCEPT
 #   PUBLIC, PRIVATE  what it links
 #   HEADERS  precompiled on top of the common ones
-#   HOT      optimised in the dev and sanitize builds too, because every test spends its time here
+#   HOT      where a frame's time goes: fully optimised in the release build, and somewhat in dev and sanitize
 #   NO_ASSETS  for a program that bakes the assets; every other program waits for them
 function(quillrun_target name kind)
     cmake_parse_arguments(ARG "HOT;NO_ASSETS" "EXCEPT" "FOLDERS;SOURCES;PUBLIC;PRIVATE;HEADERS" ${ARGN})
@@ -53,6 +53,8 @@ function(quillrun_target name kind)
     target_link_libraries(${name} PUBLIC fmt::fmt ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
     target_precompile_headers(${name} PRIVATE ${QUILLRUN_COMMON_HEADERS} ${ARG_HEADERS})
     if(ARG_HOT)
-        target_compile_options(${name} PRIVATE $<$<CONFIG:Dev,Sanitize>:-O1>)
+        target_compile_options(${name} PRIVATE $<$<CONFIG:Dev,Sanitize>:-O1> $<$<CONFIG:Release>:-O2>)
+    elseif(name MATCHES "^test-|_test_")
+        target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O0>)
     endif()
 endfunction()

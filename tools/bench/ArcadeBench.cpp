@@ -38,7 +38,13 @@ void ArcadeFrameInZone(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(GameObjectsPool::Instance().objectsOutsidePool().size());
     state.counters["heap KiB"] = static_cast<double>(mallinfo2().uordblks / 1024);
 }
-BENCHMARK(ArcadeFrameInZone)->Arg(2)->Arg(20)->Iterations(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ArcadeFrameInZone)
+    ->Arg(2)
+    ->Arg(10)
+    ->Arg(20)
+    ->Arg(40)
+    ->Iterations(400)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -15,8 +15,9 @@ using View = ScreenMainController::View;
 /// How far a plate reaches beyond the safe area, to the screen's edge.
 constexpr float Bleed = 100;
 constexpr float HeaderGap = 2;
-constexpr float CoinsWidth = 54;
+constexpr float CoinsWidth = 56;
 constexpr float CoinsTextWidth = 30;
+constexpr float TabBadgeInset = 8;
 constexpr float ShortcutSize = GaugeButton::Size;
 
 Widget<ButtonExt> AddCoinsButton(Node& parent) {
@@ -57,6 +58,7 @@ Widget<ButtonExt> AddMainTab(Node& bar, std::string name, std::string_view key, 
     const Widget<> stack = AddColumn(*view.content, 0).Fill(Padding::Symmetric(-2, 0));
     view.icon = AddPicture(stack, icon);
     view.label = AddText(stack, key);
+    view.badge->setAnchoredX(-TabBadgeInset);
     return Widget(view.button->node().Add<ButtonExt>(view)).Height(MainTab::TabBarHeight);
 }
 

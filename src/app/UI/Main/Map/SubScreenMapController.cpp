@@ -111,6 +111,7 @@ void SubScreenMapController::FollowFocus(const ButtonExt& button) {
 
 void SubScreenMapController::PutHeroOn(int stageIndex) const {
     _view.hero->SetParent(ButtonAt(stageIndex).content(), Keep::LocalPlacement);
+    _view.hero->SetAsFirstSibling();
 }
 
 void SubScreenMapController::ShowTutorialHand() {

@@ -54,6 +54,13 @@ void AddScenery(Node& area, Node& content) {
     AddSparkles(area, {.starsColor = Palette::Green, .generationRate = 2});
 }
 
+Widget<> AddHero(Node& parent) {
+    const Widget<> stage = AddBox(parent, StageSize.x, StageSize.y).Named("Hero");
+    AddFlipBook(stage, "ui/map/halo");
+    AddMaskPicture(stage, DataManager::Instance().activeMaskId()).Pin(At::TopLeft, -1, 12).Mirrored();
+    return stage;
+}
+
 void AddComingSoon(Node& content, SubScreenMapController::View& view) {
     const auto sign = AddPicture(content, "ui/map/sign").Named("ComingSoon");
     view.comingSoon = OnTrail(sign.node());
@@ -81,7 +88,7 @@ SubScreenMapController& SubScreenMapTemplate(Node& root) {
     view.lines = OnTrail(AddBox(content));
     view.buttons = OnTrail(AddBox(content));
     AddComingSoon(content, view);
-    view.hero = AddMaskPicture(content, DataManager::Instance().activeMaskId()).Pin(At::Top, 0, 12);
+    view.hero = AddHero(content);
     const auto hand = AddFlipBook(content, "ui/map/hand", 4).Named("Hand").Hidden();
     hand.node().setPivot({0.5f, 0.8f});
     view.tutorialHand = hand.Mirrored(RtlMirror::Aspect::Picture)->image();
@@ -131,7 +138,7 @@ ButtonStageController& ButtonStageTemplate(Node& root) {
         star = AddPicture(content, "ui/map/star")
                    .Pin(At::Bottom, std::exchange(x, x + StarSpacing), 5)
                    .Mirrored();
-    progress.allDotIndicator = AddPicture(content, "ui/map/dots").Pin(At::TopRight, 3, 3);
+    progress.allDotIndicator = AddPicture(content, "ui/map/dots").Pin(At::TopRight, 3, 3).Mirrored();
     view.marker = AddFrame(root, "ui/frames/focus").Fill(-2);
     root.Add<FocusMark>(*view.marker);
     return root.Add<ButtonStageController>(view, progress);

@@ -108,8 +108,6 @@ TEST_F(ShippedEventSettings, TheStageListsAreLongEnough) {
     const int colorCount = stages.EventStagesCount(StagesLoader::ColorList);
     const int snakeCount = stages.EventStagesCount(StagesLoader::SnakeList);
     const int gemsCount = stages.EventStagesCount(StagesLoader::GemsList);
-    if (colorCount + snakeCount + gemsCount == 0)
-        GTEST_SKIP() << "This build has no event stages";
     EXPECT_GE(colorCount, EventColorSettings::Instance().stagesCount);
     EXPECT_EQ(snakeCount, EventSnakeSettings::Instance().stagesCount);
     EXPECT_GE(gemsCount, 22);

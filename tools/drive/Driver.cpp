@@ -1,6 +1,7 @@
 #include "tools/drive/Driver.h"
 
 #include "engine/Core/Random.h"
+#include "core/Gameplay/GameplayController.h"
 #include "platform/KeyboardPad.h"
 #include "tools/drive/Arguments.h"
 
@@ -45,6 +46,7 @@ void Driver::Quit() {
     if (!_engine)
         return;
     _engine->SetFocus(false);
+    _run = {};
     _engine.reset();
     _options.device.utcNow = _platform->clock().utcNow();
     _options.device.launchLink.clear();
@@ -53,8 +55,16 @@ void Driver::Quit() {
 
 void Driver::RunFrames(std::int64_t count) {
     Engine& engine = Launch();
-    for (std::int64_t frame = 0; frame < count; ++frame)
+    for (std::int64_t frame = 0; frame < count; ++frame) {
         engine.RunFrame(FrameSeconds);
+        AgeRun();
+    }
+}
+
+void Driver::AgeRun() {
+    const GameplayController* run = GameplayController::Instance();
+    _runAge = _run.alive() ? _runAge + 1 : 0;
+    _run = run ? run->lifetime() : Lifetime();
 }
 
 void Driver::RunSeconds(double seconds) {

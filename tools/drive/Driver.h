@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Core/Ref.h"
 #include "engine/Engine.h"
 #include "platform/Headless/HeadlessPlatform.h"
 #include "tools/drive/ErrorWatch.h"
@@ -40,6 +41,8 @@ public:
     void RunSeconds(double seconds);
     /// Runs frames until the condition holds. `what` completes "gave up waiting for" when it takes too long.
     void RunUntil(std::string_view what, const std::function<bool()>& condition);
+    /// The frames that have passed since the present run began.
+    int runAge() const { return _runAge; }
 
     /// From UI units, counted from the screen's lower left corner, to pixels.
     Vec2 ToScreen(Vec2 units);
@@ -56,6 +59,7 @@ public:
 
 private:
     void PowerOn();
+    void AgeRun();
     Vec2 screenCenter();
 
     DriveOptions _options;
@@ -63,6 +67,8 @@ private:
     ErrorWatch _errors;
     std::optional<HeadlessPlatform> _platform;
     std::optional<Engine> _engine;
+    Lifetime _run;
+    int _runAge = 0;
 };
 
 } // namespace quillrun

@@ -4,6 +4,7 @@
 #include "engine/Storage/Preferences.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Enter.h"
+#include "tools/drive/Win.h"
 
 namespace quillrun {
 namespace {
@@ -50,11 +51,16 @@ void Enter(Driver& driver, Arguments&) {
     ReachIdleMainScreen(driver);
 }
 
+void Win(Driver& driver, Arguments& arguments) {
+    WinStage(driver, arguments.Skip("pad") ? Hands::Pad : Hands::Touch);
+}
+
 constexpr Command Table[] = {
     {"seed-save", "JSON", "Stores the player's save, here and in the cloud; only before the first frame",
      SeedSave},
     {"print-save", "", "Prints the stored save as a line of JSON", PrintSave},
     {"enter", "", "Taps through the intro and the entry popups to the idle main screen", Enter},
+    {"win", "[pad]", "Plays the stored solution of a story or lava stage, by swipes or on the d-pad", Win},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/UI/Shell/GameStateController.h"
 
+#include "app/UI/Hud/GameHudController.h"
 #include "app/UI/Kit/GameScreen.h"
 #include "app/UI/Main/ScreenMainController.h"
 #include "app/UI/Shell/AwaitsScreen.h"
@@ -36,7 +37,7 @@ GameScreen* GameStateController::CreateScreen(GameState state) {
 
     case GameState::EventRoad: return awaits("ScreenEventRoad");
 
-    default: return awaits("GameHud");
+    default: return IsRunState(state) ? &Build(GameHudTemplate) : nullptr;
     }
 }
 

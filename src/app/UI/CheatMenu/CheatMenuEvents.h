@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/Core/EngineLocal.h"
+#include "engine/Core/Signal.h"
+
+namespace quillrun {
+
+/// What the cheat menu announces to the rest of the game.
+struct CheatMenuEvents {
+    static inline const ClassSignal<> OnWallsPatternChanged;
+    static inline const ClassSignal<> OnGameColorsChanged;
+};
+
+} // namespace quillrun

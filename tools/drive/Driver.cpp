@@ -1,7 +1,7 @@
 #include "tools/drive/Driver.h"
 
-#include "engine/Core/Random.h"
 #include "core/Gameplay/GameplayController.h"
+#include "engine/Core/Random.h"
 #include "platform/KeyboardPad.h"
 #include "tools/drive/Arguments.h"
 

@@ -1,4 +1,5 @@
 #include "tools/drive/Win.h"
+
 #include "app/Data/DataManager.h"
 #include "app/Saves/SavesManager.h"
 #include "core/Gameplay/GameplayController.h"
@@ -58,7 +59,8 @@ void WinStage(Driver& driver, Hands hands) {
     int delay = 0;
     for (const TimedSwipe& swipe : solution.swipes) {
         const int due = swipe.frame - LeadOf(hands);
-        driver.RunUntil("the next swipe", [&] { return over() || (driver.runAge() >= due + delay && TakesTouches()); });
+        driver.RunUntil("the next swipe",
+                        [&] { return over() || (driver.runAge() >= due + delay && TakesTouches()); });
         if (over())
             break;
         delay = driver.runAge() - due;

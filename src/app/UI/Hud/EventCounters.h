@@ -32,7 +32,8 @@ using BlockFlagsController = EventCounter<EventRace::realScore, EventRace::OnSco
 using BlockDicesController = EventCounter<EventRoad::dicesCount, EventRoad::OnDicesChanged>;
 
 /// The food eaten in this snake run, over the best so far.
-class BlockSnakeFoodController final : public EventCounter<EventSnake::gameScore, EventSnake::OnScoreChanged> {
+class BlockSnakeFoodController final
+    : public EventCounter<EventSnake::gameScore, EventSnake::OnScoreChanged> {
 public:
     BlockSnakeFoodController(Label& value, Image& foodIcon, Node& best, Label& bestValue)
         : EventCounter(value), _imgFoodIcon(foodIcon), _blockBest(best), _lblBestValue(bestValue) {}

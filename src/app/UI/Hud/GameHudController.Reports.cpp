@@ -32,9 +32,9 @@ using Counter = int GameplayData::*;
 using TaggedCounter = std::pair<std::string_view, Counter>;
 
 constexpr TaggedCounter CollectedCounters[] = {
-    {Tags::Dot, &GameplayData::dots},      {Tags::ColorTile, &GameplayData::colorTiles},
-    {Tags::Gem, &GameplayData::score},     {Tags::Dice, &GameplayData::dices},
-    {Tags::Scull, &GameplayData::sculls},  {Tags::Flag, &GameplayData::flags},
+    {Tags::Dot, &GameplayData::dots},     {Tags::ColorTile, &GameplayData::colorTiles},
+    {Tags::Gem, &GameplayData::score},    {Tags::Dice, &GameplayData::dices},
+    {Tags::Scull, &GameplayData::sculls}, {Tags::Flag, &GameplayData::flags},
     {Tags::Star, &GameplayData::stars}};
 
 constexpr TaggedCounter DestroyedCounters[] = {{Tags::Ice, &GameplayData::dstIce},
@@ -143,7 +143,8 @@ void GameHudController::ProcessCompleteBonusZone(BonusZoneType type) {
 void GameHudController::ProcessObjectCollected(std::string_view objectTag, int count) {
     Book(CollectedCounters, objectTag, count);
     if (objectTag == Tags::Coin)
-        DataManager::Instance().IncrementGameCollectedCoins(count, SavesManager::gameplayData().coinsMultiplier);
+        DataManager::Instance().IncrementGameCollectedCoins(count,
+                                                            SavesManager::gameplayData().coinsMultiplier);
     else if (objectTag == Tags::Star)
         UpdateStars();
     else if (objectTag == Tags::Scull)

@@ -7,8 +7,8 @@
 #include "app/Saves/SavesManager.h"
 #include "app/UI/CheatMenu/CheatMenuEvents.h"
 #include "app/UI/Hud/CoinsMultiplier.h"
-#include "app/UI/Hud/HudGates.h"
 #include "app/UI/Hud/HudBlockLetters.h"
+#include "app/UI/Hud/HudGates.h"
 #include "app/UI/Hud/HudPowerups.h"
 #include "app/UI/Hud/HudScore.h"
 #include "app/UI/Hud/ResumeCountdown.h"
@@ -75,7 +75,8 @@ void GameHudController::StartNewGame() {
     CountStart();
     CreateGameplay();
     EventSeason::IncrementUniqueMissionValue(EventSeason::MissionId::UseDifferentMasks, data.activeMaskId());
-    MissionsManager::Instance().IncrementMissionProgress(MissionType::UseDifferentMasks, 1, data.activeMaskId());
+    MissionsManager::Instance().IncrementMissionProgress(MissionType::UseDifferentMasks, 1,
+                                                         data.activeMaskId());
 
     GameplayData& record = SavesManager::gameplayData();
     record.dotsTarget = _gameController->dotsCount();

@@ -1,17 +1,17 @@
-#include "app/UI/Kit/EntryGates.h"
-#include "app/UI/Main/Header/CurrencyBlocks.h"
-#include "engine/Scene/Instantiate.h"
-#include "engine/UI/LinearLayout.h"
-#include "app/UI/Hud/HudGates.h"
 #include "app/UI/Hud/EventCounters.h"
 #include "app/UI/Hud/GameHudController.h"
 #include "app/UI/Hud/HudBlockLetters.h"
+#include "app/UI/Hud/HudGates.h"
 #include "app/UI/Hud/HudPowerups.h"
 #include "app/UI/Hud/HudScore.h"
 #include "app/UI/Hud/ResumeCountdown.h"
 #include "app/UI/Kit/Effects/PowerupBarController.h"
+#include "app/UI/Kit/EntryGates.h"
 #include "app/UI/Kit/Kit.h"
+#include "app/UI/Main/Header/CurrencyBlocks.h"
 #include "app/UI/Shell/TutorialGameplayController.h"
+#include "engine/Scene/Instantiate.h"
+#include "engine/UI/LinearLayout.h"
 
 namespace quillrun {
 
@@ -42,7 +42,8 @@ Widget<> AddCounter(Node& parent, std::string_view icon) {
 }
 
 void AddCounters(Node& header, View& view) {
-    const auto column = AddColumn(header, 1).Width(50).Align(At::TopLeft).Pin(At::TopLeft, Edge, -Edge).Mirrored();
+    const auto column =
+        AddColumn(header, 1).Width(50).Align(At::TopLeft).Pin(At::TopLeft, Edge, -Edge).Mirrored();
     view.blockCoins = AddChip(column).Hidden();
     AddCoinsBlock(*view.blockCoins, true);
     view.blockSculls = AddCounter<BlockScullsController>(column, "hud/icons/skull");
@@ -104,7 +105,8 @@ void AddShieldButton(Node& footer, View& view) {
 
 Widget<HudPowerups> AddPowerups(Node& footer, Node& content) {
     HudPowerups::View view;
-    const auto bars = AddColumn(footer, 1).Width(56).Align(At::BottomRight).Pin(At::BottomRight, -Edge, Edge).Mirrored();
+    const auto bars =
+        AddColumn(footer, 1).Width(56).Align(At::BottomRight).Pin(At::BottomRight, -Edge, Edge).Mirrored();
     for (Ref<PowerupBarController>& bar : view.powerupBars)
         bar = Instantiate(bars, PowerupBarTemplate);
 
@@ -128,7 +130,8 @@ Widget<HudBlockLetters> AddLetters(Node& content) {
     const auto word = AddBox(block).HugWidth().HugHeight();
     word->Add<LinearLayout>(Axis::Horizontal, 1.0f);
     word.Pad(2)->Add<Image>(Sprite::Named("hud/icons/plate"));
-    return block->Add<HudBlockLetters>(HudBlockLetters::View{word, *AddHeading(block).Outlined(), AddLetterCell});
+    return block->Add<HudBlockLetters>(
+        HudBlockLetters::View{word, *AddHeading(block).Outlined(), AddLetterCell});
 }
 
 Widget<HudGates> AddGates(Node& root) {
@@ -156,7 +159,8 @@ GameHudController& GameHudTemplate(Node& root) {
     view.blockScore = AddScore(header);
     view.blockSnakeFood = AddSnakeFood(header);
     view.blockBossHealth = AddBossHealth(header);
-    view.btnPause = AddIconButton(header, "Pause", "ui/icons/pause").Pin(At::TopRight, -Edge, -Edge).Mirrored();
+    view.btnPause =
+        AddIconButton(header, "Pause", "ui/icons/pause").Pin(At::TopRight, -Edge, -Edge).Mirrored();
 
     const auto footer = AddBox(content, 0, FooterHeight).Named("Footer").Dock(At::Bottom);
     view.footer = footer->Add<SlidingBlock>(FooterHeight);
@@ -167,7 +171,8 @@ GameHudController& GameHudTemplate(Node& root) {
     view.btnShield->setPriority(-1);
 
     view.blockLetters = AddLetters(content);
-    view.tutorial = Instantiate(content, TutorialGameplayTemplate, At::BottomLeft, Vec2{Edge, Edge} + ShieldSize / 2);
+    view.tutorial =
+        Instantiate(content, TutorialGameplayTemplate, At::BottomLeft, Vec2{Edge, Edge} + ShieldSize / 2);
     view.screenMask = AddScreenMask(root);
     view.gates = AddGates(root);
     view.countdown = AddResumeCountdown(root);

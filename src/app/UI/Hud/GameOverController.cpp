@@ -14,10 +14,11 @@ namespace {
 void ReportArcadeResult() {
     DataManager& data = DataManager::Instance();
     AnalyticsParameters parameters = DescribeRun(data.lastGameplayData());
-    parameters.insert(parameters.end(), {{FirebaseParameters::result, LowerCaseName(data.lastGameplayData().result)},
-                                         {FirebaseParameters::is_chest_open, false},
-                                         {FirebaseParameters::action, "close"},
-                                         {FirebaseParameters::arcade_record, data.bestScore()}});
+    parameters.insert(parameters.end(),
+                      {{FirebaseParameters::result, LowerCaseName(data.lastGameplayData().result)},
+                       {FirebaseParameters::is_chest_open, false},
+                       {FirebaseParameters::action, "close"},
+                       {FirebaseParameters::arcade_record, data.bestScore()}});
     data.LogFirebaseEvent(FirebaseEvent::result_window, parameters);
 }
 

@@ -9,7 +9,8 @@ GameOverController& GameOverTemplate(Node& root, Action closeAction) {
     const PopupFrame frame = AddPopupFrame(root, "GameOver");
     AddHeader(frame.panel, "str.gameOver");
     const auto skull = AddPicture(AddShowcase(frame.panel, 64), Skull);
-    auto& laugh = skull.node().Add<AnimationTriggers>().Define("animate", *skull, Sprite::Frames(Skull), 14, 4);
+    auto& laugh =
+        skull.node().Add<AnimationTriggers>().Define("animate", *skull, Sprite::Frames(Skull), 14, 4);
     return root.Add<GameOverController>(frame, laugh, std::move(closeAction));
 }
 

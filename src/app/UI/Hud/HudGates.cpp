@@ -1,11 +1,11 @@
 #include "app/UI/Hud/HudGates.h"
 
-#include "engine/UI/Image.h"
 #include "core/GameObjects/Scenery/GatesController.h"
 #include "core/Gameplay/GameplayController.h"
 #include "engine/Render/Camera.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasGroup.h"
+#include "engine/UI/Image.h"
 
 namespace quillrun {
 

@@ -52,7 +52,8 @@ void PauseController::PrepareToShow() {
     UpdateSwitches();
     _view.haptic->node().SetActive(HapticController::Instance().isAvailable());
     if (shell.gameState() == GameState::Story)
-        _view.header->SetLocalizableKeyAndParams("str.stageValue", DataManager::Instance().activeStoryStage() + 1);
+        _view.header->SetLocalizableKeyAndParams("str.stageValue",
+                                                 DataManager::Instance().activeStoryStage() + 1);
     _view.replay->node().SetActive(shell.isBtnReplayEnabledPausePopup());
 }
 

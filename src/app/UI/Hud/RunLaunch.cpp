@@ -110,7 +110,8 @@ void LaunchColor(GameplayController& run) {
 
 void LaunchSnake(GameplayController& run) {
     const StagesLoader& stages = StagesLoader::Instance();
-    const int stage = EventSnake::eventIndex() % std::max(stages.EventStagesCount(StagesLoader::SnakeList), 1);
+    const int stage =
+        EventSnake::eventIndex() % std::max(stages.EventStagesCount(StagesLoader::SnakeList), 1);
     NameRun(GameplayType::Snake, stage, fmt::format("{}_Snake", stage + 1));
     SavesManager::gameplayData().startNumber = EventSnake::playedGames();
     run.PlaySnake(stages.EventStageInfo(StagesLoader::SnakeList, stage),

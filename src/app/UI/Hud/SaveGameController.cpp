@@ -45,7 +45,8 @@ void SaveGameController::PrepareToShow() {
     _view.replay->node().SetActive(shell.isBtnReplayEnabledSavePopup());
     _view.blockBtnShield->SetActive(paid);
     UpdateShieldButton();
-    _view.save->SetCaptionLocalizableKeyAndParams(paid ? "str.revive.coins" : "str.btn.continue", _reviveCost);
+    _view.save->SetCaptionLocalizableKeyAndParams(paid ? "str.revive.coins" : "str.btn.continue",
+                                                  _reviveCost);
     _view.close->node().SetActive(paid);
     _view.barTimeout->node().SetActive(false);
 }

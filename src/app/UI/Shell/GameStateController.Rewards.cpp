@@ -2,15 +2,44 @@
 
 #include "app/Data/DataManager.h"
 #include "app/Data/Reward.h"
-#include "app/UI/Shell/AwaitsScreen.h"
+#include "app/UI/Kit/ResourceTarget.h"
+#include "app/UI/Rewards/PopupRewardController.h"
+#include "app/UI/Rewards/ResourcesAnimation.h"
 #include "core/Masks/MaskData.h"
+#include "engine/Scene/Scene.h"
+#include "engine/UI/Canvas.h"
 #include "helpers/FirebaseAnalytics/FirebaseVocabulary.h"
 
 namespace quillrun {
+namespace {
+
+/// The live marker of this kind on the highest canvas, and of equals the first; null when there is none.
+template <class Marker>
+const ResourceTarget* Topmost() {
+    const std::vector<Marker*> markers = Scene::FindAll<Marker>();
+    const auto top = std::ranges::max_element(markers, {}, [](const ResourceTarget* marker) {
+        const auto* canvas = marker->node().GetInParents<Canvas>();
+        return canvas ? canvas->sortingOrder() : 0;
+    });
+    return top == markers.end() ? nullptr : *top;
+}
+
+const ResourceTarget* FindCounter(RewardType type) {
+    switch (type) {
+    case RewardType::Coins: return Topmost<ResourceTargetCoins>();
+    case RewardType::Shield: return Topmost<ResourceTargetShields>();
+    case RewardType::Skipits: return Topmost<ResourceTargetSkipits>();
+    case RewardType::UpgradeCardPowerup: return Topmost<ResourceTargetPowerups>();
+    case RewardType::UpgradeCardMask: return Topmost<ResourceTargetMasks>();
+    default: return nullptr;
+    }
+}
+
+} // namespace
 
 Ref<Node> GameStateController::ShowRewardPopup(Reason reason, RewardType rewardType, int value,
                                                bool animateResourcesBar) {
-    return AwaitsScreen("PopupReward", reason, rewardType, value, animateResourcesBar);
+    return InstantiatePopup(PopupRewardTemplate, reason, rewardType, value, animateResourcesBar);
 }
 
 Ref<Node> GameStateController::ProcessReward(const Reward& reward, const MaskData* maskData,
@@ -62,12 +91,24 @@ Ref<Node> GameStateController::ProcessReward(const Reward& reward, const MaskDat
 }
 
 void GameStateController::CreateResourcesAnimation() {
-    AwaitsScreen("ResourcesAnimation");
+    _resourcesAnimation = Build(ResourcesAnimationTemplate);
 }
 
 void GameStateController::AnimateRewardAddition(RewardType rewardType, Vec2 position, int amount, float delay,
                                                 int id) {
-    AwaitsScreen("ResourcesAnimation", rewardType, position, amount, delay, id);
+    const ResourceTarget* counter = FindCounter(rewardType);
+    if (!_resourcesAnimation || !counter)
+        return;
+    ResourcesAnimation& flights = *_resourcesAnimation;
+    const Ref<Node> target = counter->icon() ? &counter->icon()->node() : nullptr;
+    switch (rewardType) {
+    case RewardType::Coins: flights.AddCoins(position, target, amount, delay); break;
+    case RewardType::Shield: flights.AddShields(position, target, amount, delay); break;
+    case RewardType::Skipits: flights.AddSkipits(position, target, amount, delay); break;
+    case RewardType::UpgradeCardPowerup: flights.AddPowerupCards(position, target, id, amount, delay); break;
+    case RewardType::UpgradeCardMask: flights.AddMaskCards(position, target, id, amount, delay); break;
+    default: break;
+    }
 }
 
 } // namespace quillrun

@@ -53,7 +53,7 @@ void AddRuin(Node& scene) {
 void AddLeaves(Node& scene, IntroScreenController::View& view) {
     constexpr UISpriteEffect::Settings Sway{.animationRate = 8, .animateAtStart = false};
     for (const float side : {-1.0f, 1.0f}) {
-        UISpriteEffect& frond = AddAnimation(scene, "frond", side * 76, -92, Sway);
+        UISpriteEffect& frond = AddAnimation(scene, "frond", side * 86, -92, Sway);
         frond.node().setLocalScale({-side, 1});
         view.leaves.emplace_back(frond);
     }

@@ -21,12 +21,12 @@ Image& AddHand(Node& parent, Gesture gesture, Vec2 reach = {}) {
     return hand;
 }
 
-/// Above the hero, who starts at the bottom of the screen. Answers the place of the gesture.
+/// The words go above the hero, who is in the middle of the screen. Answers the gesture's place, below.
 Node& AddLesson(Node& lesson, std::string_view key, std::string_view keyboardKey) {
     const auto caption = AddCard(lesson, Axis::Vertical).Width(138).Pin(At::Center, 0, 66);
     AddParagraph(caption, key).Tint(Palette::Yellow)->setFontSize(Label::HeadingSize);
     AddParagraph(caption, keyboardKey).Tint(Look::Muted);
-    return AddBox(lesson).Pin(At::Center, 0, 10);
+    return AddBox(lesson).Pin(At::Center, 0, -56);
 }
 
 void AddSwipeLesson(Node& lesson, std::string_view key, Vec2 direction, float degrees) {

@@ -130,7 +130,8 @@ Widget<ToggleButton> AddIconToggle(Node& parent, std::string name, std::string_v
 Widget<ButtonExt> AddCloseButton(Node& header) {
     return AddIconButton(header, "Close", "ui/icons/close", ButtonStyle::Bare)
         .Size(Look::TouchSize, Look::TouchSize)
-        .Pin(At::TopRight);
+        .Pin(At::TopRight)
+        .Mirrored();
 }
 
 Widget<TextLocalizable> AddBadge(Node& parent) {

@@ -1,0 +1,53 @@
+#include "app/UI/Kit/Buttons/ToggleButton.h"
+#include "tests/app/UI/ShellTest.h"
+
+namespace quillrun {
+namespace {
+
+class SettingsControllerTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        shell().ShowSettings("test");
+        Settle();
+    }
+
+    static bool ShowsOn(std::string_view name) {
+        return shell().topPopup()->Find(name)->Get<ToggleButton>()->on();
+    }
+};
+
+TEST_F(SettingsControllerTest, EachSwitchChangesItsOwnSettingAndShowsIt) {
+    const SaveData& save = SavesManager::saveData();
+    const std::pair<const char*, const bool*> switches[] = {{"Music", &save.muteMusic},
+                                                            {"Sound", &save.muteSound},
+                                                            {"Haptic", &save.muteHaptic},
+                                                            {"DoubleTap", &save.doubleTapDisabled}};
+    for (const auto& [name, off] : switches) {
+        for (const bool on : {false, true}) {
+            Tap(name);
+            EXPECT_EQ(ShowsOn(name), on) << name;
+            EXPECT_EQ(*off, !on) << name;
+        }
+    }
+}
+
+TEST_F(SettingsControllerTest, NotificationsStayOffUntilTheDeviceAllowsThem) {
+    platform.notifications().setPlayerAllows(false);
+    Tap("Notifications");
+    RunSeconds(2);
+    EXPECT_FALSE(ShowsOn("Notifications"));
+    Tap("Notifications");
+    EXPECT_EQ(platform.notifications().timesSettingsOpened(), 1);
+    RunSeconds(2);
+
+    platform.notifications().setPlayerAllows(true);
+    Tap("Notifications");
+    RunSeconds(2);
+    EXPECT_TRUE(ShowsOn("Notifications"));
+    Tap("Notifications");
+    EXPECT_FALSE(data().notificationsOn());
+}
+
+} // namespace
+} // namespace quillrun

@@ -1,0 +1,69 @@
+#include "tools/drive/Lint.h"
+
+#include "app/UI/Kit/Kit.h"
+#include "helpers/Localization/LocalizationManager.h"
+#include "tests/support/EngineTest.h"
+
+namespace quillrun {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class LintTest : public EngineTest {
+protected:
+    using Fill = std::function<void(Node& screen)>;
+
+    LintTest() { LocalizationManager::Instance().Initialize("english"); }
+
+    std::vector<std::string> FindingsOn(const Fill& fill) {
+        Node& root = Node::Create();
+        fill(AddScreenFrame(root));
+        RunFrames(2);
+        const std::vector<std::string> findings = Lint();
+        root.DestroyNow();
+        return findings;
+    }
+};
+
+Widget<ButtonExt> AddPlay(Node& parent) {
+    return AddFilledButton(parent, "Play", "str.play");
+}
+
+TEST_F(LintTest, FindsEachKindOfFlaw) {
+    const std::pair<const char*, Fill> cases[] = {
+        {"has no sprite", [](Node& screen) { AddPicture(screen); }},
+        {"key str.nowhere", [](Node& screen) { AddText(screen, "str.nowhere"); }},
+        {"no font has", [](Node& screen) { AddText(screen)->setText("\U0010FFFD"); }},
+        {"sticks out",
+         [](Node& screen) { AddText(screen, "str.complete").Width(20)->setShrinksToFit(false); }},
+        {"shrunk", [](Node& screen) { AddText(screen).Width(26)->setText("ABCDEFGHIJ"); }},
+        {"overlaps", [](Node& screen) { AddText(screen, "str.play"), AddText(screen, "str.free"); }},
+        {"off the screen", [](Node& screen) { AddPlay(screen).Pin(At::Right, 10); }},
+        {"covered", [](Node& screen) { AddPlay(screen), AddPanel(screen).Height(40); }}};
+    for (const auto& [finding, fill] : cases)
+        EXPECT_THAT(FindingsOn(fill), ElementsAre(HasSubstr(finding)));
+    EXPECT_TRUE(log.TakeError("str.nowhere"));
+}
+
+TEST_F(LintTest, PassesOverWhatIsClippedParkedPairedOrBehindADim) {
+    const Fill cases[] = {[](Node& screen) { AddBar(screen)->Show(1, 2); },
+                          [](Node& screen) { AddPlay(AddBottomBlock(screen)); },
+                          [](Node& screen) {
+                              Node& list = AddScrollList(screen)->content();
+                              for (int row = 0; row < 20; ++row)
+                                  AddPlay(list);
+                              AddText(screen, "str.free").Pin(At::Center, 0, -72);
+                          },
+                          [](Node& screen) {
+                              AddPlay(screen);
+                              AddScreenMask(screen)->setOpacity(0.7f);
+                              AddPlay(screen);
+                          }};
+    for (const Fill& fill : cases)
+        EXPECT_THAT(FindingsOn(fill), IsEmpty());
+}
+
+} // namespace
+} // namespace quillrun

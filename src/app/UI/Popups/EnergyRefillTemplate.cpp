@@ -1,6 +1,6 @@
 #include "app/UI/Kit/Kit.h"
-#include "app/UI/Popups/EnergyRefillController.h"
 #include "app/UI/Main/Header/BlockHeaderController.h"
+#include "app/UI/Popups/EnergyRefillController.h"
 
 namespace quillrun {
 

@@ -17,8 +17,9 @@ void SparklingPopupController::Hide() {
 }
 
 Ref<StarsEffectController> AddPopupSparkles(const PopupFrame& frame) {
-    const auto sparkles = AddSparkles(
-        frame.content, {.activateEmitterOnStart = false, .starsColor = Palette::Yellow, .generationRate = 24});
+    const auto sparkles =
+        AddSparkles(frame.content,
+                    {.activateEmitterOnStart = false, .starsColor = Palette::Yellow, .generationRate = 24});
     sparkles.node().SetAsFirstSibling();
     return sparkles;
 }

@@ -16,7 +16,8 @@ StageDefeatController& StageDefeatTemplate(Node& root, StageDefeatController::Ca
     const auto showcase = AddShowcase(frame.panel);
     AddFlipBook(showcase, "popups/stage/candles", 7).Pin(At::Bottom);
     const auto skull = AddPicture(showcase, Skull).Pin(At::Bottom, 0, 4);
-    view.skull = skull.node().Add<AnimationTriggers>().Define("animate2", *skull, Sprite::Frames(Skull), 14, Cackles);
+    view.skull =
+        skull.node().Add<AnimationTriggers>().Define("animate2", *skull, Sprite::Frames(Skull), 14, Cackles);
     AddHeading(frame.panel, "str.defeat").Tint(Palette::Epic);
     AddParagraph(frame.panel, "str.stage.lost");
     view.replay = AddFilledButton(frame.panel, "Replay", "str.btn.replay").Height(24);

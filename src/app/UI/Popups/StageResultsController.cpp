@@ -170,7 +170,8 @@ void StageResultsController::FinishDotsBar() {
 
 /// The sound loops, so it must also end when a change of state takes the popup away.
 void StageResultsController::StopDotsSound() {
-    if (SoundController* sounds = SoundController::InstanceOrNull(); std::exchange(_dotsSounding, false) && sounds)
+    if (SoundController* sounds = SoundController::InstanceOrNull();
+        std::exchange(_dotsSounding, false) && sounds)
         sounds->StopAudioClip(AudioClip::Named(DotsSound));
 }
 

@@ -1,6 +1,6 @@
+#include "app/Data/DataManager.h"
 #include "app/UI/Kit/Kit.h"
 #include "app/UI/Popups/StageResultsController.h"
-#include "app/Data/DataManager.h"
 #include "engine/UI/AnimationTriggers.h"
 
 namespace quillrun {
@@ -25,9 +25,7 @@ void AddPodium(Node& panel, StageResultsController::View& view) {
     AddPicture(showcase, "popups/stage/ferns").Pin(At::Bottom, 0, 12);
     view.hero = AddCheeringHero(showcase);
     const auto ribbon = AddFrame(showcase, "popups/stage/ribbon").Width(130).Pin(At::Bottom);
-    AddHeading(ribbon, "str.stage.cleared")
-        .Fill({.left = 16, .right = 16, .bottom = 4})
-        .Tint(Color::White());
+    AddHeading(ribbon, "str.stage.cleared").Fill({.left = 16, .right = 16, .bottom = 4}).Tint(Color::White());
     view.stars = AddStarSlots(showcase);
 }
 

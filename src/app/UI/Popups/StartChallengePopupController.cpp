@@ -21,7 +21,8 @@ void StartChallengePopupController::WhenCreated() {
 
 void StartChallengePopupController::PrepareToShow() {
     _view.close->icon()->setAlpha(0);
-    const std::string keys = _type == ChallengeType::Distance ? "challenge.distance." : "challenge.highscore.";
+    const std::string keys =
+        _type == ChallengeType::Distance ? "challenge.distance." : "challenge.highscore.";
     _view.header->setLocalizableKey(keys + "header");
     _view.description->setLocalizableKey(keys + "description");
     SparklingPopupController::PrepareToShow();

@@ -34,11 +34,33 @@ void SeedSave(Driver& driver, Arguments& arguments) {
     cloud.BeginFrame(1);
 }
 
-void PrintSave(Driver& driver, Arguments&) {
+std::string StoredSave(Driver& driver) {
     const std::string key = SaveKey(driver);
-    fmt::print("{}\n", driver.launched()
-                           ? Preferences::current().GetString(key, "null")
-                           : Preferences(driver.platform().dataFolder()).GetString(key, "null"));
+    return driver.launched() ? Preferences::current().GetString(key, "null")
+                             : Preferences(driver.platform().dataFolder()).GetString(key, "null");
+}
+
+void PrintSave(Driver& driver, Arguments&) {
+    fmt::print("{}\n", StoredSave(driver));
+}
+
+/// An object may have further members, and an array further items unless an empty one is expected.
+void ExpectWithin(const JsonValue& actual, const JsonValue& expected, const std::string& path) {
+    const bool alike = actual.kind() == expected.kind();
+    if (alike && expected.kind() == JsonValue::Kind::Object) {
+        for (const auto& [key, value] : expected.members())
+            ExpectWithin(actual[key], value, path + "." + key);
+    } else if (alike && expected.kind() == JsonValue::Kind::Array && !expected.items().empty() &&
+               expected.items().size() <= actual.items().size()) {
+        for (std::size_t i = 0; i < expected.items().size(); ++i)
+            ExpectWithin(actual.items()[i], expected.items()[i], fmt::format("{}[{}]", path, i));
+    } else if (actual.Dump() != expected.Dump()) {
+        throw DriveError(fmt::format("{} is {}", path, actual.Dump()));
+    }
+}
+
+void ExpectSave(Driver& driver, Arguments& arguments) {
+    ExpectWithin(JsonValue::Parse(StoredSave(driver)), JsonValue::Parse(arguments.Rest()), "save");
 }
 
 void Enter(Driver& driver, Arguments&) {
@@ -59,6 +81,8 @@ constexpr Command Table[] = {
     {"seed-save", "JSON", "Stores the player's save, here and in the cloud; only before the first frame",
      SeedSave},
     {"print-save", "", "Prints the stored save as a line of JSON", PrintSave},
+    {"expect-save", "JSON", "Fails unless the stored save holds these values; 'focus off' stores it",
+     ExpectSave},
     {"enter", "", "Taps through the intro and the entry popups to the idle main screen", Enter},
     {"win", "[pad]", "Plays the stored solution of a story or lava stage, by swipes or on the d-pad", Win},
 };

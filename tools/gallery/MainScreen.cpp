@@ -51,7 +51,7 @@ const GalleryArea MainScreen{
          game.Start();
          WinStages(game, game.data().storyStagesCount());
          game.Enter();
-         game.Do("drag 130 180 70 180 0.3");
+         game.Do(RtlMirror::isRtl() ? "drag 70 180 130 180 0.3" : "drag 130 180 70 180 0.3");
      }},
     {"main-map-tutorial",
      [](GalleryGame& game) {

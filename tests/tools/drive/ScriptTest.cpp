@@ -98,6 +98,8 @@ TEST_F(ScriptTest, AFailureNamesItsLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"wait 1\nfly", "s:2: fly: there is no such command (try --help)"},
         {"wait", "s:1: wait: an argument is missing"},
+        {"seed-save {\"a\":[1,{\"b\":2},3],\"c\":4}\nexpect-save {\"a\":[1,{\"b\":5}]}",
+         "s:2: expect-save {\"a\":[1,{\"b\":5}]}: save.a[1].b is 2"},
         {"wait 1s", "s:1: wait 1s: '1s' is not a number"},
         {"wait nan", "s:1: wait nan: 'nan' is out of range"},
         {"wait -1", "s:1: wait -1: a time cannot be negative"},

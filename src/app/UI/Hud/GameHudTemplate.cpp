@@ -33,6 +33,11 @@ Widget<> AddChip(Node& parent) {
     return chip;
 }
 
+/// One of the top row, which is as high as the pause button.
+Widget<> AddTopChip(Node& parent) {
+    return AddChip(parent).Height(Look::TouchSize);
+}
+
 template <class Counter>
 Widget<> AddCounter(Node& parent, std::string_view icon) {
     const Widget<> chip = AddChip(parent).Hidden();
@@ -44,28 +49,30 @@ Widget<> AddCounter(Node& parent, std::string_view icon) {
 void AddCounters(Node& header, View& view) {
     const auto column =
         AddColumn(header, 1).Width(50).Align(At::TopLeft).Pin(At::TopLeft, Edge, -Edge).Mirrored();
-    view.blockCoins = AddChip(column).Hidden();
+    view.blockCoins = AddTopChip(column).Hidden();
     AddCoinsBlock(*view.blockCoins, true);
     view.blockSculls = AddCounter<BlockScullsController>(column, "hud/icons/skull");
     view.blockFlags = AddCounter<BlockFlagsController>(column, "hud/icons/flag");
     view.blockDices = AddCounter<BlockDicesController>(column, "hud/icons/die");
 }
 
-Widget<> AddCentrepiece(Node& header) {
-    return AddColumn(header, 1).Width(60).Align(At::Top).Pin(At::Top, 0, -Edge).Hidden();
+/// The place of what a mode is played for: beside the pause button, since the coins need the other half.
+Widget<> AddGoal(Node& header) {
+    const float inset = Edge + Look::TouchSize + ChipGap;
+    return AddColumn(header, 1).Align(At::TopRight).Pin(At::TopRight, -inset, -Edge).Mirrored().Hidden();
 }
 
 void AddStars(Node& header, View& view) {
-    view.blockStars = AddCentrepiece(header);
-    const auto chip = AddChip(*view.blockStars);
+    view.blockStars = AddGoal(header);
+    const auto chip = AddTopChip(*view.blockStars);
     for (Ref<Image>& star : view.imagesStars)
         star = AddPicture(chip, "hud/icons/star-empty");
 }
 
 Widget<HudScore> AddScore(Node& header) {
-    const auto block = AddCentrepiece(header);
+    const auto block = AddGoal(header);
     HudScore::View view;
-    view.lblScore = AddHeading(AddChip(block).Pad(Padding::Symmetric(4, 0)));
+    view.lblScore = AddHeading(AddTopChip(block));
     const auto details = AddChip(block).Pad(Padding::Symmetric(2, 0));
     const auto multiplier = AddBox(details, 24, 12);
     view.imgMultiplyBg = AddSolid(multiplier, Palette::Yellow);
@@ -76,8 +83,8 @@ Widget<HudScore> AddScore(Node& header) {
 }
 
 Widget<> AddSnakeFood(Node& header) {
-    const auto block = AddCentrepiece(header);
-    const auto eaten = AddChip(block);
+    const auto block = AddGoal(header);
+    const auto eaten = AddTopChip(block);
     const auto food = AddPicture(eaten).Size(12, 12);
     const auto value = AddHeading(eaten);
     const auto best = AddChip(block);
@@ -86,14 +93,14 @@ Widget<> AddSnakeFood(Node& header) {
     return block;
 }
 
-Widget<> AddBossHealth(Node& header) {
-    const auto block = AddCentrepiece(header).Pin(At::Top, 12, -Edge).Mirrored();
-    const auto chip = AddChip(block);
-    AddPicture(chip, "ui/icons/heart").Tint(Palette::Epic);
-    const auto bar = AddBar(chip, {}).Width(48);
-    bar->setColor(Palette::Epic);
-    block->Add<BlockBossHealth>(bar->fill());
-    return block;
+/// In the footer, since the boss himself fills the top of the screen.
+Widget<> AddBossHealth(Node& footer) {
+    const auto chip = AddChip(footer).Pin(At::Bottom, -8, Edge + 3).Mirrored().Hidden();
+    AddPicture(chip, "ui/icons/skull").Tint(Palette::Green);
+    const auto bar = AddBar(chip, {}).Width(46);
+    bar->setColor(Palette::Green);
+    chip->Add<BlockBossHealth>(bar->fill());
+    return chip;
 }
 
 void AddShieldButton(Node& footer, View& view) {
@@ -106,9 +113,11 @@ void AddShieldButton(Node& footer, View& view) {
 Widget<HudPowerups> AddPowerups(Node& footer, Node& content) {
     HudPowerups::View view;
     const auto bars =
-        AddColumn(footer, 1).Width(56).Align(At::BottomRight).Pin(At::BottomRight, -Edge, Edge).Mirrored();
-    for (Ref<PowerupBarController>& bar : view.powerupBars)
+        AddColumn(footer, 3).Width(56).Align(At::BottomRight).Pin(At::BottomRight, -Edge, Edge).Mirrored();
+    for (Ref<PowerupBarController>& bar : view.powerupBars) {
         bar = Instantiate(bars, PowerupBarTemplate);
+ AddFrame(bar->node(), "hud/icons/plate").Fill(-1).node().SetAsFirstSibling();
+}
 
     const auto lane = AddBox(content, 0, 14).Dock(At::Bottom, FooterHeight - 8);
     view.powerupLine = AddSolid(lane, Palette::Yellow).Fill({.top = 6, .bottom = 6});
@@ -140,7 +149,7 @@ Widget<HudGates> AddGates(Node& root) {
 }
 
 Widget<ResumeCountdown> AddResumeCountdown(Node& root) {
-    const auto band = AddFrame(root, "hud/icons/band").Height(32).Dock(At::Top, HeaderHeight).Hidden();
+    const auto band = AddFrame(root, "hud/icons/band").Height(32).Dock(At::Bottom, 2 * FooterHeight).Hidden();
     const auto digit = AddHeading(AddBox(band).Scaled(2));
     return band.node().Add<ResumeCountdown>(*digit);
 }
@@ -158,13 +167,13 @@ GameHudController& GameHudTemplate(Node& root) {
     AddStars(header, view);
     view.blockScore = AddScore(header);
     view.blockSnakeFood = AddSnakeFood(header);
-    view.blockBossHealth = AddBossHealth(header);
     view.btnPause =
-        AddIconButton(header, "Pause", "ui/icons/pause").Pin(At::TopRight, -Edge, -Edge).Mirrored();
+        AddIconButton(header, "Pause", "ui/icons/pause").Size(Look::TouchSize, Look::TouchSize).Pin(At::TopRight, -Edge, -Edge).Mirrored();
 
     const auto footer = AddBox(content, 0, FooterHeight).Named("Footer").Dock(At::Bottom);
     view.footer = footer->Add<SlidingBlock>(FooterHeight);
     AddShieldButton(footer, view);
+    view.blockBossHealth = AddBossHealth(footer);
     view.blockPowerups = AddPowerups(footer, content);
     // In a run the gamepad steers the hero, and has keys of its own for these two.
     view.btnPause->setPriority(-1);

@@ -1,0 +1,156 @@
+#include "app/Events/EventSculls/EventSculls.h"
+#include "app/UI/Hud/GameHudController.h"
+#include "app/UI/Hud/HudBlockLetters.h"
+#include "app/UI/Kit/Effects/PowerupBarController.h"
+#include "core/Constants/Tags.h"
+#include "core/GameObjects/Player/PlayerController.h"
+#include "core/Gameplay/GameplayController.h"
+#include "tests/app/UI/ShellTest.h"
+
+namespace quillrun {
+namespace {
+
+class GameHudTest : public ShellTest {
+protected:
+    void Play(GameState mode) {
+        data().CompleteTutorial();
+        RunFrames(2);
+        shell().ChangeGameState(mode, ChangeScreenAnimation::None);
+        RunSeconds(2);
+    }
+
+    void Fall() {
+        run().ProcessPlayerDeath(Node::Create());
+        ASSERT_TRUE(RunUntil([] { return shell().hasScreenOverlay(); }));
+        Settle();
+    }
+
+    void WaitForHero() {
+        ASSERT_TRUE(RunUntil([] { return hud().touchesEnabled(); }));
+        RunFrames(2);
+    }
+
+    static GameplayController& run() { return *GameplayController::Instance(); }
+    static GameHudController& hud() { return dynamic_cast<GameHudController&>(*shell().activeScreen()); }
+    static Vec2 hero() { return run().playerController().node().position(); }
+    static GameProgressData& progress() { return SavesManager::gameProgress(); }
+};
+
+TEST_F(GameHudTest, AGestureMovesTheHeroInTheNextFrame) {
+    Play(GameState::Story);
+    const Vec2 start = hero();
+    platform.input().TouchDown({100, 100});
+    RunFrames();
+    platform.input().TouchMove({200, 100});
+    RunFrames(2);
+    EXPECT_GT(hero().x, start.x);
+
+    RunSeconds(1);
+    const Vec2 corner = hero();
+    Press(PadButton::Up);
+    EXPECT_GT(hero().y, corner.y);
+}
+
+TEST_F(GameHudTest, TheRunStaysPausedThroughTheCountdown) {
+    Play(GameState::Story);
+    Tap("Pause");
+    Settle();
+    Tap("Resume");
+    Settle();
+    Press(Key::Escape);
+    RunSeconds(1.7f);
+    EXPECT_FALSE(shell().hasScreenOverlay());
+    EXPECT_TRUE(run().gamePaused());
+    RunSeconds(0.3f);
+    EXPECT_FALSE(run().gamePaused());
+    EXPECT_EQ(platform.audio().CountPlayed("ui/timer"), 3);
+}
+
+TEST_F(GameHudTest, AShieldBoughtForTheReviveReachesTheButton) {
+    Play(GameState::Story);
+    progress().coinsCount = 1000;
+    const auto& button = *hud().node().Find("Shield")->Get<ButtonExt>();
+    ASSERT_EQ(button.state(), ButtonExtState::Disabled);
+    Fall();
+    Tap("BuyShield");
+    Tap("Continue");
+    WaitForHero();
+    EXPECT_EQ(button.label()->text(), "1");
+
+    Tap("Shield");
+    EXPECT_TRUE(run().IsPowerupActive(PowerupType::Shield));
+    EXPECT_EQ(button.state(), ButtonExtState::Disabled);
+    run().DeactivatePowerup(PowerupType::Shield, Tags::Spikes);
+    EXPECT_EQ(button.label()->text(), "0");
+}
+
+TEST_F(GameHudTest, ArcadeSellsThreeRevivesAndThenEnds) {
+    Play(GameState::Arcade);
+    progress().coinsCount = 1000;
+    for (const int coinsLeft : {900, 700, 400}) {
+        Fall();
+        Tap("Continue");
+        EXPECT_EQ(data().coinsCount(), coinsLeft);
+        WaitForHero();
+    }
+    run().ProcessPlayerDeath(Node::Create());
+    ASSERT_TRUE(RunUntil([] { return shell().gameState() == GameState::MainMenu; }));
+    EXPECT_EQ(platform.audio().CountPlayed("ui/game_over"), 1);
+    EXPECT_EQ(data().lastGameplayData().result, GameplayResult::Lose);
+}
+
+TEST_F(GameHudTest, SkullsOfAnEarlierRunAreNotCreditedAgainAfterTheLeagueHasEnded) {
+    Play(GameState::Story);
+    run().host().ProcessObjectCollected(Tags::Scull, 3);
+    data().ProcessGameFinish(GameplayResult::Win);
+    ASSERT_EQ(EventSculls::score(), 3);
+
+    platform.clock().Advance(EventSculls::timeLeft() + 1);
+    Play(GameState::Story);
+    ASSERT_TRUE(EventSculls::timeIsOver());
+    data().ProcessGameFinish(GameplayResult::Win);
+    EXPECT_EQ(EventSculls::score(), 3);
+}
+
+TEST_F(GameHudTest, AWonRunCannotBePausedAndLeftAsWell) {
+    Play(GameState::Boss);
+    run().CompleteStage();
+    shell().PauseGame("application_paused");
+    RunFrames(2);
+    EXPECT_FALSE(shell().hasScreenOverlay());
+    EXPECT_TRUE(RunUntil([] { return shell().gameState() == GameState::EventBoss; }));
+}
+
+TEST_F(GameHudTest, TwoPowerupsGetBarsAndARepeatKeepsItsOwn) {
+    using enum PowerupType;
+    Play(GameState::Story);
+    const auto bars = [] { return hud().node().GetAllInChildren<PowerupBarController>().size(); };
+    for (const auto& [powerup, shown] : {std::pair{Magnet, 1u}, {Magnet, 1u}, {Freeze, 2u}, {CoinAddict, 2u}}) {
+        run().ActivatePowerup(powerup);
+        EXPECT_EQ(bars(), shown);
+    }
+    EXPECT_EQ(SavesManager::gameplayData().pwMagnet, 2);
+    EXPECT_TRUE(RunUntil([&] { return bars() == 0; }, 60));
+}
+
+TEST_F(GameHudTest, EachLetterUnlocksOneCellEvenWhenTwoComeAtOnce) {
+    Play(GameState::Story);
+    auto& strip = *hud().node().GetInChildren<HudBlockLetters>(Search::IncludeInactive);
+    const auto shown = [&] {
+        std::string word;
+        for (const Label* cell : strip.node().GetAllInChildren<Label>())
+            word += cell->text();
+        return word;
+    };
+    strip.Initialize("MOON", {});
+    strip.UnlockLetter(u'O', {}, false);
+    RunFrames(2);
+    strip.UnlockLetter(u'N', {}, false);
+    RunSeconds(1.5f);
+    EXPECT_EQ(shown(), "?O?N");
+    RunSeconds(1.5f);
+    EXPECT_FALSE(strip.node().activeSelf());
+}
+
+} // namespace
+} // namespace quillrun

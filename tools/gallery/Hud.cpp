@@ -66,7 +66,8 @@ const GalleryArea Hud{
          TheRun().host().UpdateDistance(1275);
          game.Do("tap Shield");
          TheRun().ActivatePowerup(PowerupType::ScoreBooster);
- game.Do("wait 0.5"); Freeze(game);
+         game.Do("wait 0.5");
+         Freeze(game);
      }},
     {"run-letters",
      [](GalleryGame& game) {
@@ -83,7 +84,7 @@ const GalleryArea Hud{
      [](GalleryGame& game) {
          Pause(game);
          game.Do("tap Resume", "until text 3", "wait 0.2");
- Freeze(game);
+         Freeze(game);
      }},
     {"run-confirm-exit",
      [](GalleryGame& game) {
@@ -106,7 +107,7 @@ const GalleryArea Hud{
          Play(game, GameState::Story);
          game.shell().ShowGameOver({}, [] {});
          game.Do("wait 0.6");
- Freeze(game);
+         Freeze(game);
      }},
 };
 

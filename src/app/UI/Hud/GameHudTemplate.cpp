@@ -116,8 +116,8 @@ Widget<HudPowerups> AddPowerups(Node& footer, Node& content) {
         AddColumn(footer, 3).Width(56).Align(At::BottomRight).Pin(At::BottomRight, -Edge, Edge).Mirrored();
     for (Ref<PowerupBarController>& bar : view.powerupBars) {
         bar = Instantiate(bars, PowerupBarTemplate);
- AddFrame(bar->node(), "hud/icons/plate").Fill(-1).node().SetAsFirstSibling();
-}
+        AddFrame(bar->node(), "hud/icons/plate").Fill(-1).node().SetAsFirstSibling();
+    }
 
     const auto lane = AddBox(content, 0, 14).Dock(At::Bottom, FooterHeight - 8);
     view.powerupLine = AddSolid(lane, Palette::Yellow).Fill({.top = 6, .bottom = 6});
@@ -167,8 +167,10 @@ GameHudController& GameHudTemplate(Node& root) {
     AddStars(header, view);
     view.blockScore = AddScore(header);
     view.blockSnakeFood = AddSnakeFood(header);
-    view.btnPause =
-        AddIconButton(header, "Pause", "ui/icons/pause").Size(Look::TouchSize, Look::TouchSize).Pin(At::TopRight, -Edge, -Edge).Mirrored();
+    view.btnPause = AddIconButton(header, "Pause", "ui/icons/pause")
+                        .Size(Look::TouchSize, Look::TouchSize)
+                        .Pin(At::TopRight, -Edge, -Edge)
+                        .Mirrored();
 
     const auto footer = AddBox(content, 0, FooterHeight).Named("Footer").Dock(At::Bottom);
     view.footer = footer->Add<SlidingBlock>(FooterHeight);

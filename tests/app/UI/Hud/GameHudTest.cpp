@@ -125,7 +125,8 @@ TEST_F(GameHudTest, TwoPowerupsGetBarsAndARepeatKeepsItsOwn) {
     using enum PowerupType;
     Play(GameState::Story);
     const auto bars = [] { return hud().node().GetAllInChildren<PowerupBarController>().size(); };
-    for (const auto& [powerup, shown] : {std::pair{Magnet, 1u}, {Magnet, 1u}, {Freeze, 2u}, {CoinAddict, 2u}}) {
+    for (const auto& [powerup, shown] :
+         {std::pair{Magnet, 1u}, {Magnet, 1u}, {Freeze, 2u}, {CoinAddict, 2u}}) {
         run().ActivatePowerup(powerup);
         EXPECT_EQ(bars(), shown);
     }

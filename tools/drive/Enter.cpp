@@ -6,6 +6,8 @@
 #include "tools/drive/Driver.h"
 #include "tools/drive/Screen.h"
 
+#include <fmt/ranges.h>
+
 namespace quillrun {
 namespace {
 

@@ -11,6 +11,8 @@
 #include "tools/drive/Lint.h"
 #include "tools/drive/Screen.h"
 
+#include <fmt/ranges.h>
+
 namespace quillrun {
 namespace {
 

@@ -5,6 +5,7 @@
 #include "tools/gallery/Gallery.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 namespace quillrun {
 namespace {

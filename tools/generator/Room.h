@@ -4,6 +4,8 @@
 #include "tools/generator/Feature.h"
 #include "tools/prover/GridRules.h"
 
+#include <filesystem>
+
 namespace quillrun {
 
 class RandomStream;

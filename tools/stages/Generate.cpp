@@ -6,6 +6,8 @@
 #include "tools/stages/Commands.h"
 #include "tools/stages/StoryList.h"
 
+#include <fmt/ranges.h>
+
 namespace quillrun {
 
 namespace {

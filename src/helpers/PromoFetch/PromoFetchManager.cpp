@@ -7,6 +7,7 @@
 #include "engine/Storage/Preferences.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <sstream>

@@ -1,6 +1,7 @@
 #include "helpers/Utils/Crypto.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <mbedtls/aes.h>
 #include <mbedtls/base64.h>
 #include <mbedtls/md.h>

@@ -4,6 +4,7 @@
 #include "tools/baker/Sprites/SpriteEdits.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <map>
 

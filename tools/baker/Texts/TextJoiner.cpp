@@ -4,6 +4,8 @@
 #include "helpers/Localization/Csv.h"
 #include "tools/baker/Sources.h"
 
+#include <fmt/ranges.h>
+
 namespace quillrun {
 
 void TextJoiner::Add(std::string_view source, const std::filesystem::path& file) {

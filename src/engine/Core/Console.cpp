@@ -20,7 +20,8 @@ std::string_view Prefix(Severity severity) {
 
 } // namespace
 
-Console::Redirect::Redirect(Sink sink) : _sink(std::move(sink)), _previous(std::exchange(activeSink, &_sink)) {}
+Console::Redirect::Redirect(Sink sink)
+    : _sink(std::move(sink)), _previous(std::exchange(activeSink, &_sink)) {}
 
 Console::Redirect::~Redirect() {
     activeSink = _previous;

@@ -14,7 +14,9 @@ struct Affine {
     /// Scales, then turns counter-clockwise, then moves. Quarter turns are exact.
     static Affine From(Vec2 position, float degrees, Vec2 scale);
 
-    constexpr Vec2 ApplyToDirection(Vec2 direction) const { return xAxis * direction.x + yAxis * direction.y; }
+    constexpr Vec2 ApplyToDirection(Vec2 direction) const {
+        return xAxis * direction.x + yAxis * direction.y;
+    }
     constexpr Vec2 Apply(Vec2 point) const { return ApplyToDirection(point) + origin; }
     /// The smallest upright rectangle around the placed one.
     Rect Bounds(const Rect& rect) const;

@@ -2,7 +2,8 @@
 
 namespace quillrun {
 
-/// Red, green, blue and opacity, each from 0 to 1. The default is opaque white, the tint that changes nothing.
+/// Red, green, blue and opacity, each from 0 to 1. The default is opaque white, the tint that changes
+/// nothing.
 struct Color {
     float r = 1;
     float g = 1;

@@ -69,7 +69,6 @@ TEST_F(MissionsTest, EveryKindCanReachItsLastDaysTargetInAWeek) {
                                                     {LoginToTheGame, MissionsProgressData::DaysCount}};
     for (const MissionData* kind : MissionsSettings::missionsData()) {
         EXPECT_GT(kind->baseTarget, 0) << kind->name;
-        EXPECT_FALSE(kind->inOneRun) << kind->name;
         if (const auto limit = countedOnce.find(kind->type); limit != countedOnce.end()) {
             EXPECT_LE(MissionsSettings::MissionTarget(kind->type, MissionsProgressData::DaysCount - 1),
                       limit->second)

@@ -168,6 +168,23 @@ TEST_F(ShippedEventSettings, TheStageListsAreLongEnough) {
     EXPECT_GE(stages.stagesCount(), EventLavaSettings::Instance().stagesCount);
 }
 
+TEST_F(ShippedEventSettings, TheFlagRaceLeavesThePlayerHalfADay) {
+    const EventInfo& calendar = EventRaceSettings::Instance().eventInfo;
+    EventRace::Initialize(calendar);
+    int earlyFinishes = 0;
+    for (int race = 0; race < 100; ++race) {
+        SetTime(calendar.timestamp + race * calendar.period() + 60);
+        EventRace::Complete();
+        EventRace::StartNewEvent();
+        ASSERT_TRUE(EventRace::inProgress());
+        EventRace::StartRace();
+        Skip(12 * Hour);
+        EventRace::UpdateState();
+        earlyFinishes += EventRace::finished();
+    }
+    EXPECT_LE(earlyFinishes, 5);
+}
+
 TEST_F(ShippedEventSettings, TheBoardIsSoundAndTakesADaysDice) {
     const EventRoadSettings& road = EventRoadSettings::Instance();
     ASSERT_GT(road.stepsCount(), 0);

@@ -1,12 +1,16 @@
 #include "app/UI/Shell/GameStateController.h"
 
 #include "app/Data/DataManager.h"
+#include "app/UI/Rewards/PopupIdleIncomeController.h"
+#include "app/UI/Rewards/PopupNoCoinsController.h"
+#include "app/UI/Rewards/PopupPiggyBankController.h"
 #include "app/UI/Shell/AwaitsScreen.h"
 
 namespace quillrun {
 
-Ref<Node> GameStateController::ShowShop(Reason reason, int tabIndex) {
-    return AwaitsScreen("PopupNoCoins", reason, tabIndex);
+/// Nothing is sold in this edition, so the shop's door leads to the advice on earning coins.
+Ref<Node> GameStateController::ShowShop(Reason reason, int /*tabIndex*/) {
+    return InstantiatePopup(PopupNoCoinsTemplate, reason);
 }
 
 Ref<Node> GameStateController::ShowNoCoinsPopup() {
@@ -14,11 +18,11 @@ Ref<Node> GameStateController::ShowNoCoinsPopup() {
 }
 
 Ref<Node> GameStateController::ShowPiggyBank(Reason reason) {
-    return AwaitsScreen("PopupPiggyBank", reason);
+    return InstantiatePopup(PopupPiggyBankTemplate, reason);
 }
 
 Ref<Node> GameStateController::ShowIdleIncome(Reason reason) {
-    return AwaitsScreen("PopupIdleIncome", reason);
+    return InstantiatePopup(PopupIdleIncomeTemplate, reason);
 }
 
 Ref<Node> GameStateController::ShowLocalOffer(std::string_view placement, Reason reason) {

@@ -1,0 +1,95 @@
+#include "app/UI/Kit/ProgressBar.h"
+#include "app/UI/Rewards/PopupIdleIncomeController.h"
+#include "app/UI/Rewards/PopupNoCoinsController.h"
+#include "app/UI/Rewards/PopupPiggyBankController.h"
+#include "helpers/TimeManager/QvTimeManager.h"
+#include "tests/app/UI/ShellTest.h"
+
+namespace quillrun {
+namespace {
+
+class EconomyPopupsTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        SavesManager::gameProgress().tutorialComplete = true;
+    }
+
+    void Open(const std::function<void()>& open) {
+        open();
+        Settle();
+        RunSeconds(0.5f);
+        ASSERT_TRUE(shell().hasScreenOverlay());
+    }
+
+    static Node& Popup() { return *shell().topPopup(); }
+    static bool Shows(std::string_view name) {
+        const Node* node = Popup().Find(name);
+        return node && node->active();
+    }
+    static ButtonExt& Button(std::string_view name) { return *Popup().Find(name)->Get<ButtonExt>(); }
+    static int Coins() { return SavesManager::gameProgress().coinsCount; }
+};
+
+TEST_F(EconomyPopupsTest, APiggyBankShowsItsShareUntilFullAndThenPaysOnce) {
+    SavesManager::gameProgress().piggyCoinsTarget = 2500;
+    Open([] { shell().ShowPiggyBank("btn_piggy_pressed"); });
+    EXPECT_FALSE(Shows("Collect"));
+    EXPECT_EQ(Popup().GetInChildren<ProgressBar>()->back().text(), "50.0%");
+    Press(Key::Escape);
+    ASSERT_TRUE(RunUntil([] { return !shell().hasScreenOverlay(); }));
+
+    // What runs brought beyond the top is not paid.
+    SavesManager::gameProgress().piggyCoinsTarget = 6000;
+    const int before = Coins();
+    Open([] { shell().ShowPiggyBank("btn_piggy_pressed"); });
+    ASSERT_TRUE(Shows("Collect"));
+    const Ref<Node> popup = shell().topPopup();
+    ButtonExt& collect = Button("Collect");
+    collect.onClick().Raise();
+    collect.onClick().Raise();
+    ASSERT_TRUE(RunUntil([&] { return !popup; }));
+    EXPECT_EQ(Coins(), before + data().piggyCoinsMax());
+    EXPECT_EQ(data().piggyCoins(), 0);
+}
+
+TEST_F(EconomyPopupsTest, IdleIncomeWaitsForItsFirstCoinsAndFillsToItsMaximum) {
+    IdleIncomeState& idle = SavesManager::gameProgress().idleIncome;
+    const int minimum = data().idleIncomeTimeMin();
+    Open([] { shell().ShowIdleIncome("btn_idle_pressed"); });
+    // Halfway through a second, so that the next frames stay in it.
+    platform.clock().setUtcNow(std::floor(platform.clock().utcNow()) + 0.5);
+    idle.ResetState(QvTimeManager::UnixUtcNow() - minimum);
+    RunFrames(2);
+    EXPECT_EQ(Button("Claim").state(), ButtonExtState::Disabled) << "rewards need strictly more time";
+    EXPECT_FALSE(Shows("Reward"));
+
+    platform.clock().setUtcNow(platform.clock().utcNow() + 1);
+    RunFrames(2);
+    EXPECT_EQ(Button("Claim").state(), ButtonExtState::Normal);
+    ASSERT_TRUE(Shows("Reward"));
+    EXPECT_EQ(Popup().Find("Reward")->GetInChildren<TextLocalizable>()->text(),
+              "+" + std::to_string(data().idleIncomeRate() * (minimum + 1) / 3600));
+
+    const int before = Coins();
+    const int earned = data().idleCoinsValue();
+    const Ref<Node> popup = shell().topPopup();
+    Tap("Claim");
+    ASSERT_TRUE(RunUntil([&] { return !popup; }));
+    EXPECT_EQ(Coins(), before + earned);
+
+    idle.ResetState(QvTimeManager::UnixUtcNow() - data().idleIncomeTimeMax() - 100);
+    Open([] { shell().ShowIdleIncome("btn_idle_pressed"); });
+    EXPECT_EQ(Popup().GetInChildren<ProgressBar>()->fillAmount(), 1);
+    EXPECT_EQ(Popup().GetInChildren<ProgressBar>()->back().text(), "MAX");
+}
+
+TEST_F(EconomyPopupsTest, TheShopsDoorLeadsToTheAdviceOnEarningCoins) {
+    Open([] { shell().ShowShop("deep_link_activated", 2); });
+    EXPECT_TRUE(Popup().Get<PopupNoCoinsController>());
+    Tap("Confirm");
+    EXPECT_TRUE(RunUntil([] { return !shell().hasScreenOverlay(); }));
+}
+
+} // namespace
+} // namespace quillrun

@@ -34,6 +34,13 @@ const GalleryArea Rewards{
     {"economy-idle-income-early", [](GalleryGame& game) { ShowIdleIncome(game, 240); }},
     {"economy-idle-income", [](GalleryGame& game) { ShowIdleIncome(game, 5 * 3600); }},
     {"economy-idle-income-full", [](GalleryGame& game) { ShowIdleIncome(game, 30 * 3600); }},
+    {"economy-special-offer",
+     [](GalleryGame& game) {
+         game.Enter();
+         game.data().setLocalOfferIndex(1);
+         game.data().setLocalOfferTimestamp(QvTimeManager::UnixUtcNow() - 600);
+         game.shell().ShowLocalOffer("shop", "btn_pressed");
+     }},
     {"economy-no-coins",
      [](GalleryGame& game) {
          game.Enter();

@@ -4,6 +4,7 @@
 #include "app/UI/Rewards/PopupIdleIncomeController.h"
 #include "app/UI/Rewards/PopupNoCoinsController.h"
 #include "app/UI/Rewards/PopupPiggyBankController.h"
+#include "app/UI/Rewards/SpecialOfferController.h"
 #include "app/UI/Shell/AwaitsScreen.h"
 
 namespace quillrun {
@@ -30,7 +31,7 @@ Ref<Node> GameStateController::ShowLocalOffer(std::string_view placement, Reason
     data.UpdateLocalOfferState();
     if (!data.localOfferEnabled())
         return nullptr;
-    return AwaitsScreen("SpecialOffer", reason, placement);
+    return InstantiatePopup(SpecialOfferTemplate, reason, placement);
 }
 
 Ref<Node> GameStateController::ShowOfferPopup(Reason reason, ProductId productId, int discountLevel) {

@@ -84,6 +84,17 @@ TEST_F(EconomyPopupsTest, IdleIncomeWaitsForItsFirstCoinsAndFillsToItsMaximum) {
     EXPECT_EQ(Popup().GetInChildren<ProgressBar>()->back().text(), "MAX");
 }
 
+TEST_F(EconomyPopupsTest, TheSpecialOfferOpensOnlyWhileItRunsAndGoesWhenItIsWithdrawn) {
+    data().setLocalOfferTimestamp(QvTimeManager::UnixUtcNow() + 600);
+    EXPECT_FALSE(shell().ShowLocalOffer("shop", "btn_pressed"));
+
+    data().setLocalOfferTimestamp(QvTimeManager::UnixUtcNow() - 600);
+    Open([] { shell().ShowLocalOffer("shop", "btn_pressed"); });
+    EXPECT_EQ(Button("Price").state(), ButtonExtState::Disabled) << "nothing is sold";
+    data().DisableLocalOffer();
+    EXPECT_TRUE(RunUntil([] { return !shell().hasScreenOverlay(); }));
+}
+
 TEST_F(EconomyPopupsTest, TheShopsDoorLeadsToTheAdviceOnEarningCoins) {
     Open([] { shell().ShowShop("deep_link_activated", 2); });
     EXPECT_TRUE(Popup().Get<PopupNoCoinsController>());

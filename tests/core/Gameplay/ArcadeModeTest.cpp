@@ -63,6 +63,15 @@ TEST_F(ArcadeModeTest, AFlightIsNoDistanceAndEndsInANewZoneAtAnyFrameRate) {
     }
 }
 
+TEST_F(ArcadeModeTest, TheDistanceIsTheNearestWholeTile) {
+    RunHarness harness(GameplayType::Arcade, "");
+    for (const auto& [height, tiles] : {std::pair(0.25f, 2), std::pair(0.31f, 3), std::pair(1.0f, 8)}) {
+        harness.hero().node().setPosition({0, height});
+        harness.RunFrames();
+        EXPECT_EQ(harness.distance(), tiles) << height;
+    }
+}
+
 TEST_F(ArcadeModeTest, TheGraveStandsWhereTheBestDistanceIsReached) {
     constexpr int Best = 150;
     RunHarness harness(GameplayType::Arcade, "", {.prevDistance = Best});

@@ -3,6 +3,7 @@
 #include "core/GameObjects/GameSuperObject.h"
 #include "core/GameObjects/Player/PlayerController.h"
 #include "core/GameObjectsPool/GameObjectsPool.h"
+#include "core/StagesGenerator/Construction/StageConstructor.h"
 #include "core/Gameplay/LavaController.h"
 #include "core/Gameplay/RunMaterials.h"
 #include "core/StagesGenerator/StageText.h"
@@ -188,6 +189,29 @@ TEST_F(RunTest, ADashShowsInTheNextFrameMovesEvenlyAndStopsExactly) {
     harness.Settle();
     EXPECT_FLOAT_EQ(harness.hero().position().x, 9 * TileSize);
     EXPECT_EQ(harness.hero().node().rotation(), 90);
+}
+
+TEST_F(RunTest, TheCameraFollowsTheHeroOrKeepsToTheStagesCentre) {
+    struct Case {
+        GameplayType mode;
+        const char* grid;
+        bool follows;
+    };
+    const Case cases[] = {{Story, "#########|#S------#|#########", true},
+                          {Lava, "#########|#------S#|#########", true},
+                          {Color, "#########|#:::::::#|#########", false},
+                          {Gems, "#########|#S-----G#|#########", false},
+                          {Snake, "#########|#-------#|#-------#|#########", false}};
+    for (const auto& [mode, grid, follows] : cases) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        RunHarness harness(mode, Grid(grid));
+        harness.Play("0.5 r 2");
+        const Vec2 aim = follows ? harness.hero().position() : harness.run().constructor().stageCenter();
+        EXPECT_NEAR(Distance(harness.run().camera().position(), aim), 0, 1e-3f);
+        if (follows) {
+            EXPECT_GT(std::abs(aim.x - harness.run().constructor().stageCenter().x), 3 * TileSize);
+        }
+    }
 }
 
 TEST_F(RunTest, ALayerIsLaidOverTheMazeIfItExists) {

@@ -54,7 +54,7 @@ void LargestStoryStage(benchmark::State& state) {
     for (int i = 0; i < stages.stagesCount(); ++i) {
         const StageInfo stage = stages.StageInfo(i);
         const bool larger = largest < 0 || stage.width * stage.height > stages.StageInfo(largest).width *
-                                                                             stages.StageInfo(largest).height;
+                                                                            stages.StageInfo(largest).height;
         if (larger && solutions.Find(i + 1))
             largest = i;
     }

@@ -98,7 +98,8 @@ std::string SwipeAtRandom(int seed) {
     const auto inside = [&](Vec2i cell) {
         return cell.x > 0 && cell.y > 0 && cell.x < arena.width - 1 && cell.y < arena.height - 1;
     };
-    constexpr std::pair<char, Vec2i> Swipes[] = {{'u', {0, 1}}, {'d', {0, -1}}, {'l', {-1, 0}}, {'r', {1, 0}}};
+    constexpr std::pair<char, Vec2i> Swipes[] = {
+        {'u', {0, 1}}, {'d', {0, -1}}, {'l', {-1, 0}}, {'r', {1, 0}}};
     RunHarness harness(GameplayType::Snake, arena, {.seed = seed});
     RandomStream player(seed);
     Vec2i heading{0, 1};

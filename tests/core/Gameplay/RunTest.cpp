@@ -274,6 +274,9 @@ TEST_F(RunTest, BeatsKeepTheirTimesAndFreezeStopsAllButTheRotors) {
 TEST_F(RunTest, HoweverARunEndsItLeavesNothingBehind) {
     for (const bool byHost : {true, false}) {
         RunHarness harness(Story, Grid("######|#S,,,#|######"));
+        Component& host = Node::Create().Add<Component>();
+        bool hostsTweenEnded = false;
+        Tweens::Timer(host, 0.5f).OnComplete([&] { hostsTweenEnded = true; });
         harness.Play("freeze shield r 0.03 pause");
         if (byHost)
             harness.run().Destroy();
@@ -283,7 +286,8 @@ TEST_F(RunTest, HoweverARunEndsItLeavesNothingBehind) {
         EXPECT_THAT(GameObjectsPool::Instance().objectsOutsidePool(), testing::IsEmpty());
         EXPECT_EQ(RunMaterials::current().enemies.GetColor(Material::Tint),
                   GameplayConstants::Instance().greenColor);
-        RunFrames(2);
+        RunSeconds(0.5f);
+        EXPECT_TRUE(hostsTweenEnded) << "the pause has ended with the run";
         EXPECT_EQ(Tweens::count(), 0);
         EXPECT_EQ(Camera::main()->backgroundColor(), quillrun::Color::Black());
     }

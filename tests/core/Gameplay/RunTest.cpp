@@ -237,6 +237,17 @@ TEST_F(RunTest, AReviveSinksTheLavaBelowTheCheckpoint) {
     EXPECT_THAT(harness.Summary(), EndsWith("defeat spikes, revive"));
 }
 
+TEST_F(RunTest, AReviveEndsAPauseAndAllThatItHeld) {
+    RunHarness harness(Story, Grid("#####|#S--x|#####"));
+    Component& host = Node::Create().Add<Component>();
+    bool ended = false;
+    Tweens::Timer(host, 0.5f).OnComplete([&] { ended = true; });
+    harness.Play("R pause");
+    harness.Play("revive 0.5");
+    EXPECT_FALSE(harness.run().gamePaused());
+    EXPECT_TRUE(ended);
+}
+
 TEST_F(RunTest, LavaTurnsAShieldedDashBackWhereItIs) {
     RunHarness harness(Story, Grid("lava 1|##################|#S---------------#|##################"));
     harness.Play("shield r 0.2");

@@ -72,7 +72,8 @@ void GameplayController::ResurrectPlayer() {
         throw std::logic_error("A Snake run has no revive");
     if (std::exchange(_reviving, true))
         return;
-    _gameplayPaused = false;
+    if (_gameplayPaused)
+        SetPause(false);
     DoTrapsDeactivate.Raise();
     _mode->OnReviving();
     ClearHazardsAfterDeath();

@@ -196,6 +196,9 @@ void GameplayController::End() {
         _mode->KillOwnTweens();
     _screen->Stop();
     RunMaterials::current().Reset();
+    // A pause holds every tween of the game, also those of the host and of what outlives the run.
+    if (std::exchange(_gameplayPaused, false))
+        Tweens::PlayAll();
     *PresentRun = nullptr;
 }
 

@@ -12,7 +12,7 @@ namespace {
 /// How far below the hero it sinks, and how far it may ever fall behind.
 constexpr float SinkDepth = 1.26f;
 constexpr float GreatestDepth = 2.04f;
-constexpr float SinkSpeed = 3;
+constexpr float LavaSpeedInverted = 3;
 /// Within this distance of the hero it slows down, to half its speed.
 constexpr float MercyDistance = 3 * TileSize;
 /// The speed tends to the first, and closes the gap by about two thirds in the second.
@@ -40,43 +40,44 @@ LavaController& LavaController::Template(Node& root, GameplayController& run) {
 }
 
 void LavaController::SetSpeeds(float initial, float maximum) {
-    _speed = initial;
-    _speedMax = maximum;
+    _lavaSpeed = initial;
+    _lavaSpeedMax = maximum;
     node().SetActive(initial > 0);
 }
 
 bool LavaController::Reaches(float heroY) const {
-    return node().activeSelf() && _level > heroY - TileHalfSize;
+    return node().activeSelf() && _lavaOffsetY > heroY - TileHalfSize;
 }
 
 void LavaController::UpdateLava(float dt) {
     if (!node().activeSelf())
         return;
     const float heroY = _run->playerController().position().y;
-    if (_sinking)
-        _sinking =
+    if (_lavaInvert)
+        _lavaInvert =
             !SinkTowards(heroY - (_run->mode().generatingBonusSections() ? GreatestDepth : SinkDepth), dt);
-    else if (_rising)
+    else if (_lavaActive)
         Rise(heroY, dt);
 
     // It keeps under the camera by whole pictures, so that its pattern stands still in the world.
-    node().setLocalPosition({std::round(_run->camera().position().x / PictureSide) * PictureSide, _level});
+    node().setLocalPosition(
+        {std::round(_run->camera().position().x / PictureSide) * PictureSide, _lavaOffsetY});
     _surfaceFrames.Loop(*_surface, dt);
     _deepFrames.Loop(*_deep, dt);
 }
 
 void LavaController::Rise(float heroY, float dt) {
     if (!_run->isFrozen())
-        _level += std::min(((heroY - _level) / MercyDistance + 1) / 2, 1.0f) * _speed * dt;
-    if (_speed < _speedMax)
-        _speed = std::min(_speed + (LimitSpeed - _speed) / SpeedUpSeconds * dt, _speedMax);
-    _level = std::max(_level, heroY - GreatestDepth);
+        _lavaOffsetY += std::min(((heroY - _lavaOffsetY) / MercyDistance + 1) / 2, 1.0f) * _lavaSpeed * dt;
+    if (_lavaSpeed < _lavaSpeedMax)
+        _lavaSpeed = std::min(_lavaSpeed + (LimitSpeed - _lavaSpeed) / SpeedUpSeconds * dt, _lavaSpeedMax);
+    _lavaOffsetY = std::max(_lavaOffsetY, heroY - GreatestDepth);
 }
 
 bool LavaController::SinkTowards(float target, float dt) {
-    if (_level > target)
-        _level = std::max(_level - SinkSpeed * dt, target);
-    return _level <= target;
+    if (_lavaOffsetY > target)
+        _lavaOffsetY = std::max(_lavaOffsetY - LavaSpeedInverted * dt, target);
+    return _lavaOffsetY <= target;
 }
 
 Routine LavaController::SinkBelow(float y) {

@@ -15,13 +15,13 @@ public:
     /// In world units a second. The speed creeps up from the first to the second; without speed there is no
     /// lava.
     void SetSpeeds(float initial, float maximum);
-    float level() const { return _level; }
-    float speed() const { return _speed; }
+    float level() const { return _lavaOffsetY; }
+    float speed() const { return _lavaSpeed; }
     bool Reaches(float heroY) const;
 
-    void setRising(bool rising) { _rising = rising; }
+    void setRising(bool rising) { _lavaActive = rising; }
     /// Sinks it to well below the hero, whether or not it was rising.
-    void InvertLava() { _sinking = true; }
+    void InvertLava() { _lavaInvert = true; }
     /// Sinks it to well below a height, even while the run is paused.
     Routine SinkBelow(float y);
     void UpdateLava(float dt);
@@ -38,11 +38,11 @@ private:
     Ref<SpriteRenderer> _deep;
     FlipBook _surfaceFrames{"run/lava/surface", 8};
     FlipBook _deepFrames{"run/lava/deep", 8};
-    float _level = StartLevel;
-    float _speed = 0;
-    float _speedMax = 0;
-    bool _rising = false;
-    bool _sinking = false;
+    float _lavaOffsetY = StartLevel;
+    float _lavaSpeed = 0;
+    float _lavaSpeedMax = 0;
+    bool _lavaActive = false;
+    bool _lavaInvert = false;
 };
 
 } // namespace quillrun

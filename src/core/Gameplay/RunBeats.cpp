@@ -6,8 +6,8 @@ namespace quillrun {
 
 namespace {
 
-constexpr float CannonsCycle = 1;
-constexpr float FishesCycle = 2;
+constexpr float ShotCycleCannons = 1;
+constexpr float ShotCycleFishes = 2;
 constexpr float RotorCycle = 2;
 constexpr float FishesOutDelay = 0.7f;
 
@@ -26,9 +26,9 @@ RunBeats::RunBeats(GameplayController& run) : _run(run) {}
 
 // Rotors turn between two shots of the cannons that they carry.
 void RunBeats::Restart() {
-    _cannonsTimer = CannonsCycle;
-    _fishesTimer = FishesCycle;
-    _rotorTimer = RotorCycle - CannonsCycle / 2;
+    _shotTimerCannons = ShotCycleCannons;
+    _shotTimerFishes = ShotCycleFishes;
+    _rotorTimer = RotorCycle - ShotCycleCannons / 2;
 }
 
 void RunBeats::Update(float dt) {
@@ -36,23 +36,23 @@ void RunBeats::Update(float dt) {
         GameplayController::DoRotorRotation.Raise();
     if (!_run->enemiesActivated() || _run->isFrozen())
         return;
-    if (Beats(_cannonsTimer, CannonsCycle, dt) && GameplayController::DoCannonsShot.hasSubscribers())
+    if (Beats(_shotTimerCannons, ShotCycleCannons, dt) && GameplayController::DoCannonsShot.hasSubscribers())
         FireCannons();
-    if (Beats(_fishesTimer, FishesCycle, dt) && GameplayController::DoFishesShot.hasSubscribers())
+    if (Beats(_shotTimerFishes, ShotCycleFishes, dt) && GameplayController::DoFishesShot.hasSubscribers())
         FireFishes();
 }
 
 void RunBeats::FireCannons() {
-    _cannonsVolume = 0;
+    _shotCannonVolume = 0;
     GameplayController::DoCannonsShot.Raise();
-    _run->PlayAudioClip("run/cannon_shot", _cannonsVolume);
+    _run->PlayAudioClip("run/cannon_shot", _shotCannonVolume);
 }
 
 void RunBeats::FireFishes() {
-    _fishesVolume = 0;
+    _shotFishesVolume = 0;
     GameplayController::DoFishesShot.Raise();
-    _run->PlayAudioClip("run/fish_in", _fishesVolume);
-    After(FishesOutDelay, [this] { _run->PlayAudioClip("run/fish_out", _fishesVolume); });
+    _run->PlayAudioClip("run/fish_in", _shotFishesVolume);
+    After(FishesOutDelay, [this] { _run->PlayAudioClip("run/fish_out", _shotFishesVolume); });
 }
 
 } // namespace quillrun

@@ -15,8 +15,8 @@ public:
     void Update(float dt);
 
     /// Each shooter reports how loud it is to the hero. A beat sounds once, as loud as the loudest.
-    void UpdateCannonsVolume(float volume) { _cannonsVolume = std::max(_cannonsVolume, volume); }
-    void UpdateFishesVolume(float volume) { _fishesVolume = std::max(_fishesVolume, volume); }
+    void UpdateCannonsVolume(float volume) { _shotCannonVolume = std::max(_shotCannonVolume, volume); }
+    void UpdateFishesVolume(float volume) { _shotFishesVolume = std::max(_shotFishesVolume, volume); }
 
 private:
     void FireCannons();
@@ -24,10 +24,10 @@ private:
 
     Ref<GameplayController> _run;
     float _rotorTimer = 0;
-    float _cannonsTimer = 0;
-    float _fishesTimer = 0;
-    float _cannonsVolume = 1;
-    float _fishesVolume = 1;
+    float _shotTimerCannons = 0;
+    float _shotTimerFishes = 0;
+    float _shotCannonVolume = 1;
+    float _shotFishesVolume = 1;
 };
 
 } // namespace quillrun

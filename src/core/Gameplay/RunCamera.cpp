@@ -38,36 +38,37 @@ void RunCamera::Follow(Vec2 target) {
 }
 
 void RunCamera::Climb(float targetY) {
-    _tightness = std::min(_tightness + Time::Step, 1.0f);
-    setPosition(
-        {NextX(), LerpClamped(position().y, targetY, Lerp(LoosestFollow, 1.0f, _tightness * _tightness))});
+    _cameraLerpSpeed = std::min(_cameraLerpSpeed + Time::Step, 1.0f);
+    setPosition({NextX(), LerpClamped(position().y, targetY,
+                                      Lerp(LoosestFollow, 1.0f, _cameraLerpSpeed * _cameraLerpSpeed))});
 }
 
 void RunCamera::Lead(float heroY, bool running) {
-    _lead = std::clamp(_lead + (running ? Time::Step : -2 * Time::Step), 0.0f, LongestLead);
-    setPosition({NextX(), heroY + _lead});
+    _alignCameraOffsetY =
+        std::clamp(_alignCameraOffsetY + (running ? Time::Step : -2 * Time::Step), 0.0f, LongestLead);
+    setPosition({NextX(), heroY + _alignCameraOffsetY});
 }
 
 void RunCamera::SlideTo(float columnX) {
-    _columnX = columnX;
-    _slideSpeed = SlideStartSpeed;
-    _lead = 0;
+    _alignCameraXTarget = columnX;
+    _alignCameraXSpeed = SlideStartSpeed;
+    _alignCameraOffsetY = 0;
 }
 
 float RunCamera::NextX() {
     const float x = position().x;
-    if (_slideSpeed == 0)
-        return Lerp(x, _columnX, ColumnRate * Time::Step);
-    _slideSpeed = std::min(_slideSpeed + SlideAcceleration * Time::Step, SlideTopSpeed);
-    const float travel = _slideSpeed * Time::Step;
-    if (travel < std::abs(_columnX - x))
-        return x + std::copysign(travel, _columnX - x);
-    _slideSpeed = 0;
-    return _columnX;
+    if (_alignCameraXSpeed == 0)
+        return Lerp(x, _alignCameraXTarget, ColumnRate * Time::Step);
+    _alignCameraXSpeed = std::min(_alignCameraXSpeed + SlideAcceleration * Time::Step, SlideTopSpeed);
+    const float travel = _alignCameraXSpeed * Time::Step;
+    if (travel < std::abs(_alignCameraXTarget - x))
+        return x + std::copysign(travel, _alignCameraXTarget - x);
+    _alignCameraXSpeed = 0;
+    return _alignCameraXTarget;
 }
 
 void RunCamera::ShakeGameWithDirection(Vec2 direction) {
-    _tightness = 0;
+    _cameraLerpSpeed = 0;
     setPosition(position() - direction * Jolt);
 }
 

@@ -27,7 +27,7 @@ public:
     void Lead(float heroY, bool running);
     /// Starts a slide to another column.
     void SlideTo(float columnX);
-    float columnX() const { return _columnX; }
+    float columnX() const { return _alignCameraXTarget; }
 
     /// The jolt of a landing.
     void ShakeGameWithDirection(Vec2 direction);
@@ -36,12 +36,12 @@ private:
     float NextX();
 
     Ref<Camera> _camera;
-    float _columnX = 0;
+    float _alignCameraXTarget = 0;
     /// 0 unless a slide is under way.
-    float _slideSpeed = 0;
-    float _lead = 0;
+    float _alignCameraXSpeed = 0;
+    float _alignCameraOffsetY = 0;
     /// From 0 at a landing to 1 a second later.
-    float _tightness = 0;
+    float _cameraLerpSpeed = 0;
 };
 
 } // namespace quillrun

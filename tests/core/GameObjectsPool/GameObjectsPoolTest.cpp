@@ -50,6 +50,21 @@ TEST_F(GameObjectsPoolTest, StraysAreTakenBackUnlessTheRunIsPaused) {
     EXPECT_FALSE(near.removed());
 }
 
+TEST_F(GameObjectsPoolTest, AnObjectAheadByLessThanATileHasCollided) {
+    struct Probe final : GameSuperObject {
+        using GameSuperObject::CollidedWithTransformAndDirection;
+    };
+    const Probe& probe = Node::Create().Add<Probe>();
+    Node& other = Node::Create();
+    const std::tuple<float, float, bool> cases[] = {
+        {0.11f, 0, true}, {0.13f, 0, false}, {0.05f, 0.06f, true}, {0.06f, 0.06f, false}};
+    for (const auto& [ahead, reduce, collided] : cases) {
+        other.setPosition({ahead, 0});
+        EXPECT_EQ(probe.CollidedWithTransformAndDirection(other, Direction::Right, reduce), collided)
+            << ahead << " " << reduce;
+    }
+}
+
 TEST_F(GameObjectsPoolTest, AnEffectEndsWithItsFramesOrItsTime) {
     const auto timedPrefab =
         SpriteEffect::Define("timed", {.picture = "run/effects/coin-pick", .destroyTimeAfterStart = 1});

@@ -2,6 +2,7 @@
 
 #include "core/Constants/PhysicsLayer.h"
 #include "core/Constants/Tags.h"
+#include "core/GameObjects/Pickups/DotController.h"
 #include "core/GameObjects/Snakes/SnakeHeadController.h"
 #include "core/GameObjects/Walls/WallController.h"
 #include "core/Gameplay/Endless/WallSnakeRows.h"
@@ -61,6 +62,25 @@ TEST_F(ArcadeModeTest, AFlightIsNoDistanceAndEndsInANewZoneAtAnyFrameRate) {
         EXPECT_NE(harness.run().wallsColor(), firstColor);
         EXPECT_EQ(harness.run().modeAs<ArcadeMode>()->currentZone(), 1);
     }
+}
+
+TEST_F(ArcadeModeTest, TheDistanceIsTheNearestWholeTile) {
+    RunHarness harness(GameplayType::Arcade, "");
+    for (const auto& [height, tiles] : {std::pair(0.25f, 2), std::pair(0.31f, 3), std::pair(1.0f, 8)}) {
+        harness.hero().node().setPosition({0, height});
+        harness.RunFrames();
+        EXPECT_EQ(harness.distance(), tiles) << height;
+    }
+}
+
+TEST_F(ArcadeModeTest, WhatLiesSixUnitsBelowTheHeroIsDroppedAtTheNextStep) {
+    RunHarness harness(GameplayType::Arcade, "");
+    const Vec2 hero = harness.hero().position();
+    const DotController& kept = DotPrefab.Spawn(harness.run().node(), hero - Vec2{0, 5.9f});
+    const DotController& dropped = DotPrefab.Spawn(harness.run().node(), hero - Vec2{0, 6.1f});
+    harness.RunFrames();
+    EXPECT_TRUE(dropped.removed());
+    EXPECT_FALSE(kept.removed());
 }
 
 TEST_F(ArcadeModeTest, TheGraveStandsWhereTheBestDistanceIsReached) {

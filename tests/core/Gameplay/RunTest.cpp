@@ -5,6 +5,7 @@
 #include "core/GameObjectsPool/GameObjectsPool.h"
 #include "core/Gameplay/LavaController.h"
 #include "core/Gameplay/RunMaterials.h"
+#include "core/StagesGenerator/Construction/StageConstructor.h"
 #include "core/StagesGenerator/StageText.h"
 #include "engine/Core/Random.h"
 #include "engine/Physics/Physics.h"
@@ -78,6 +79,18 @@ TEST_F(RunTest, GridsAndMovesGiveTheirReports) {
          "R",
          {3, 1},
          "activate, start, collected scull, collected dot, collected dice, collected dot"},
+        {"flags and picks",
+         Story,
+         "tile h Flag|tile j Pick|#####|#Shj#|#####",
+         "R",
+         {3, 1},
+         "activate, start, collected flag, collected dot, collected pick, collected dot"},
+        {"a Freeze to pick up",
+         Story,
+         "tile h PowerupFreeze|#####|#Sh-#|#####",
+         "R",
+         {3, 1},
+         "activate, start, freeze on collected"},
         {"a powerup runs out",
          Story,
          "tile h PowerupMagnet|#####|#Sh-#|#####",
@@ -190,6 +203,29 @@ TEST_F(RunTest, ADashShowsInTheNextFrameMovesEvenlyAndStopsExactly) {
     EXPECT_EQ(harness.hero().node().rotation(), 90);
 }
 
+TEST_F(RunTest, TheCameraFollowsTheHeroOrKeepsToTheStagesCentre) {
+    struct Case {
+        GameplayType mode;
+        const char* grid;
+        bool follows;
+    };
+    const Case cases[] = {{Story, "#########|#S------#|#########", true},
+                          {Lava, "#########|#------S#|#########", true},
+                          {Color, "#########|#:::::::#|#########", false},
+                          {Gems, "#########|#S-----G#|#########", false},
+                          {Snake, "#########|#-------#|#-------#|#########", false}};
+    for (const auto& [mode, grid, follows] : cases) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        RunHarness harness(mode, Grid(grid));
+        harness.Play("0.5 r 2");
+        const Vec2 aim = follows ? harness.hero().position() : harness.run().constructor().stageCenter();
+        EXPECT_NEAR(Distance(harness.run().camera().position(), aim), 0, 1e-3f);
+        if (follows) {
+            EXPECT_GT(std::abs(aim.x - harness.run().constructor().stageCenter().x), 3 * TileSize);
+        }
+    }
+}
+
 TEST_F(RunTest, ALayerIsLaidOverTheMazeIfItExists) {
     for (const auto& [layer, column] : {std::pair(0, 3), std::pair(1, 2), std::pair(2, 3)}) {
         RunHarness harness(Story, Grid("#####|#S--#|#####|layer 1|-----|---#-|-----"), {.layerIndex = layer});
@@ -211,6 +247,17 @@ TEST_F(RunTest, AReviveSinksTheLavaBelowTheCheckpoint) {
     RunHarness harness(Story, Shaft("lava 20", 30, 'x'));
     harness.Play("U revive 1");
     EXPECT_THAT(harness.Summary(), EndsWith("defeat spikes, revive"));
+}
+
+TEST_F(RunTest, AReviveEndsAPauseAndAllThatItHeld) {
+    RunHarness harness(Story, Grid("#####|#S--x|#####"));
+    Component& host = Node::Create().Add<Component>();
+    bool ended = false;
+    Tweens::Timer(host, 0.5f).OnComplete([&] { ended = true; });
+    harness.Play("R pause");
+    harness.Play("revive 0.5");
+    EXPECT_FALSE(harness.run().gamePaused());
+    EXPECT_TRUE(ended);
 }
 
 TEST_F(RunTest, LavaTurnsAShieldedDashBackWhereItIs) {
@@ -250,6 +297,9 @@ TEST_F(RunTest, BeatsKeepTheirTimesAndFreezeStopsAllButTheRotors) {
 TEST_F(RunTest, HoweverARunEndsItLeavesNothingBehind) {
     for (const bool byHost : {true, false}) {
         RunHarness harness(Story, Grid("######|#S,,,#|######"));
+        Component& host = Node::Create().Add<Component>();
+        bool hostsTweenEnded = false;
+        Tweens::Timer(host, 0.5f).OnComplete([&] { hostsTweenEnded = true; });
         harness.Play("freeze shield r 0.03 pause");
         if (byHost)
             harness.run().Destroy();
@@ -259,7 +309,8 @@ TEST_F(RunTest, HoweverARunEndsItLeavesNothingBehind) {
         EXPECT_THAT(GameObjectsPool::Instance().objectsOutsidePool(), testing::IsEmpty());
         EXPECT_EQ(RunMaterials::current().enemies.GetColor(Material::Tint),
                   GameplayConstants::Instance().greenColor);
-        RunFrames(2);
+        RunSeconds(0.5f);
+        EXPECT_TRUE(hostsTweenEnded) << "the pause has ended with the run";
         EXPECT_EQ(Tweens::count(), 0);
         EXPECT_EQ(Camera::main()->backgroundColor(), quillrun::Color::Black());
     }

@@ -4,6 +4,8 @@
 #include "core/GameObjects/Snakes/PlayerSnakeController.h"
 #include "core/GameObjects/Snakes/SnakeTailController.h"
 #include "core/GameObjectsPool/GameObjectsPool.h"
+#include "core/StagesGenerator/StageText.h"
+#include "engine/Core/Random.h"
 #include "tests/support/EngineTest.h"
 #include "tools/harness/RunHarness.h"
 
@@ -75,6 +77,59 @@ TEST_F(SnakeModeTest, ItGrowsByEachMealUntilItBitesItself) {
         EXPECT_THAT(GameObjectsPool::Instance().FindWithTag(Tags::SnakeTail), testing::IsEmpty());
     }
     EXPECT_EQ(GameObjectsPool::Instance().FreeCount(PlayerSnakePrefab), 1) << "one hero serves every run";
+}
+
+/// An open square of 15 by 15 tiles, with food anywhere.
+std::string Arena() {
+    constexpr int Side = 17;
+    std::string grid;
+    for (int row = 0; row < Side; ++row) {
+        const bool edge = row == 0 || row == Side - 1;
+        grid += edge ? std::string(Side, '#') : '#' + std::string(Side - 2, 'a') + '#';
+        grid += '\n';
+    }
+    return grid;
+}
+
+/// Turns at random, but never toward a wall two tiles away, until the snake bites itself or a minute has
+/// passed. Answers all that happened.
+std::string SwipeAtRandom(int seed) {
+    const StageInfo arena = StageText::ParseGrid(Arena());
+    const auto inside = [&](Vec2i cell) {
+        return cell.x > 0 && cell.y > 0 && cell.x < arena.width - 1 && cell.y < arena.height - 1;
+    };
+    constexpr std::pair<char, Vec2i> Swipes[] = {
+        {'u', {0, 1}}, {'d', {0, -1}}, {'l', {-1, 0}}, {'r', {1, 0}}};
+    RunHarness harness(GameplayType::Snake, arena, {.seed = seed});
+    RandomStream player(seed);
+    Vec2i heading{0, 1};
+    while (harness.run().playerAlive() && harness.time() < 60) {
+        const Vec2i cell = CellOf(SnakeOf(harness));
+        EXPECT_TRUE(inside(cell)) << harness.time();
+        std::vector<std::pair<char, Vec2i>> turns;
+        for (const auto& swipe : Swipes)
+            if (swipe.second != heading && swipe.second != heading * -1 && inside(cell + swipe.second * 2))
+                turns.push_back(swipe);
+        if (!turns.empty() && (!inside(cell + heading * 2) || player.Range(0, 3) == 0)) {
+            const auto& [key, turn] = turns[player.Range(0, static_cast<int>(turns.size()))];
+            harness.Play(std::string(1, key));
+            heading = turn;
+        }
+        harness.RunFrames(player.Range(2, 10));
+    }
+    return harness.Summary();
+}
+
+TEST_F(SnakeModeTest, ARandomSwiperStaysInTheMazeAndAUsedPoolPlaysAlike) {
+    int meals = 0;
+    for (int seed = 1; seed <= 10; ++seed) {
+        SCOPED_TRACE(seed);
+        const std::string first = SwipeAtRandom(seed);
+        meals += first.find("collected snakeFood") != std::string::npos;
+        EXPECT_THAT(GameObjectsPool::Instance().objectsOutsidePool(), testing::IsEmpty());
+        EXPECT_EQ(SwipeAtRandom(seed), first);
+    }
+    EXPECT_GE(meals, 3) << "the swiper lives long enough to eat";
 }
 
 TEST(SnakePathTest, CutsLoopsAheadAndKeepsOnlyTheEndsOfStraightRuns) {

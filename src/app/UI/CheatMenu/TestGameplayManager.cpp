@@ -174,6 +174,8 @@ void TestGameplayManager::DestroyGame() {
 }
 
 void TestGameplayManager::Revive() {
+    if (!_gameplay)
+        return;
     _gameplay->ResurrectPlayer();
     ShowButtons(false);
 }

@@ -67,6 +67,28 @@ TEST_F(TestGameplayManagerTest, ARunIsPlayedByKeysRevivedAndClosed) {
     EXPECT_TRUE(button("Arcade").node().active());
 }
 
+TEST_F(TestGameplayManagerTest, AKeyDashesTheHeroFromTheNextFrameOnInEvenSteps) {
+    Press("Story");
+    const PlayerController& hero = GameplayController::Instance()->playerController();
+    std::vector<float> steps;
+    float x = hero.position().x;
+    platform.input().Tap(Key::D);
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames();
+        steps.push_back(hero.position().x - std::exchange(x, hero.position().x));
+    }
+    // The key is read in the frame's update, after that frame's physics steps.
+    EXPECT_EQ(steps[0], 0);
+    const auto stopped = std::find(steps.begin() + 1, steps.end(), 0.0f);
+    ASSERT_GE(stopped - steps.begin(), 3) << "the dash lasts two frames or more";
+    EXPECT_GT(steps[1], 0) << "it shows in the next frame";
+    // Every frame of the dash but the last, which ends on the stop, covers the same distance.
+    for (auto step = steps.begin() + 1; step + 1 < stopped; ++step)
+        EXPECT_NEAR(*step, 0.1f, 1e-5f) << "frame " << step - steps.begin();
+    EXPECT_TRUE(std::all_of(stopped, steps.end(), [](float step) { return step == 0; }));
+    EXPECT_NEAR(std::remainder(hero.position().x, TileSize), 0, 1e-5f) << "it stops on a tile";
+}
+
 } // namespace
 
 } // namespace quillrun

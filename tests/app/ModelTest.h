@@ -16,6 +16,8 @@ class ModelTest : public EngineTest {
 protected:
     /// Monday 2025-12-01, 12:00 UTC: the first start of the live events' calendars.
     static constexpr int EventsEpoch = 1'764'590'400;
+    /// The map is laid out for this many story stages, though fewer may be drawn yet.
+    static constexpr int DesignedStoryStages = 200;
 
     using EngineTest::EngineTest;
 

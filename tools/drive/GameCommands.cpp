@@ -2,6 +2,7 @@
 #include "app/Saves/SavesManager.h"
 #include "engine/Storage/JsonValue.h"
 #include "engine/Storage/Preferences.h"
+#include "platform/Headless/HeadlessPlatform.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Enter.h"
 #include "tools/drive/Win.h"
@@ -32,6 +33,24 @@ void SeedSave(Driver& driver, Arguments& arguments) {
     OrvaneService& cloud = driver.platform().gamesService();
     cloud.WritePlayerBlob(PlayerId(driver), save, {}, {});
     cloud.BeginFrame(1);
+}
+
+/// A second device on the same cloud reads the player's blob and then replaces it, at any time. When this one
+/// writes next without having read it, the two have gone separate ways.
+void OtherDevice(Driver& driver, Arguments& arguments) {
+    const std::string save = JsonValue::Parse(arguments.Rest()).Dump();
+    const std::string player = PlayerId(driver);
+    HeadlessPlatform other({.platformFolder = driver.platform().platformFolder()});
+    OrvaneService& cloud = other.gamesService();
+    LifetimeScope listener;
+    bool written = false;
+    cloud.ReadPlayerBlob(player, listener.Begin(), [](const auto&) {});
+    other.BeginFrame(0);
+    cloud.WritePlayerBlob(player, save, listener.Begin(),
+                          [&](const auto& result) { written = result.data && !result.data->conflict; });
+    other.BeginFrame(0);
+    if (!written)
+        throw DriveError("the other device could not write to the cloud");
 }
 
 std::string StoredSave(Driver& driver) {
@@ -80,6 +99,9 @@ void Win(Driver& driver, Arguments& arguments) {
 constexpr Command Table[] = {
     {"seed-save", "JSON", "Stores the player's save, here and in the cloud; only before the first frame",
      SeedSave},
+    {"other-device", "JSON",
+     "Another device on the same cloud stores this save; the next write here then meets a conflict",
+     OtherDevice},
     {"print-save", "", "Prints the stored save as a line of JSON", PrintSave},
     {"expect-save", "JSON", "Fails unless the stored save holds these values; 'focus off' stores it",
      ExpectSave},

@@ -37,9 +37,9 @@ public:
             player.ShowLiveScore();
     }
 
-    /// Brings the rivals up to now. They run on after the time is over.
+    /// Brings the rivals up to now. They run on after the time is over, until the occurrence is completed.
     static void UpdateState() {
-        if (Base::isAvailable() && Base::state().started && !finished())
+        if (started() && !finished())
             self().UpdateBotsScores();
     }
 

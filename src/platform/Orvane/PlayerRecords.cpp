@@ -11,8 +11,15 @@ namespace {
 
 using Row = Database::Row;
 
+/// Never halfway through a character, which would leave the text unreadable.
 std::string_view Cut(std::string_view text) {
-    return text.substr(0, PlayerRecords::MaxTelemetryTextBytes);
+    constexpr auto IsContinuation = [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+    };
+    std::size_t length = std::min<std::size_t>(text.size(), PlayerRecords::MaxTelemetryTextBytes);
+    while (length > 0 && length < text.size() && IsContinuation(text[length]))
+        --length;
+    return text.substr(0, length);
 }
 
 std::string UnusedId(const std::vector<CurrentProfile>& profiles) {

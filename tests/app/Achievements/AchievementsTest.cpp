@@ -68,5 +68,26 @@ TEST_F(AchievementsTest, EveryShippedGradeHasItsOwnId) {
     }
 }
 
+TEST_F(AchievementsTest, EveryGradeLiesWithinTheGame) {
+    StartModel();
+    // Winning a stage reports its number, and an upgrade the level as the player sees it, from 1.
+    const std::map<AchievementType, int> highest = {
+        {CompleteStage, DesignedStoryStages},
+        {UpgradeMask, data().masksUpgradeData().maxLevel + 1},
+        {UpgradePowerup, data().powerupsUpgradeData().maxLevel + 1}};
+    const std::vector<AchievementData>& achievements = AchievementsSettings::Instance().achievements;
+    ASSERT_EQ(achievements.size(), 17u);
+    for (const AchievementData& achievement : achievements) {
+        int previous = 0;
+        for (const AchievementGrade& grade : achievement.grades) {
+            EXPECT_GT(grade.target, previous) << achievement.name;
+            previous = grade.target;
+        }
+        if (const auto limit = highest.find(achievement.type); limit != highest.end()) {
+            EXPECT_LE(previous, limit->second) << achievement.name;
+        }
+    }
+}
+
 } // namespace
 } // namespace quillrun

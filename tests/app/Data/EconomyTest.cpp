@@ -177,8 +177,11 @@ TEST_F(EconomyTest, ABrokenTuningTextFallsBackToItsDefault) {
 }
 
 TEST_F(EconomyTest, EveryRewardHasAnIcon) {
-    for (int type = 0; type <= static_cast<int>(RewardType::UpgradeCardMask); ++type)
-        EXPECT_TRUE(RewardsSettings::GetRewardIcon(static_cast<RewardType>(type)).sprite) << type;
+    for (int type = 0; type <= static_cast<int>(RewardType::UpgradeCardMask); ++type) {
+        // Its own entry, which gives the colour too.
+        const RewardIcon icon = RewardsSettings::GetRewardIcon(static_cast<RewardType>(type));
+        EXPECT_TRUE(icon.sprite && icon.type == static_cast<RewardType>(type)) << type;
+    }
     EXPECT_FALSE(RewardsSettings::GetRewardIcon(RewardType::None).sprite);
 }
 

@@ -1,5 +1,6 @@
 #include "app/Events/EventController.h"
 
+#include "tests/app/Events/AllEvents.h"
 #include "tests/app/Events/EventsTest.h"
 
 namespace quillrun {
@@ -81,6 +82,17 @@ TEST_F(EventControllerTest, AStartSavedUnderAWrongClockDoesNotLockTheEvent) {
     state.CreateNewEvent(EventsEpoch + 400 * Day, 2 * Day);
     state.completed = true;
     EXPECT_TRUE(Make().CanBeStarted());
+}
+
+TEST_F(EventControllerTest, AnUnreadableTunedCalendarGivesWayToTheSettings) {
+    Tune(R"({"ev_boss_clash_settings":"{\"timestamp\":","ev_snake_settings":"[]"})");
+    StartModel();
+    for (const auto& [status, timeToNext, calendar] :
+         {std::tuple{EventBoss::status(), EventBoss::timeToNext(), EventBossSettings::Instance().eventInfo},
+          {EventSnake::status(), EventSnake::timeToNext(), EventSnakeSettings::Instance().eventInfo}}) {
+        EXPECT_EQ(status, Undefined);
+        EXPECT_EQ(timeToNext, calendar.timestamp - now());
+    }
 }
 
 TEST_F(EventControllerTest, SurvivesEmptyAndHugeCalendars) {

@@ -1,6 +1,7 @@
 #include "tests/app/Events/AllEvents.h"
 #include "tests/app/Events/EventsTest.h"
 
+#include <functional>
 #include <map>
 
 namespace quillrun {
@@ -74,34 +75,64 @@ protected:
         EXPECT_FALSE(Event::timeIsOver());
     }
 
+    /// A quit may come between any two of these.
     void Play() {
         const auto some = [&](int most) { return _player.Range(0, most + 1); };
-        EventSeason::UpdateStatus();
-        EventSeason::IncrementMissionValue(static_cast<EventSeasonMissionId>(some(30)), some(500));
-        EventSeason::AddCrowns(some(60));
-        EventSculls::StartGame();
-        EventSculls::IncrementScore(some(20));
-        EventSculls::FinishGame();
-        EventSculls::UpdateState();
-        EventSnake::StartGame(false);
-        EventSnake::IncrementScore(some(40));
-        EventSnake::UpdateState();
-        EventBoss::IncrementDamage(some(20));
-        if (!EventRace::started())
-            EventRace::StartRace();
-        EventRace::IncrementFlags(some(12));
-        EventRace::UpdateState();
-        if (!EventRoad::started())
-            EventRoad::StartEvent();
-        EventRoad::IncrementUserPosition(some(25));
-        EventRoad::UpdateState();
-        EventLava::CompleteActiveStage(some(3) > 0);
-        for (int wins = some(3); wins > 0; --wins) {
-            EventColor::CompleteActiveStage(EventColor::inProgress());
-            EventGems::CompleteActiveStage(EventGems::hasStageToPlay());
+        const std::function<void()> steps[] = {
+            [&] {
+                EventSeason::UpdateStatus();
+                EventSeason::IncrementMissionValue(static_cast<EventSeasonMissionId>(some(30)), some(500));
+                EventSeason::AddCrowns(some(60));
+            },
+            [&] {
+                EventSculls::StartGame();
+                EventSculls::IncrementScore(some(20));
+            },
+            [&] {
+                EventSculls::FinishGame();
+                EventSculls::UpdateState();
+            },
+            [&] {
+                EventSnake::StartGame(false);
+                EventSnake::IncrementScore(some(40));
+            },
+            [&] {
+                EventSnake::FinishGame();
+                EventSnake::UpdateState();
+            },
+            [&] { EventBoss::IncrementDamage(some(20)); },
+            [&] {
+                if (!EventRace::started())
+                    EventRace::StartRace();
+                EventRace::IncrementFlags(some(12));
+            },
+            [&] { EventRace::UpdateState(); },
+            [&] {
+                if (!EventRoad::started())
+                    EventRoad::StartEvent();
+                EventRoad::IncrementUserPosition(some(25));
+            },
+            [&] { EventRoad::UpdateState(); },
+            [&] { EventLava::StartLavaStage(); },
+            [&] { EventLava::CompleteActiveStage(some(3) > 0); },
+            [&] {
+                for (int wins = some(3); wins > 0; --wins) {
+                    EventColor::CompleteActiveStage(EventColor::inProgress());
+                    EventGems::CompleteActiveStage(EventGems::hasStageToPlay());
+                }
+            },
+            [&] {
+                if (some(2) == 0)
+                    std::ranges::for_each(EventWord::freeLetters(), EventWord::CollectLetter);
+            },
+        };
+        for (const auto& step : steps) {
+            step();
+            if (_player.Range(0, 60) == 0) {
+                QuitAndLaunch();
+                ForEachEvent([&]<class Event, class State>(auto) { Attend<Event, State>(); });
+            }
         }
-        if (some(2) == 0)
-            std::ranges::for_each(EventWord::freeLetters(), EventWord::CollectLetter);
     }
 
     RandomStream _player{7};

@@ -97,6 +97,17 @@ TEST_F(MaskTrialsTest, TheHolidayLastsForItsLocalWindow) {
     EXPECT_EQ(data().activeMaskId(), 0);
 }
 
+TEST_F(MaskTrialsTest, AHolidayMaskBoughtDuringTheHolidayStaysOn) {
+    LockMasks({5});
+    SetTime(EventsEpoch + Hour);
+    holiday().Initialize(EventHolidayInfo{EventsEpoch, 3, 1, 5});
+    data().setActiveMaskId(5);
+    unowned.clear();
+    DataManager::OnProductPurchased.Raise(ProductId::OfferMasks);
+    EXPECT_EQ(holiday().eventMaskId(), -1);
+    EXPECT_EQ(data().activeMaskId(), 5);
+}
+
 } // namespace
 
 } // namespace quillrun

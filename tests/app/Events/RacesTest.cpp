@@ -68,6 +68,20 @@ TEST_F(RacesTest, TheCatchUpIsBounded) {
     EXPECT_EQ(EventRace::players()[0].score1, 1000);
 }
 
+TEST_F(RacesTest, RivalsStandStillOnceTheRaceIsCompleted) {
+    UseSteadyRivals(5000);
+    EventRace::StartRace();
+    Skip(2 * Day);
+    EventRace::UpdateState();
+    EXPECT_GT(EventRace::players()[0].score1, 0);
+    EventRace::Complete();
+    ASSERT_EQ(EventRace::status(), EventStatus::Undefined);
+    const std::vector<EventPlayerData> before = EventRace::players();
+    Skip(Day);
+    EventRace::UpdateState();
+    EXPECT_EQ(ToJson(EventRace::players()), ToJson(before));
+}
+
 TEST_F(RacesTest, ARivalsLandingIsResolvedOnce) {
     StartSmallBoard();
     rival().score1 = 2;

@@ -1,5 +1,7 @@
 #include "app/Events/EventMask/EventMaskSettings.h"
 #include "core/Constants/GameplayConstants.h"
+#include "core/StagesGenerator/StageBytes.h"
+#include "engine/Storage/Resources.h"
 #include "helpers/Localization/LocalizationManager.h"
 #include "tests/app/Events/AllEvents.h"
 #include "tests/app/Events/EventsTest.h"
@@ -38,6 +40,13 @@ TEST_F(ShippedEventSettings, OpponentsHaveNamesFacesAndSanePaces) {
         for (const EventRange& minutes : pace->botsPlayPeriodRangeMinutes)
             EXPECT_THAT(minutes.from, AllOf(Ge(2), Le(minutes.to)));
     }
+    for (const GradeRanges* gains : {&EventScullsSettings::Instance().botsScoreIncrementRange,
+                                     &EventRaceSettings::Instance().botsScoreIncrementRange,
+                                     &EventRoadSettings::Instance().botsScoreIncrementRange}) {
+        for (const EventRange& gain : *gains)
+            EXPECT_THAT(gain.from, AllOf(Ge(0), Le(gain.to)));
+    }
+    EXPECT_THAT(EventLavaSettings::Instance().botsWinRate, AllOf(Gt(0.f), Lt(1.f)));
 }
 
 TEST_F(ShippedEventSettings, PrizesCanBeGranted) {
@@ -111,6 +120,51 @@ TEST_F(ShippedEventSettings, WordsBossesPicturesAndFoodFitTheRuns) {
     }
 }
 
+/// A mission that counts things met in runs can be finished only where the maze or an arcade section has
+/// them.
+TEST_F(ShippedEventSettings, EveryMissionCountsSomethingThatTheMazesHold) {
+    using enum LevelTileType;
+    using MissionId = EventSeasonMissionId;
+    const std::map<MissionId, std::vector<LevelTileType>> needs = {
+        {MissionId::KillBats, {BatRight, BatLeft, BatUp, BatDown}},
+        {MissionId::FindHiddenSections, {BonusDoor}},
+        {MissionId::DestroyIceBoxes, {Ice}},
+        {MissionId::DestroyPipesTraps, {BonusTeethRight, BonusTeethLeft}},
+        {MissionId::UseTeleports, {PortalH1, PortalV1}},
+        {MissionId::ActivateFillerBlocks, {TimerWall}},
+        {MissionId::PassTrampolines, {TramplinDR, TramplinDL, TramplinUR, TramplinUL}},
+        {MissionId::RunAwayFromSaws, {BonusWall}},
+        {MissionId::DieOnHiddenSpikes, {MSpikes}},
+        {MissionId::DieOnSpikes, {Spikes}},
+        {MissionId::PassFishes, {Fish}},
+        {MissionId::UseShieldAgainstDart, {CannonLeft, CannonRight, CannonUp, CannonDown}},
+    };
+    StagesLoader& stages = StagesLoader::Instance();
+    stages.PreloadStages();
+    const SectionLists sections =
+        StageBytes::ReadSections(Resources::current().Read(StageBytes::SectionsResource));
+    std::set<LevelTileType> met;
+    for (const auto& list : sections) {
+        for (const TileArray& section : list)
+            met.insert(section.begin(), section.end());
+    }
+    for (int stage = 0; stage < stages.stagesCount(); ++stage) {
+        const TileArray tiles = stages.StageInfo(stage).tiles;
+        met.insert(tiles.begin(), tiles.end());
+    }
+
+    for (const EventSeason::Mission& mission : EventSeasonSettings::Instance().missions()) {
+        const auto need = needs.find(mission.id);
+        const auto inMazes = [&](LevelTileType tile) { return met.contains(tile); };
+        EXPECT_TRUE(need == needs.end() || std::ranges::any_of(need->second, inMazes))
+            << ToString(mission.id);
+        // The run lets its wall snakes loose in these sections.
+        if (mission.id == MissionId::KillSnakes) {
+            EXPECT_THAT(sections[static_cast<int>(SectionType::Snake)], Not(IsEmpty()));
+        }
+    }
+}
+
 TEST_F(ShippedEventSettings, TheStageListsAreLongEnough) {
     StagesLoader& stages = StagesLoader::Instance();
     stages.PreloadStages();
@@ -121,6 +175,23 @@ TEST_F(ShippedEventSettings, TheStageListsAreLongEnough) {
     EXPECT_EQ(snakeCount, EventSnakeSettings::Instance().stagesCount);
     EXPECT_GE(gemsCount, 22);
     EXPECT_GE(stages.stagesCount(), EventLavaSettings::Instance().stagesCount);
+}
+
+TEST_F(ShippedEventSettings, TheFlagRaceLeavesThePlayerHalfADay) {
+    const EventInfo& calendar = EventRaceSettings::Instance().eventInfo;
+    EventRace::Initialize(calendar);
+    int earlyFinishes = 0;
+    for (int race = 0; race < 100; ++race) {
+        SetTime(calendar.timestamp + race * calendar.period() + 60);
+        EventRace::Complete();
+        EventRace::StartNewEvent();
+        ASSERT_TRUE(EventRace::inProgress());
+        EventRace::StartRace();
+        Skip(12 * Hour);
+        EventRace::UpdateState();
+        earlyFinishes += EventRace::finished();
+    }
+    EXPECT_LE(earlyFinishes, 5);
 }
 
 TEST_F(ShippedEventSettings, TheBoardIsSoundAndTakesADaysDice) {

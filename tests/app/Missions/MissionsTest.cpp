@@ -1,5 +1,6 @@
 #include "app/Missions/MissionsManager.h"
 #include "app/Missions/MissionsSettings.h"
+#include "core/Masks/MasksSettings.h"
 #include "helpers/Localization/LocalizationManager.h"
 #include "tests/app/ModelTest.h"
 
@@ -49,6 +50,36 @@ TEST_F(MissionsTest, EveryDayHasTheLoginAndThreeOtherPlayableKinds) {
         EXPECT_EQ(ToString(kind.type), kind.name);
         EXPECT_TRUE(kind.icon && LocalizationManager::Instance().HasKey(kind.descriptionKey)) << kind.name;
     }
+}
+
+TEST_F(MissionsTest, EveryKindCanReachItsLastDaysTargetInAWeek) {
+    StartPastTutorial();
+    const MissionsSettings& settings = MissionsSettings::Instance();
+    std::set<MissionType> kinds;
+    for (const MissionData& kind : settings.missionsDataList)
+        kinds.insert(kind.type);
+    EXPECT_EQ(kinds.size(), 36u);
+    EXPECT_FALSE(kinds.contains(Undefined));
+
+    // Each of these counts a stage, a mask or a day once a week.
+    const std::map<MissionType, int> countedOnce = {{CompleteStages, DesignedStoryStages},
+                                                    {CompleteStagesAllDots, DesignedStoryStages},
+                                                    {CompleteStagesNoRevive, DesignedStoryStages},
+                                                    {UseDifferentMasks, MasksSettings::masksCount()},
+                                                    {LoginToTheGame, MissionsProgressData::DaysCount}};
+    for (const MissionData* kind : MissionsSettings::missionsData()) {
+        EXPECT_GT(kind->baseTarget, 0) << kind->name;
+        if (const auto limit = countedOnce.find(kind->type); limit != countedOnce.end()) {
+            EXPECT_LE(MissionsSettings::MissionTarget(kind->type, MissionsProgressData::DaysCount - 1),
+                      limit->second)
+                << kind->name;
+        }
+    }
+    EXPECT_EQ(settings.dailyMissionsCount, 4);
+    EXPECT_EQ(settings.rewardChestTarget, 20);
+    EXPECT_EQ(settings.rewardsData.size(), 4u);
+    EXPECT_THAT(settings.rewardsData,
+                testing::Each(testing::Field(&MissionRewardData::value, testing::Gt(0))));
 }
 
 TEST_F(MissionsTest, AReportFeedsLaterDaysButOnlyThoseUpToTodayCanBeClaimed) {

@@ -9,6 +9,7 @@
 #include "engine/Core/Random.h"
 #include "engine/Storage/JsonValue.h"
 #include "helpers/TimeManager/QvTimeManager.h"
+#include "tests/app/Saves/DamagedSaves.h"
 #include "tests/app/Saves/EveryFieldSave.h"
 #include "tests/support/EngineTest.h"
 
@@ -19,29 +20,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::FieldsAre;
-
-/// A copy in which the value that `skip` counts down to is replaced, or is dropped when there is no
-/// replacement.
-JsonValue Damaged(const JsonValue& json, int& skip, const std::optional<JsonValue>& replacement) {
-    const auto damage = [&](const JsonValue& child) {
-        return skip-- == 0 ? replacement : std::optional(Damaged(child, skip, replacement));
-    };
-    if (json.kind() == JsonValue::Kind::Array) {
-        JsonValue array = JsonValue::Array();
-        for (const JsonValue& item : json.items())
-            if (const auto value = damage(item))
-                array.Add(*value);
-        return array;
-    }
-    if (json.kind() == JsonValue::Kind::Object) {
-        JsonValue object = JsonValue::Object();
-        for (const auto& [key, member] : json.members())
-            if (const auto value = damage(member))
-                object.Add(key, *value);
-        return object;
-    }
-    return json;
-}
 
 struct SaveDataTest : EngineTest {
     SaveDataTest() {
@@ -63,32 +41,24 @@ TEST_F(SaveDataTest, TheStoredFormKeepsEveryFieldInItsOrder) {
 }
 
 TEST_F(SaveDataTest, ADamagedSaveIsRefusedOrLoadsAndThenStaysTheSame) {
-    const JsonValue sound = JsonValue::Parse(EveryFieldSave);
     int loaded = 0;
-    for (const std::optional<JsonValue>& replacement :
-         {std::optional<JsonValue>(), {JsonValue()}, {"text"}, {-1}, {INT_MAX}, {INT_MIN}, {1e30}}) {
-        for (int place = 0;; ++place) {
-            int skip = place;
-            const std::string text = Damaged(sound, skip, replacement).Dump();
-            if (skip >= 0)
-                break;
-            std::optional<SaveData> damaged = SaveText::Parse(text);
-            if (!damaged)
-                continue;
-            ++loaded;
-            // Progress that is discarded draws its missions anew at each load.
-            Random::Seed(1);
-            damaged->Validate();
-            const std::string stored = SaveText::From(*damaged);
-            SaveData again = SaveText::Parse(stored).value();
-            Random::Seed(1);
-            again.Validate();
-            ASSERT_EQ(SaveText::From(again), stored) << text;
-        }
-    }
+    ForEachDamagedSave([&](const std::string& text) {
+        std::optional<SaveData> damaged = SaveText::Parse(text);
+        if (!damaged)
+            return;
+        ++loaded;
+        // Progress that is discarded draws its missions anew at each load.
+        Random::Seed(1);
+        damaged->Validate();
+        const std::string stored = SaveText::From(*damaged);
+        SaveData again = SaveText::Parse(stored).value();
+        Random::Seed(1);
+        again.Validate();
+        EXPECT_EQ(SaveText::From(again), stored) << text;
+    });
     EXPECT_GT(loaded, 1000);
 
-    const std::string whole = sound.Dump();
+    const std::string whole = JsonValue::Parse(EveryFieldSave).Dump();
     for (std::size_t length = 1; length < whole.size(); length += 37)
         EXPECT_FALSE(SaveText::Parse(whole.substr(0, length)));
     EXPECT_TRUE(log.TakeError("Failed Parse SaveData"));

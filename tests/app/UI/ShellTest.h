@@ -16,7 +16,9 @@ protected:
     /// Monday 2026-01-12, 12:00 UTC, when the live events are under way.
     static constexpr double LaunchTime = 1'768'219'200;
 
-    ShellTest() : EngineTest({.utcNow = LaunchTime}) { platform.input().setJoystickNames({"Pad"}); }
+    explicit ShellTest(double launchTime = LaunchTime) : EngineTest({.utcNow = launchTime}) {
+        platform.input().setJoystickNames({"Pad"});
+    }
 
     void SetUp() override {
         StartGame();

@@ -1,13 +1,38 @@
 #include "helpers/Utils/QvSecurePlayerPrefs.h"
 
 #include "engine/Storage/Preferences.h"
+#include "helpers/Utils/QvSecuritySettings.h"
 #include "tests/support/EngineTest.h"
+
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 namespace quillrun {
 namespace {
 
 using QvSecurePlayerPrefsTest = EngineTest;
 using Prefs = QvSecurePlayerPrefs;
+
+/// What a shell command prints.
+std::string Shell(const std::string& command) {
+    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::string output;
+    for (int c; pipe && (c = std::fgetc(pipe.get())) != EOF;)
+        output += static_cast<char>(c);
+    return output;
+}
+
+/// Enciphers the text as the store does, or deciphers it.
+std::string OpenSsl(std::string_view text, bool decipher = false) {
+    std::string key;
+    for (const unsigned char c : QvSecuritySettings::preferencesKey())
+        key += fmt::format("{:02x}", c);
+    return Shell(fmt::format("printf %s '{}' | openssl enc -aes-256-ecb -a -A -K {}{}", text, key,
+                             decipher ? " -d" : ""));
+}
 
 // The texts come from `openssl enc -aes-256-ecb -a -K <the shipped key in hex>`, so they pin the key too.
 TEST_F(QvSecurePlayerPrefsTest, EntriesAreThoseThatOpenSslMakes) {
@@ -17,6 +42,17 @@ TEST_F(QvSecurePlayerPrefsTest, EntriesAreThoseThatOpenSslMakes) {
     Preferences::current().SetString("IiZWfZrSxeYoCOfe6Cfmpw==",
                                      "dNgDrhXB+LbM4WYfwTsB03sTzLuutW9ZnM1//f0lz6w=");
     EXPECT_EQ(Prefs::GetString("motto"), "one whole block!");
+}
+
+TEST_F(QvSecurePlayerPrefsTest, OpenSslReadsWhatTheStoreWritesAndTheStoreReadsWhatOpenSslWrites) {
+    if (std::system("command -v openssl >/dev/null") != 0)
+        GTEST_SKIP() << "openssl is not installed";
+    Prefs::SetString("zemra.tm.kdt", "a value longer than one block");
+    EXPECT_EQ(OpenSsl(Preferences::current().GetString(OpenSsl("zemra.tm.kdt")), true),
+              "a value longer than one block");
+
+    Preferences::current().SetString(OpenSsl("zemra.tm.ktschest"), OpenSsl("1749643200"));
+    EXPECT_EQ(Prefs::GetInt("zemra.tm.ktschest"), 1'749'643'200);
 }
 
 TEST_F(QvSecurePlayerPrefsTest, TypedValuesReadBack) {

@@ -171,14 +171,17 @@ TEST_F(OrvaneServiceTest, ThePanelListsAchievementsAndBestScores) {
 }
 
 TEST_F(OrvaneServiceTest, TelemetryKeepsOnlyTheLatestEvents) {
+    // Two bytes a letter, after one of one byte, so that the limit falls inside a letter.
+    std::string detail = "x";
+    for (int letter = 0; letter < PlayerRecords::MaxTelemetryTextBytes; ++letter)
+        detail += "é";
     for (int step = 0; step <= PlayerRecords::MaxTelemetryEvents; ++step)
-        phone.service.LogEvent(
-            InGameEvent::FirstTimeUserExperienceStepComplete(step, "", std::string(600, 'x')));
+        phone.service.LogEvent(InGameEvent::FirstTimeUserExperienceStepComplete(step, "", detail));
     phone.Pass();
     const std::vector<InGameEvent> events = phone.service.records().Telemetry(phone.player());
     ASSERT_EQ(std::ssize(events), PlayerRecords::MaxTelemetryEvents);
     EXPECT_EQ(events.front().number, 1);
-    EXPECT_EQ(std::ssize(events.front().detail), PlayerRecords::MaxTelemetryTextBytes);
+    EXPECT_EQ(events.front().detail, detail.substr(0, PlayerRecords::MaxTelemetryTextBytes - 1));
 }
 
 TEST_F(OrvaneServiceTest, ABrokenDatabaseStillYieldsAPlayer) {

@@ -61,8 +61,7 @@ void EventMaskController::UnlockMask() {
 }
 
 void EventMaskController::FinishEvent() {
-    if (!IsOwned(State().maskId))
-        TakeBack(State().maskId, TrialEnd() + EventTime::Days(Settings().maskDiscountDays));
+    TakeBack(State().maskId, TrialEnd() + EventTime::Days(Settings().maskDiscountDays));
     State().finished = true;
     State().unlocked = false;
     OnFinished.Raise();

@@ -21,9 +21,11 @@ public:
 protected:
     static bool IsOwned(int maskId) { return DataManager::Instance().IsMaskPurchased(maskId); }
 
-    /// Puts the mask on sale, and takes it off the player.
+    /// Puts the mask on sale, and takes it off the player. A mask that the player has bought stays theirs.
     static void TakeBack(int maskId, std::int64_t onSaleUntil) {
         DataManager& data = DataManager::Instance();
+        if (IsOwned(maskId))
+            return;
         data.AddMaskOnSale(maskId, Saturated(onSaleUntil));
         if (data.activeMaskId() == maskId)
             data.setActiveMaskId(0);

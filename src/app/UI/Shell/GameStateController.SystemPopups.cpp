@@ -4,7 +4,13 @@
 #include "app/Saves/SavesManager.h"
 #include "app/UI/Popups/LanguageController.h"
 #include "app/UI/Popups/SettingsController.h"
-#include "app/UI/Shell/AwaitsScreen.h"
+#include "app/UI/Popups/System/AskNotificationsController.h"
+#include "app/UI/Popups/System/DailyRewardController.h"
+#include "app/UI/Popups/System/MaskSantaController.h"
+#include "app/UI/Popups/System/PopupCloudConflictController.h"
+#include "app/UI/Popups/System/PromofetchPopupController.h"
+#include "app/UI/Popups/System/RateUsController.h"
+#include "app/UI/Popups/System/WhatNewPopupController.h"
 #include "core/Masks/MasksSettings.h"
 #include "engine/Storage/Preferences.h"
 #include "helpers/TimeManager/QvTimeManager.h"
@@ -26,26 +32,26 @@ void GameStateController::ShowLanguages(Reason reason) {
 }
 
 Ref<Node> GameStateController::ShowRateUs(Reason reason) {
-    return AwaitsScreen("RateUs", reason);
+    return InstantiatePopup(RateUsTemplate, reason);
 }
 
 Ref<Node> GameStateController::ShowWhatsNew(Reason reason) {
     if (!std::exchange(DataManager::Instance().showWhatsNewPopup, false))
         return nullptr;
-    return AwaitsScreen("WhatNewPopup", reason);
+    return InstantiatePopup(WhatNewPopupTemplate, reason);
 }
 
 Ref<Node> GameStateController::ShowAskNotifications(Reason reason) {
     const DataManager& data = DataManager::Instance();
     if (data.notificationAsked() || !data.tutorialComplete())
         return nullptr;
-    return AwaitsScreen("AskNotifications", reason);
+    return InstantiatePopup(AskNotificationsTemplate, reason);
 }
 
 Ref<Node> GameStateController::ShowDailyReward(Reason reason) {
     if (DataManager::Instance().subscriptionRewardCount() <= 0)
         return nullptr;
-    return AwaitsScreen("DailyReward", reason);
+    return InstantiatePopup(DailyRewardTemplate, reason);
 }
 
 Ref<Node> GameStateController::ShowPopupMaskSanta() {
@@ -59,11 +65,11 @@ Ref<Node> GameStateController::ShowPopupMaskSanta() {
     const int maskId = MasksSettings::newYearMaskId();
     if (maskId <= 0 || DataManager::Instance().activeMaskId() == maskId)
         return nullptr;
-    return AwaitsScreen("MaskSanta", "new_year", maskId);
+    return InstantiatePopup(MaskSantaTemplate, "new_year", maskId);
 }
 
 Ref<Node> GameStateController::ShowPromoFetchPopup(Reason reason) {
-    return AwaitsScreen("PromofetchPopup", reason);
+    return InstantiatePopup(PromofetchPopupTemplate, reason);
 }
 
 Ref<Node> GameStateController::ShowRunOutOfLivesSubscription() {
@@ -82,7 +88,7 @@ Routine GameStateController::PromptForSavesConflict() {
     co_await Until(
         [this] { return !_conflictPopup && (_gameState == GameState::MainMenu || !hasScreenOverlay()); });
     if (SavesManager::Instance().hasConflict())
-        _conflictPopup = AwaitsScreen("PopupCloudConflict", "cloud_conflict_detected");
+        _conflictPopup = InstantiatePopup(PopupCloudConflictTemplate, "cloud_conflict_detected");
 }
 
 } // namespace quillrun

@@ -23,6 +23,7 @@ public:
     /// A locked mask is a black silhouette.
     void setLocked(bool locked);
     void AnimateMask(bool animate);
+    bool animating() const { return _animate; }
 
     Image& image() const { return *Ref(node().Get<Image>()); }
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/UI/Popups/SparklingPopupController.h"
+
+namespace quillrun {
+
+class ButtonExt;
+class TextLocalizable;
+class UIMaskController;
+struct MaskData;
+
+/// Offers the holiday mask in December, to wear at once.
+class MaskSantaController final : public SparklingPopupController {
+public:
+    struct View {
+        Ref<StarsEffectController> sparkles;
+        Ref<TextLocalizable> header;
+        Ref<UIMaskController> maskIcon;
+        Ref<ButtonExt> select;
+        Ref<ButtonExt> close;
+    };
+
+    MaskSantaController(const PopupFrame& frame, View view, int maskId)
+        : SparklingPopupController(frame, view.sparkles), _view(view), _maskId(maskId) {}
+
+private:
+    std::string popupId() const override { return "mask_santa"; }
+    std::string result() const override { return "close"; }
+
+    void WhenCreated() override;
+    void PrepareToShow() override;
+
+    void BtnSelectPressed();
+    void UpdateContent();
+
+    View _view;
+    int _maskId;
+};
+
+MaskSantaController& MaskSantaTemplate(Node& root, int maskId);
+
+} // namespace quillrun

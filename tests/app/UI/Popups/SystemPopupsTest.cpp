@@ -1,0 +1,196 @@
+#include "app/Saves/SaveText.h"
+#include "app/UI/Kit/Effects/UIMaskController.h"
+#include "app/UI/Kit/GameScreen.h"
+#include "app/UI/Popups/System/AskNotificationsController.h"
+#include "app/UI/Popups/System/DailyRewardController.h"
+#include "app/UI/Popups/System/MaskSantaController.h"
+#include "app/UI/Popups/System/PopupCloudConflictController.h"
+#include "app/UI/Popups/System/RateUsController.h"
+#include "core/Masks/MasksSettings.h"
+#include "engine/UI/Image.h"
+#include "tests/app/UI/ShellTest.h"
+
+namespace quillrun {
+namespace {
+
+class SystemPopupsTest : public ShellTest {
+protected:
+    using ShellTest::ShellTest;
+
+    template <class Controller>
+    static Controller* Top() {
+        Node* popup = shell().topPopup();
+        return popup ? popup->Get<Controller>() : nullptr;
+    }
+    static ButtonExt& Button(std::string_view name) {
+        return *shell().topPopup()->Find(name)->Get<ButtonExt>();
+    }
+    static int& Coins() { return SavesManager::gameProgress().coinsCount; }
+
+    /// Taps a button that closes the popup, and runs until its exit has played to the end.
+    void TapToClose(std::string_view name) {
+        const Ref<Node> popup = shell().topPopup();
+        Tap(name);
+        ASSERT_TRUE(RunUntil([&] { return !popup; }));
+    }
+};
+
+/// Two devices on one cloud: the other one uploads, and then this one saves progress of its own.
+class CloudConflictTest : public SystemPopupsTest {
+protected:
+    void SetUp() override {
+        SystemPopupsTest::SetUp();
+        SavesManager::gameProgress().tutorialComplete = true;
+        Coins() = 350;
+        SavesManager::Instance().SaveData();
+        RunSeconds(1);
+        OtherDeviceEarns(900);
+        Coins() = 351;
+        SavesManager::Instance().SaveData();
+        ASSERT_TRUE(RunUntil([] { return Top<PopupCloudConflictController>() != nullptr; }));
+        Settle();
+    }
+
+    std::string Player() const { return *SavesManager::Instance().playerId(); }
+
+    void OtherDeviceEarns(int coins) {
+        LifetimeScope listener;
+        tablet.gamesService().ReadPlayerBlob(Player(), listener.Begin(), [](const auto&) {});
+        tablet.BeginFrame(0);
+        tablet.gamesService().WritePlayerBlob(
+            Player(),
+            SaveText::From(SaveData{.gameProgress = {.tutorialComplete = true, .coinsCount = coins}}), {},
+            {});
+        tablet.BeginFrame(0);
+    }
+
+    int CloudCoins() {
+        std::string blob;
+        LifetimeScope listener;
+        tablet.gamesService().ReadPlayerBlob(
+            Player(), listener.Begin(), [&](const auto& result) { blob = result.data->blob.value_or(""); });
+        tablet.BeginFrame(0);
+        return SaveText::Parse(blob).value().gameProgress.coinsCount;
+    }
+
+    HeadlessPlatform tablet{{.platformFolder = platform.platformFolder()}};
+};
+
+TEST_F(CloudConflictTest, ItShowsBothSidesAndOnlyAChoiceClosesIt) {
+    const Node& popup = *shell().topPopup();
+    EXPECT_EQ(popup.Find("KeepLocal")->GetInChildren<TextLocalizable>()->text(), "KEEP DEVICE");
+    Press(Key::Escape);
+    RunSeconds(1);
+    EXPECT_TRUE(Top<PopupCloudConflictController>());
+    EXPECT_EQ(CloudCoins(), 900) << "nothing is uploaded before the choice";
+
+    Tap("KeepLocal");
+    ASSERT_TRUE(RunUntil([] { return !shell().hasScreenOverlay(); }));
+    RunSeconds(1);
+    EXPECT_EQ(CloudCoins(), 351);
+    EXPECT_FALSE(SavesManager::Instance().hasConflict());
+}
+
+TEST_F(CloudConflictTest, TakingTheCloudsCopyStartsTheGameAgainWithIt) {
+    TapToClose("UseRemote");
+    EXPECT_EQ(Coins(), 900);
+    const Ref<GameScreen> intro = shell().activeScreen();
+    ASSERT_TRUE(RunUntil([&] { return !intro; }, 3)) << "the game starts again";
+    EXPECT_TRUE(RunUntil([] { return shell().gameState() == GameState::Logo; }));
+    EXPECT_EQ(Coins(), 900);
+}
+
+TEST_F(CloudConflictTest, AChangeOfStateOffersTheChoiceAgain) {
+    shell().ChangeGameState(GameState::MainMenu, ChangeScreenAnimation::None);
+    EXPECT_TRUE(RunUntil([] { return Top<PopupCloudConflictController>() != nullptr; }));
+}
+
+class RateUsTest : public SystemPopupsTest {
+protected:
+    void SetUp() override {
+        SystemPopupsTest::SetUp();
+        shell().ShowRateUs("stage_complete_10");
+        Settle();
+    }
+
+    static Node& StarFill(int star) {
+        return *shell().topPopup()->Find(fmt::format("Star{}", star))->Find("Fill");
+    }
+
+    static int LitStars() {
+        int lit = 0;
+        for (int star = 1; star <= RateUsController::StarCount; ++star)
+            lit += StarFill(star).activeSelf();
+        return lit;
+    }
+};
+
+TEST_F(RateUsTest, AStarMustBeChosenBeforeRatingAndOnlyHighMarksLeadToTheStore) {
+    for (const auto& [star, store] : {std::pair{3, false}, {4, true}, {5, true}}) {
+        if (!Top<RateUsController>()) {
+            shell().ShowRateUs("stage_complete_40");
+            Settle();
+        }
+        EXPECT_EQ(Button("Rate").state(), ButtonExtState::Disabled);
+        Tap(fmt::format("Star{}", star));
+        EXPECT_EQ(LitStars(), star);
+        EXPECT_EQ(Top<RateUsController>()->stars(), star);
+        TapToClose("Rate");
+        EXPECT_TRUE(SavesManager::saveData().rateUsDone);
+        EXPECT_EQ(platform.system().openedUrls().size(), store ? 1u + (star == 5) : 0u) << star;
+    }
+}
+
+TEST_F(RateUsTest, ClosingItAsksAgainAnotherTime) {
+    TapToClose("Close");
+    EXPECT_FALSE(SavesManager::saveData().rateUsDone);
+    EXPECT_TRUE(platform.system().openedUrls().empty());
+}
+
+TEST_F(SystemPopupsTest, TheDailyRewardPaysEveryDayMissedOnce) {
+    data().subscriptionRewardCount();
+    platform.clock().setUtcNow(platform.clock().utcNow() + 2 * 86'400);
+    shell().ShowDailyReward("main_screen_enter");
+    Settle();
+    EXPECT_EQ(Top<DailyRewardController>()->rewardValue(), 3 * 400);
+    Press(Key::Escape);
+    EXPECT_TRUE(Top<DailyRewardController>()) << "only claiming closes it";
+
+    const int before = Coins();
+    RunSeconds(0.5f);
+    TapToClose("Claim");
+    EXPECT_EQ(Coins(), before + 1200);
+    EXPECT_EQ(data().subscriptionRewardCount(), 0);
+}
+
+TEST_F(SystemPopupsTest, AllowingRemindersInTheSystemClosesTheQuestion) {
+    SavesManager::gameProgress().tutorialComplete = true;
+    shell().ShowAskNotifications("first_free_chest_opened");
+    Settle();
+    ASSERT_TRUE(Top<AskNotificationsController>());
+    engine->SetFocus(false);
+    RunFrames(2);
+    platform.notifications().setPermission(NotificationPermission::Allowed);
+    engine->SetFocus(true);
+    EXPECT_TRUE(RunUntil([] { return !shell().hasScreenOverlay(); }));
+}
+
+/// Launched in December, when the holiday mask is about.
+class HolidayMaskTest : public SystemPopupsTest {
+protected:
+    HolidayMaskTest() : SystemPopupsTest(1'766'232'000) {}
+};
+
+TEST_F(HolidayMaskTest, WearingItShowsAtOnce) {
+    const int mask = MasksSettings::newYearMaskId();
+    ASSERT_GT(mask, 0);
+    GameStateController::InstantiatePopup(MaskSantaTemplate, "new_year", mask);
+    Settle();
+    Tap("Select");
+    EXPECT_EQ(data().activeMaskId(), mask);
+    EXPECT_EQ(Button("Select").state(), ButtonExtState::Disabled);
+    EXPECT_TRUE(shell().topPopup()->GetInChildren<UIMaskController>()->animating());
+}
+
+} // namespace
+} // namespace quillrun

@@ -28,10 +28,6 @@ protected:
     Node& stage = harness.run().node();
 };
 
-const std::vector<Sprite>& FramesOf(std::string_view picture) {
-    return Sprite::Frames(picture);
-}
-
 int InkCount(const Sprite& sprite, Vec2i from = {}, Vec2i size = {-1, -1}) {
     if (size.x < 0)
         size = {sprite.width(), sprite.height()};
@@ -77,7 +73,7 @@ TEST_F(ShippedArt, EveryWallSetHasAllTwelvePiecesAsQuartersWithVariants) {
     for (const auto& [set, motif] : sets) {
         for (const std::string& piece : pieces) {
             SCOPED_TRACE(set + "/" + piece);
-            const std::vector<Sprite>& variants = FramesOf("run/walls/" + set + "/" + piece);
+            const std::vector<Sprite>& variants = Sprite::Frames("run/walls/" + set + "/" + piece);
             for (const Sprite& variant : variants) {
                 EXPECT_EQ(variant.size(), Vec2(6, 6));
                 EXPECT_GT(InkCount(variant), 0);
@@ -87,7 +83,7 @@ TEST_F(ShippedArt, EveryWallSetHasAllTwelvePiecesAsQuartersWithVariants) {
             }
         }
         if (motif)
-            motifs.push_back(FramesOf("run/walls/" + set + "/edge-u").front());
+            motifs.push_back(Sprite::Frames("run/walls/" + set + "/edge-u").front());
     }
     ASSERT_EQ(std::ssize(motifs), WallSetCount);
     for (std::size_t a = 0; a < motifs.size(); ++a) {
@@ -128,20 +124,28 @@ TEST_F(ShippedArt, AnimationsHaveTheFramesThatTheirObjectsStepThrough) {
         {"bosses/ape/head", 5, 99},
         {"run/mechanisms/switch-wall", 2, 99},
         {"run/mechanisms/lever", 2, 99},
+        {"bosses/spider/shot", 1, 99},
+        {"bosses/ape/bomb", 1, 99},
+        {"bosses/spider/bomb", 1, 99},
     };
     for (const Count& count : counts) {
-        EXPECT_THAT(FramesOf(count.picture).size(),
+        EXPECT_THAT(Sprite::Frames(count.picture).size(),
                     testing::AllOf(testing::Ge(count.least), testing::Le(count.most)))
             << count.picture;
     }
 
-    const std::vector<Sprite>& wall = FramesOf("run/mechanisms/switch-wall");
+    const std::vector<Sprite>& wall = Sprite::Frames("run/mechanisms/switch-wall");
     for (std::size_t i = 1; i < wall.size(); ++i)
         EXPECT_LT(InkCount(wall[i]), InkCount(wall[i - 1]))
             << "frame 0 is the wall in place, and it goes from there";
 
+    for (const std::string_view monkey : {"run/hazards/monkey", "run/hazards/monkey-attack"}) {
+        const Sprite frame = Sprite::Frames(monkey).front();
+        EXPECT_LE(std::max(frame.width(), frame.height()), 32) << "a monkey keeps within its columns";
+    }
+
     // The trampoline faces up and right: its foot fills the lower left corner and the upper right is open.
-    for (const Sprite& frame : FramesOf("run/mechanisms/trampoline")) {
+    for (const Sprite& frame : Sprite::Frames("run/mechanisms/trampoline")) {
         EXPECT_EQ(InkCount(frame, {0, 0}, {2, 2}), 4);
         EXPECT_EQ(InkCount(frame, {9, 9}, {3, 3}), 0);
     }
@@ -149,30 +153,25 @@ TEST_F(ShippedArt, AnimationsHaveTheFramesThatTheirObjectsStepThrough) {
 
 TEST_F(ShippedArt, SnakesHaveAPackOfEachKindPerStepOfTheHead) {
     for (const std::string snake : {"run/snakes/player", "run/snakes/chaser"}) {
-        const std::size_t steps = FramesOf(snake + "-head").size();
+        const std::size_t steps = Sprite::Frames(snake + "-head").size();
         EXPECT_GE(steps, 2u) << snake;
         for (const std::string_view shape : {"-straight-", "-corner-"}) {
             for (const std::string_view pack : {"arriving", "body", "vanishing"}) {
                 const std::string picture = snake + std::string(shape) + std::string(pack);
-                EXPECT_EQ(FramesOf(picture).size(), steps) << picture;
+                EXPECT_EQ(Sprite::Frames(picture).size(), steps) << picture;
             }
         }
     }
 
     // Read through a window that slides left as the body comes on: the head leads at the right, and nothing
     // lies ahead of its nose.
-    const Sprite strip = FramesOf("run/snakes/wall-strip").front();
+    const Sprite strip = Sprite::Frames("run/snakes/wall-strip").front();
     EXPECT_GE(strip.width(), 300);
     ASSERT_EQ(strip.height(), 36);
     for (int row = 0; row < 3; ++row) {
         SCOPED_TRACE(row);
         EXPECT_EQ(InkCount(strip, {strip.width() - 12, row * 12}, {12, 12}), 0);
         EXPECT_GT(InkCount(strip, {strip.width() - 24, row * 12}, {12, 12}), 40);
-    }
-
-    for (const std::string_view monkey : {"run/hazards/monkey", "run/hazards/monkey-attack"}) {
-        const Sprite frame = FramesOf(monkey).front();
-        EXPECT_LE(std::max(frame.width(), frame.height()), 32) << monkey;
     }
 }
 

@@ -104,10 +104,19 @@ TEST_F(ShippedEventSettings, WordsBossesPicturesAndFoodFitTheRuns) {
     const EventColorSettings& color = EventColorSettings::Instance();
     EXPECT_THAT(color.levelsImagesPacks, Not(IsEmpty()));
     EXPECT_THAT(color.levelsColors, Not(IsEmpty()));
+    EXPECT_EQ(color.levelsImagesPacks.size(), 5u);
     for (const auto& pack : color.levelsImagesPacks) {
+        EXPECT_THAT(pack.images, SizeIs(6));
         EXPECT_THAT(color.stagesCount, AllOf(Ge(1), Le(std::ssize(pack.images))));
         EXPECT_EQ(pack.previews.size(), pack.images.size());
         EXPECT_TRUE(IsInTable(pack.id)) << pack.id;
+        for (const Sprite& image : pack.images) {
+            ASSERT_EQ(image.size(), Vec2(120, 120)) << pack.id;
+            // Both inks take a fair share, so that uncovering it shows a picture and not a field.
+            const std::span pixels(image.pixels(), 120 * 120);
+            EXPECT_GT(std::ranges::count(pixels, Ink::First), 120 * 120 / 8) << pack.id;
+            EXPECT_GT(std::ranges::count(pixels, Ink::Second), 120 * 120 / 8) << pack.id;
+        }
     }
 }
 

@@ -25,7 +25,7 @@ int SilhouetteDistance(const Sprite& a, const Sprite& b) {
 
 TEST_F(ShippedCatalogues, MaskIdsHaveNoGapsInOrOutOfSeason) {
     const std::vector<MaskData>& masks = MasksSettings::Instance().masksDataList;
-    ASSERT_FALSE(masks.empty());
+    ASSERT_EQ(masks.size(), 24u);
     int id = 0;
     for (const MaskData& mask : masks) {
         SCOPED_TRACE(mask.name);
@@ -44,6 +44,9 @@ TEST_F(ShippedCatalogues, EveryMaskIsCompleteAndHasAShapeOfItsOwn) {
         EXPECT_TRUE(HasText(mask.nameKey));
         EXPECT_TRUE(mask.jumpAudio);
         EXPECT_FALSE(mask.features.empty());
+        if (mask.id != 0) {
+            EXPECT_TRUE(mask.customColor && !mask.customTrail.empty() && !mask.trailParticles.empty());
+        }
         EXPECT_FALSE(mask.spritesArrive.empty() || mask.spritesJump.empty() || mask.spritesRun.empty());
         EXPECT_GE(mask.spritesLongJump.size(), 4u);
         ASSERT_EQ(mask.icon().size(), Vec2(12, 12));

@@ -1,5 +1,7 @@
 #include "engine/Audio/SoundFile.h"
+#include "platform/Folders.h"
 #include "tools/baker/Sound/ScoreReader.h"
+#include "tools/baker/Sound/SoundCommands.h"
 #include "tools/baker/Sound/Synthesiser.h"
 #include "tools/baker/Sources.h"
 
@@ -78,6 +80,23 @@ TEST(Synthesiser, FoldsTheTailOfALoopOntoItsStart) {
     const float scale = loop.back() / once.at(loop.size() - 1);
     for (std::size_t i = 0; i < loop.size() / 4; ++i)
         ASSERT_NEAR(loop[i], once.at(loop.size() + i) * scale, 0.002f) << i;
+}
+
+TEST(SoundBake, LeavesNoClipBehindWhoseSourceIsGone) {
+    const TemporaryFolder folder;
+    const std::filesystem::path& root = folder.path();
+    const std::vector<std::string> arguments{(root / "assets").string(), (root / "out").string()};
+    const std::string voice = "voice v triangle env=.001,.1,1,.001\n";
+    WriteBaked(root / "assets/run/a.sound", voice + "clip kept\nv : c4\nclip dropped\nv : d4\n");
+    WriteBaked(root / "out/readme.txt", "not a clip");
+    ASSERT_TRUE(RunSounds(arguments));
+    EXPECT_TRUE(std::filesystem::exists(root / "out/run/dropped.wav"));
+
+    WriteBaked(root / "assets/run/a.sound", voice + "clip kept\nv : c4\n");
+    ASSERT_TRUE(RunSounds(arguments));
+    EXPECT_TRUE(std::filesystem::exists(root / "out/run/kept.wav"));
+    EXPECT_FALSE(std::filesystem::exists(root / "out/run/dropped.wav"));
+    EXPECT_TRUE(std::filesystem::exists(root / "out/readme.txt"));
 }
 
 } // namespace

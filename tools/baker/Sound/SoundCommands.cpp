@@ -6,14 +6,29 @@
 #include "tools/baker/Sound/WaveSheet.h"
 #include "tools/baker/Sources.h"
 
+#include <set>
+
 namespace quillrun {
 
 bool RunSounds(Arguments arguments) {
     if (arguments.size() != 2)
         return false;
     const std::filesystem::path out = arguments[1];
-    for (const Score& score : ScoreReader::ReadFolder(arguments[0]))
-        WriteBaked(out / (score.name + ".wav"), SoundFile::Encode(Synthesise(score)));
+    std::set<std::filesystem::path> baked;
+    for (const Score& score : ScoreReader::ReadFolder(arguments[0])) {
+        const std::filesystem::path file = out / (score.name + ".wav");
+        WriteBaked(file, SoundFile::Encode(Synthesise(score)));
+        baked.insert(file);
+    }
+    // A clip whose source is gone must not go on being found by the game.
+    std::error_code none;
+    std::vector<std::filesystem::path> stale;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(out, none)) {
+        if (entry.path().extension() == ".wav" && !baked.contains(entry.path()))
+            stale.push_back(entry.path());
+    }
+    for (const std::filesystem::path& file : stale)
+        std::filesystem::remove(file, none);
     return true;
 }
 

@@ -24,7 +24,8 @@ std::int64_t FramesIn(double seconds) {
 
 } // namespace
 
-Driver::Driver(DriveOptions options) : _options(std::move(options)), _errors(_options.echoLog) {
+Driver::Driver(DriveOptions options)
+    : _options(std::move(options)), _seed(_options.seed), _errors(_options.echoLog) {
     if (_options.device.dataFolder.empty())
         _options.device.dataFolder = _scratch.path() / "data";
     if (_options.device.platformFolder.empty())

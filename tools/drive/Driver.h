@@ -31,6 +31,8 @@ public:
     HeadlessPlatform& platform() { return *_platform; }
     ErrorWatch& errors() { return _errors; }
 
+    /// The seed that the options named, for what a script draws besides the game.
+    std::uint64_t seed() const { return _seed; }
     bool launched() const { return _engine.has_value(); }
     /// Launches the game and runs its first frame, unless that has happened.
     Engine& Launch();
@@ -63,6 +65,7 @@ private:
     Vec2 screenCenter();
 
     DriveOptions _options;
+    std::uint64_t _seed;
     TemporaryFolder _scratch;
     ErrorWatch _errors;
     std::optional<HeadlessPlatform> _platform;

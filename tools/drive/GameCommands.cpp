@@ -5,6 +5,8 @@
 #include "platform/Headless/HeadlessPlatform.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Enter.h"
+#include "tools/drive/Monkey.h"
+#include "tools/drive/Play.h"
 #include "tools/drive/Win.h"
 
 namespace quillrun {
@@ -96,6 +98,14 @@ void Win(Driver& driver, Arguments& arguments) {
     WinStage(driver, arguments.Skip("pad") ? Hands::Pad : Hands::Touch);
 }
 
+void Play(Driver& driver, Arguments& arguments) {
+    PlayRun(driver, arguments.Seconds());
+}
+
+void Monkey(Driver& driver, Arguments& arguments) {
+    PlayMonkey(driver, arguments.Seconds(), driver.seed());
+}
+
 constexpr Command Table[] = {
     {"seed-save", "JSON", "Stores the player's save, here and in the cloud; only before the first frame",
      SeedSave},
@@ -107,6 +117,10 @@ constexpr Command Table[] = {
      ExpectSave},
     {"enter", "", "Taps through the intro and the entry popups to the idle main screen", Enter},
     {"win", "[pad]", "Plays the stored solution of a story or lava stage, by swipes or on the d-pad", Win},
+    {"play", "SECONDS",
+     "Plays the run by swipes, looking ahead through the maze, until it ends or time is up", Play},
+    {"monkey", "SECONDS", "Seeded random taps, swipes, keys, focus changes and clock jumps; fails on a hang",
+     Monkey},
 };
 
 } // namespace

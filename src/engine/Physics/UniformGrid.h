@@ -35,8 +35,9 @@ public:
     }
 
 private:
+    /// 12.8 by 51.2 world units: boxes of one shaft share a bucket only when they lie 400 tiles apart.
     static constexpr int Columns = 64;
-    static constexpr int Rows = 128;
+    static constexpr int Rows = 256;
     static constexpr int None = -1;
 
     struct Link {

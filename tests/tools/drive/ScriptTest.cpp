@@ -94,6 +94,15 @@ TEST_F(ScriptTest, WaitingForATextEndsWhenAPlayerCouldReadIt) {
     EXPECT_THAT(launches, ElementsAre("1000 ", "1003 "));
 }
 
+TEST_F(ScriptTest, AMonkeyActsAsItsSeedSaysAndGivesUpWhereNothingCanBePressed) {
+    const std::string failure = Run("monkey 40");
+    EXPECT_THAT(failure, testing::StartsWith("s:1: monkey 40: nothing could be pressed for 30 s, after "));
+    EXPECT_THAT(diary, testing::Contains(testing::StartsWith("down")));
+    EXPECT_THAT(diary, testing::Contains("back"));
+    EXPECT_EQ(Run("monkey 40"), failure);
+    EXPECT_EQ(Run("monkey 20"), "");
+}
+
 TEST_F(ScriptTest, AFailureNamesItsLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"wait 1\nfly", "s:2: fly: there is no such command (try --help)"},

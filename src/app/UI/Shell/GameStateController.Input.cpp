@@ -1,5 +1,6 @@
 #include "app/UI/Shell/GameStateController.h"
 
+#include "app/UI/CheatMenu/UICheatMenuController.h"
 #include "app/UI/Kit/Buttons/ButtonExt.h"
 #include "app/UI/Kit/GameScreen.h"
 #include "app/UI/Shell/AwaitsScreen.h"
@@ -85,7 +86,7 @@ void GameStateController::ProcessDebugInput() {
     const double now = Time::unscaledNow();
     _debugPresses = now - std::exchange(_debugPressTime, now) <= DebugPressGapSeconds ? _debugPresses + 1 : 1;
     if (_debugPresses == DebugPresses)
-        _cheatMenu = AwaitsScreen("UICheatMenu");
+        _cheatMenu = Build(UICheatMenuTemplate).node();
 }
 
 } // namespace quillrun

@@ -1,0 +1,128 @@
+#include "app/Events/EventWord/EventWord.h"
+#include "app/UI/CheatMenu/UICheatMenuController.h"
+#include "app/UI/Shell/Game.h"
+#include "core/Gameplay/GameplayController.h"
+#include "engine/Input/Input.h"
+#include "engine/Scene/Instantiate.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Time/Time.h"
+#include "helpers/DeviceInfo/QvDeviceInfo.h"
+#include "helpers/TimeManager/QvTimeManager.h"
+#include "tests/app/UI/ShellTest.h"
+
+namespace quillrun {
+namespace {
+
+using enum UICheatMenuController::Command;
+
+class UICheatMenuTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        SavesManager::gameProgress().tutorialComplete = true;
+        Instantiate(UICheatMenuTemplate);
+        RunFrames(2);
+    }
+
+    static UICheatMenuController& menu() { return *Scene::Find<UICheatMenuController>(); }
+    static CheatMenuSettings& settings() { return UICheatMenuController::settings(); }
+    static std::string Shown(std::string_view caption) {
+        const Node* row = menu().node().Find(caption);
+        return row->GetAllInChildren<TextLocalizable>().back()->text();
+    }
+};
+
+TEST_F(UICheatMenuTest, EachSwitchKeepsItsRuleAndShowsItsState) {
+    for (const char* speed : {"0.50", "0.25", "1.00"}) {
+        menu().Execute(GameSpeed);
+        EXPECT_EQ(Shown("Game speed"), speed);
+    }
+    EXPECT_EQ(Time::scale(), 1);
+
+    menu().Execute(ChangePattern);
+    EXPECT_EQ(settings().customWallsPatternIndex, 0) << "only with the custom pattern on";
+    menu().Execute(CustomPattern);
+    for (int step = 1; step <= 6; ++step)
+        menu().Execute(ChangePattern);
+    EXPECT_EQ(settings().customWallsPatternIndex, 0);
+
+    menu().Execute(MultiTouch);
+    menu().Execute(FastLanguage);
+    EXPECT_TRUE(Engine::Local<Input>().multiTouchEnabled()) << "fast language needs multi-touch";
+    menu().Execute(MultiTouch);
+    EXPECT_FALSE(settings().fastLanguage);
+    EXPECT_EQ(Shown("Fast language"), "OFF");
+}
+
+TEST_F(UICheatMenuTest, TheStageStaysWithinTheStoryAndStartsThere) {
+    for (int press = 0; press < 3; ++press)
+        menu().Execute(StageBack);
+    EXPECT_EQ(settings().stageIndex, 0);
+    for (int press = 0; press <= settings().maxStage + 2; ++press)
+        menu().Execute(StageForward);
+    EXPECT_EQ(settings().stageIndex, settings().maxStage);
+    menu().Execute(StartStage);
+    EXPECT_EQ(data().activeStoryStage(), settings().maxStage);
+    EXPECT_TRUE(RunUntil([] { return shell().gameState() == GameState::Story; }));
+    EXPECT_FALSE(settings().visible);
+}
+
+TEST_F(UICheatMenuTest, CurrencyIsAddedAtOnce) {
+    const int coins = data().coinsCount();
+    menu().Execute(Coins);
+    EXPECT_EQ(data().coinsCount(), coins + 1000);
+    EXPECT_EQ(Shown("+1000 coins"), std::to_string(coins + 1000));
+}
+
+TEST_F(UICheatMenuTest, AResetStartsTheEventsAgainOverTheNewSave) {
+    menu().Execute(WordOfTheDay);
+    ASSERT_TRUE(EventWord::inProgress());
+    menu().Execute(ResetLocalSaves);
+    EXPECT_TRUE(RunUntil([] { return shell().gameState() == GameState::Logo; }));
+    EXPECT_TRUE(EventWord::inProgress());
+    EXPECT_NE(SavesManager::gameProgress().eventWordState.ts, 0) << "the word began again in the new save";
+}
+
+TEST_F(UICheatMenuTest, AScreenshotThatCannotBeWrittenLeavesItsRowAsItWas) {
+    shell().ChangeGameState(GameState::Story, ChangeScreenAnimation::None);
+    ASSERT_TRUE(RunUntil([] { return GameplayController::Instance() != nullptr; }));
+    Instantiate(UICheatMenuTemplate);
+    RunFrames(2);
+    // A folder stands where the picture would go.
+    const std::filesystem::path picture =
+        platform.dataFolder() /
+        fmt::format("stage_{}_{}.png", data().activeStoryStage() + 1, QvTimeManager::UnixUtcNow());
+    std::filesystem::create_directory(picture);
+    menu().Execute(Screenshot);
+    EXPECT_TRUE(log.TakeError("cannot be written"));
+    EXPECT_EQ(Shown("Screenshot"), "");
+    std::filesystem::remove(picture);
+    menu().Execute(Screenshot);
+    EXPECT_EQ(Shown("Screenshot"), "OK");
+}
+
+/// Three quick presses at the top of the screen open the menu, and only in a game that allows it.
+class CheatMenuOpeningTest : public EngineTest {
+protected:
+    void Launch(bool allowed) {
+        StartGame({.cheatMenu = allowed});
+        ASSERT_TRUE(RunUntil([] { return GameStateController::InstanceOrNull() != nullptr; }));
+        RunSeconds(1);
+        const Vec2 top{QvDeviceInfo::screenSize().x / 2, QvDeviceInfo::screenSize().y * 0.95f};
+        for (int press = 0; press < 3; ++press) {
+            platform.input().Tap(top);
+            RunFrames(3);
+        }
+    }
+};
+
+TEST_F(CheatMenuOpeningTest, OnlyAGameStartedWithItOpensIt) {
+    Launch(false);
+    EXPECT_FALSE(Scene::Find<UICheatMenuController>());
+    RestartEngine();
+    Launch(true);
+    EXPECT_TRUE(Scene::Find<UICheatMenuController>());
+}
+
+} // namespace
+} // namespace quillrun

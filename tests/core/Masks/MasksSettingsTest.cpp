@@ -1,5 +1,6 @@
 #include "core/Masks/MasksSettings.h"
 
+#include "core/Constants/GameplayConstants.h"
 #include "core/Powerups/PowerupsSettings.h"
 #include "tests/support/EngineTest.h"
 
@@ -25,6 +26,15 @@ TEST_F(MasksSettingsTest, TheNewYearMaskIsListedByTheMonthOfTheLaunch) {
     MasksSettings::Override(catalogue);
     EXPECT_TRUE(MasksSettings::FindMaskData(2));
     EXPECT_EQ(MasksSettings::MaskIndexInShop(3), 2);
+}
+
+TEST_F(MasksSettingsTest, AMaskWithoutAColourOfItsOwnTakesTheGameplayYellow) {
+    GameplayConstants constants = GameplayConstants::Instance();
+    constants.yellowColor = Color::FromBytes(250, 200, 10);
+    GameplayConstants::Override(constants);
+    const Color own = Color::FromBytes(10, 20, 30);
+    EXPECT_EQ(MaskData().mainColor(), constants.yellowColor);
+    EXPECT_EQ((MaskData{.customColor = true, .color = own}.mainColor()), own);
 }
 
 TEST_F(MasksSettingsTest, TuningReplacesOnlyTheValuesAboveZero) {

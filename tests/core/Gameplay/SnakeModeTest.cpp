@@ -3,7 +3,12 @@
 #include "core/Constants/Tags.h"
 #include "core/GameObjects/Snakes/PlayerSnakeController.h"
 #include "core/GameObjects/Snakes/SnakeTailController.h"
+#include "core/Constants/GameplayConstants.h"
+#include "core/Constants/PhysicsLayer.h"
 #include "core/GameObjectsPool/GameObjectsPool.h"
+#include "engine/Core/Random.h"
+#include "engine/Physics/Physics.h"
+#include "engine/Render/SpriteRenderer.h"
 #include "tests/support/EngineTest.h"
 #include "tools/harness/RunHarness.h"
 
@@ -75,6 +80,65 @@ TEST_F(SnakeModeTest, ItGrowsByEachMealUntilItBitesItself) {
         EXPECT_THAT(GameObjectsPool::Instance().FindWithTag(Tags::SnakeTail), testing::IsEmpty());
     }
     EXPECT_EQ(GameObjectsPool::Instance().FreeCount(PlayerSnakePrefab), 1) << "one hero serves every run";
+}
+
+TEST_F(SnakeModeTest, ARandomSwiperStaysInTheArenaAndAUsedPoolPlaysAlike) {
+    constexpr std::string_view Arena = "############\n"
+                                       "#aa-a--a-aa#\n"
+                                       "#a-##--#-a-#\n"
+                                       "#-a-a--a--a#\n"
+                                       "#a-a-##-a--#\n"
+                                       "#--a-aa--a-#\n"
+                                       "############";
+    // Mostly it turns to where the way is free, so that it eats and grows before it crashes.
+    const auto play = [&](int seed) {
+        RunHarness harness(GameplayType::Snake, Arena, {.seed = seed});
+        RandomStream player(seed);
+        bool inside = true;
+        for (int move = 0; move < 400 && inside && harness.run().playerAlive(); ++move) {
+            // A turn is made at the next step, before the head leaves its tile.
+            const Vec2 head = SnakeOf(harness).node().position();
+            std::string free;
+            for (const auto& [way, step] : {std::pair{'u', Direction::Up},
+                                            {'d', Direction::Down},
+                                            {'l', Direction::Left},
+                                            {'r', Direction::Right}})
+                if (!Physics::OverlapPoint(head + step * TileSize,
+                                           Layers(PhysicsLayer::Walls, PhysicsLayer::Snakes)))
+                    free += way;
+            const bool blind = free.empty() || player.Range(0, 20) == 0;
+            harness.Play(std::string(1, blind ? "udlr"[player.Range(0, 4)]
+                                              : free[player.Range(0, static_cast<int>(free.size()))]));
+            for (int frame = player.Range(1, 6); frame > 0 && inside; --frame) {
+                harness.RunFrames();
+                if (!harness.run().playerAlive())
+                    break;
+                const auto& snake = SnakeOf(harness);
+                const Vec2i cell = CellOf(snake);
+                inside = cell.x > 0 && cell.y > 0 && cell.x < 11 && cell.y < 6 &&
+                         !Physics::OverlapPoint(snake.node().position(), Layers(PhysicsLayer::Walls));
+                EXPECT_TRUE(inside) << "move " << move << " at " << cell.x << ", " << cell.y;
+            }
+        }
+        return harness.Summary();
+    };
+    for (int seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        const std::string first = play(seed);
+        EXPECT_THAT(GameObjectsPool::Instance().objectsOutsidePool(), testing::IsEmpty());
+        EXPECT_EQ(play(seed), first);
+    }
+}
+
+TEST_F(SnakeModeTest, FoodIsServedEvenWithoutPicturesInTheTuning) {
+    GameplayConstants tuning = GameplayConstants::Instance();
+    tuning.snakeFoodSprites.clear();
+    GameplayConstants::Override(tuning);
+    RunHarness harness(GameplayType::Snake, Ring);
+    harness.Play("1");
+    const auto food = GameObjectsPool::Instance().FindWithTag(Tags::SnakeFood);
+    ASSERT_EQ(food.size(), 1u);
+    EXPECT_EQ(food.front()->node().Get<SpriteRenderer>()->sprite(), Sprite::Named("run/pickups/food-apple"));
 }
 
 TEST(SnakePathTest, CutsLoopsAheadAndKeepsOnlyTheEndsOfStraightRuns) {

@@ -1,10 +1,10 @@
 #include "core/Gameplay/Modes/SnakeMode.h"
 
+#include "core/Constants/GameplayConstants.h"
+#include "core/Constants/PhysicsLayer.h"
 #include "core/Constants/Tags.h"
 #include "core/GameObjects/Snakes/PlayerSnakeController.h"
 #include "core/GameObjects/Snakes/SnakeTailController.h"
-#include "core/Constants/GameplayConstants.h"
-#include "core/Constants/PhysicsLayer.h"
 #include "core/GameObjectsPool/GameObjectsPool.h"
 #include "engine/Core/Random.h"
 #include "engine/Physics/Physics.h"

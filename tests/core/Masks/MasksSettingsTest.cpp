@@ -28,6 +28,20 @@ TEST_F(MasksSettingsTest, TheNewYearMaskIsListedByTheMonthOfTheLaunch) {
     EXPECT_EQ(MasksSettings::MaskIndexInShop(3), 2);
 }
 
+TEST_F(MasksSettingsTest, TheNewYearDecorationLastsThroughDecemberOfTheDevicesCalendar) {
+    // Three hours east of Greenwich.
+    platform.clock().setUtcOffset(3 * 3600);
+    constexpr double LocalFirstOfDecember = 1'764'536'400;
+    constexpr double LocalFirstOfJanuary = LocalFirstOfDecember + 31 * 86'400;
+    for (const auto& [utc, inSeason] : {std::pair{LocalFirstOfDecember - 1, false},
+                                        {LocalFirstOfDecember, true},
+                                        {LocalFirstOfJanuary - 1, true},
+                                        {LocalFirstOfJanuary, false}}) {
+        platform.clock().setUtcNow(utc);
+        EXPECT_EQ(GameplayConstants::isNewYearDecorationAvailable(), inSeason) << utc;
+    }
+}
+
 TEST_F(MasksSettingsTest, AMaskWithoutAColourOfItsOwnTakesTheGameplayYellow) {
     GameplayConstants constants = GameplayConstants::Instance();
     constants.yellowColor = Color::FromBytes(250, 200, 10);

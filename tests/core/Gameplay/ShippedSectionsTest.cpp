@@ -4,6 +4,7 @@
 #include "core/GameObjects/GameSuperObject.h"
 #include "core/GameObjects/Player/PlayerController.h"
 #include "core/GameObjectsPool/GameObjectsPool.h"
+#include "core/Gameplay/Endless/WallSnakeRows.h"
 #include "core/Gameplay/RunCamera.h"
 #include "core/StagesGenerator/StagesLoader.h"
 #include "engine/Core/Random.h"
@@ -29,6 +30,33 @@ protected:
         GameplayConstants::Override(constants);
     }
 };
+
+TEST_F(ShippedSectionsTest, EachSnakeSectionHasGapsInTheRowsThatAWallSnakeMayTake) {
+    StagesLoader& loader = StagesLoader::Instance();
+    loader.PreloadStages();
+    int sections = 0;
+    for (int index = 0;; ++index, ++sections) {
+        std::vector<LevelTileType> tiles;
+        try {
+            tiles = loader.SectionData({SectionType::Snake, index, false}).ToVector();
+        } catch (const std::out_of_range&) {
+            break;
+        }
+        StageInfo stage{.width = SectionWidth, .height = static_cast<int>(tiles.size()) / SectionWidth};
+        tiles[stage.IndexOf(SectionWidth / 2, 0)] = LevelTileType::Enter;
+        stage.tiles = std::move(tiles);
+        SCOPED_TRACE(index);
+        RunHarness harness(GameplayType::Story, stage);
+        // The rows that an Arcade run may choose, in the middle of the section as it is built.
+        for (const float row : {6, 7, 8}) {
+            for (const Vec2 direction : {Direction::Left, Direction::Right}) {
+                const SnakeLine line = MeasureSnakeLine(Vec2{SectionWidth / 2, row} * TileSize, direction);
+                EXPECT_TRUE(line.firstBrick && std::ranges::count(line.gaps, 1) > 0) << row;
+            }
+        }
+    }
+    EXPECT_GT(sections, 0);
+}
 
 /// Puts a hero who stands below a bonus door, or just above it, on the tile in front of it, and dashes
 /// through it.

@@ -33,17 +33,27 @@ void ArcadeFrameInZone(benchmark::State& state) {
     // Until the sections of the flight have gone back to the pool.
     Climb(harness, 150);
 
+    const auto objects = [] {
+        return static_cast<double>(GameObjectsPool::Instance().objectsOutsidePool().size());
+    };
+    const auto heapKiB = [] { return static_cast<double>(mallinfo2().uordblks) / 1024; };
+    const double objectsBefore = objects();
+    const double heapBefore = heapKiB();
     for (auto _ : state)
         Climb(harness, 1);
-    state.counters["objects"] = static_cast<double>(GameObjectsPool::Instance().objectsOutsidePool().size());
-    state.counters["heap KiB"] = static_cast<double>(mallinfo2().uordblks / 1024);
+    // What the climb itself adds; a zone's sections may hold more objects than another's, but none may pile
+    // up.
+    state.counters["objects"] = objects();
+    state.counters["objects gained"] = objects() - objectsBefore;
+    state.counters["heap KiB"] = heapKiB();
+    state.counters["heap KiB gained"] = heapKiB() - heapBefore;
 }
 BENCHMARK(ArcadeFrameInZone)
     ->Arg(2)
     ->Arg(10)
     ->Arg(20)
     ->Arg(40)
-    ->Iterations(400)
+    ->Iterations(3000)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

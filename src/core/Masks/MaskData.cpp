@@ -1,14 +1,14 @@
 #include "core/Masks/MaskData.h"
 
+#include "core/Constants/GameplayConstants.h"
 #include "engine/Core/Console.h"
-#include "helpers/Settings/Palette.h"
 
 #include <fmt/format.h>
 
 namespace quillrun {
 
 Color MaskData::mainColor() const {
-    return customColor ? color : Palette::Yellow;
+    return customColor ? color : GameplayConstants::Instance().yellowColor;
 }
 
 std::vector<Sprite> MaskData::spritesFrontIdle() const {

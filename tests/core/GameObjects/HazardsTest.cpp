@@ -185,6 +185,16 @@ TEST_F(HazardsTest, AWallSnakeRunsItsRowsInTurnAndSkipsThoseWithoutAGap) {
     EXPECT_TRUE(snake->removed());
 }
 
+TEST_F(HazardsTest, ABatIsHeardWithinOneAndAHalfUnits) {
+    for (const auto& [pocket, heard] : {std::pair{"#S##-l#", true}, {"#S###############-l#", false}}) {
+        SCOPED_TRACE(pocket);
+        const std::string wall(std::string_view(pocket).size(), '#');
+        RunHarness harness(GameplayType::Story, wall + "\n" + pocket + "\n" + wall);
+        harness.Play("3");
+        EXPECT_EQ(harness.CountPlayed("run/bat_stop") > 0, heard);
+    }
+}
+
 TEST_F(HazardsTest, MonkeysKeepApartWithinNineColumns) {
     for (int seed = 0; seed < 60; ++seed) {
         RunHarness harness(GameplayType::Story, "###\n#S#\n###", {.seed = seed});

@@ -1,5 +1,7 @@
 #include "core/Constants/PhysicsLayer.h"
+#include "core/Constants/Tags.h"
 #include "core/GameObjects/GameSuperObject.h"
+#include "core/GameObjects/Mechanisms/LightBallController.h"
 #include "core/GameObjects/Player/PlayerController.h"
 #include "core/GameObjects/Player/PlayerPrevStateController.h"
 #include "core/GameObjectsPool/GameObjectsPool.h"
@@ -265,6 +267,17 @@ TEST_F(MechanismsTest, APortalWhosePartnerIsGoneLetsTheHeroPass) {
     GameObjectsPool::Instance().FindWithTag("portal").back()->RemoveWithEffect(false);
     harness.Play("R");
     EXPECT_EQ(harness.heroCell(), (Vec2i{4, 1}));
+}
+
+TEST_F(MechanismsTest, ATriggerWhoseBallHasGoneWakesNoOtherBall) {
+    RunHarness harness(GameplayType::Story, "########\n######-#\n#OS-o--#\n########");
+    GameObjectsPool::Instance().FindWithTag(Tags::LightBall).back()->RemoveWithEffect(false);
+    // The pool hands out the same object again, as the ball of somewhere else.
+    const Vec2 elsewhere{TileSize, 2 * TileSize};
+    const LightBallController& other = LightBallPrefab.Spawn(harness.run().node(), elsewhere);
+    harness.Play("R U 3");
+    EXPECT_EQ(harness.Count("defeat lightBall"), 0);
+    EXPECT_EQ(other.node().localPosition(), elsewhere);
 }
 
 TEST_F(MechanismsTest, ALightBallLeavesOutALoopThatStillLiesAhead) {

@@ -4,6 +4,7 @@
 #include "core/GameObjects/Bosses/BombController.h"
 #include "core/GameObjects/Bosses/BossController.h"
 #include "core/GameObjects/Bosses/BossShotController.h"
+#include "engine/Render/SpriteRenderer.h"
 #include "tests/core/Gameplay/EndlessTest.h"
 
 namespace quillrun {
@@ -102,6 +103,12 @@ TEST_P(BossModeTest, ABombInFlightIsLostWithTheHero) {
     EXPECT_EQ(harness->Count("collected bomb"), 0);
     EXPECT_EQ(harness->CountPlayed("run/ape_attack") + harness->CountPlayed("run/spider_attack"), 0)
         << "the revive restarts its timer";
+}
+
+TEST_P(BossModeTest, ABombLooksLikeTheBossItHurts) {
+    const BombController& bomb = BombPrefab.Spawn(harness->run().node(), {0, 1});
+    EXPECT_EQ(bomb.node().Get<SpriteRenderer>()->sprite(),
+              Sprite::Named(GetParam() % 2 == 0 ? "bosses/ape/bomb" : "bosses/spider/bomb"));
 }
 
 TEST_P(BossModeTest, TheClimbHasNoZoneExit) {

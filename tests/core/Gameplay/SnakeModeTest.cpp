@@ -1,11 +1,14 @@
 #include "core/Gameplay/Modes/SnakeMode.h"
 
+#include "core/Constants/GameplayConstants.h"
+#include "core/Constants/PhysicsLayer.h"
 #include "core/Constants/Tags.h"
 #include "core/GameObjects/Snakes/PlayerSnakeController.h"
 #include "core/GameObjects/Snakes/SnakeTailController.h"
 #include "core/GameObjectsPool/GameObjectsPool.h"
-#include "core/StagesGenerator/StageText.h"
 #include "engine/Core/Random.h"
+#include "engine/Physics/Physics.h"
+#include "engine/Render/SpriteRenderer.h"
 #include "tests/support/EngineTest.h"
 #include "tools/harness/RunHarness.h"
 
@@ -79,57 +82,66 @@ TEST_F(SnakeModeTest, ItGrowsByEachMealUntilItBitesItself) {
     EXPECT_EQ(GameObjectsPool::Instance().FreeCount(PlayerSnakePrefab), 1) << "one hero serves every run";
 }
 
-/// An open square of 15 by 15 tiles, with food anywhere.
-std::string Arena() {
-    constexpr int Side = 17;
-    std::string grid;
-    for (int row = 0; row < Side; ++row) {
-        const bool edge = row == 0 || row == Side - 1;
-        grid += edge ? std::string(Side, '#') : '#' + std::string(Side - 2, 'a') + '#';
-        grid += '\n';
-    }
-    return grid;
-}
-
-/// Turns at random, but never toward a wall two tiles away, until the snake bites itself or a minute has
-/// passed. Answers all that happened.
-std::string SwipeAtRandom(int seed) {
-    const StageInfo arena = StageText::ParseGrid(Arena());
-    const auto inside = [&](Vec2i cell) {
-        return cell.x > 0 && cell.y > 0 && cell.x < arena.width - 1 && cell.y < arena.height - 1;
-    };
-    constexpr std::pair<char, Vec2i> Swipes[] = {
-        {'u', {0, 1}}, {'d', {0, -1}}, {'l', {-1, 0}}, {'r', {1, 0}}};
-    RunHarness harness(GameplayType::Snake, arena, {.seed = seed});
-    RandomStream player(seed);
-    Vec2i heading{0, 1};
-    while (harness.run().playerAlive() && harness.time() < 60) {
-        const Vec2i cell = CellOf(SnakeOf(harness));
-        EXPECT_TRUE(inside(cell)) << harness.time();
-        std::vector<std::pair<char, Vec2i>> turns;
-        for (const auto& swipe : Swipes)
-            if (swipe.second != heading && swipe.second != heading * -1 && inside(cell + swipe.second * 2))
-                turns.push_back(swipe);
-        if (!turns.empty() && (!inside(cell + heading * 2) || player.Range(0, 3) == 0)) {
-            const auto& [key, turn] = turns[player.Range(0, static_cast<int>(turns.size()))];
-            harness.Play(std::string(1, key));
-            heading = turn;
+TEST_F(SnakeModeTest, ARandomSwiperStaysInTheArenaAndAUsedPoolPlaysAlike) {
+    constexpr std::string_view Arena = "############\n"
+                                       "#aa-a--a-aa#\n"
+                                       "#a-##--#-a-#\n"
+                                       "#-a-a--a--a#\n"
+                                       "#a-a-##-a--#\n"
+                                       "#--a-aa--a-#\n"
+                                       "############";
+    // Mostly it turns to where the way is free, so that it eats and grows before it crashes.
+    const auto play = [&](int seed) {
+        RunHarness harness(GameplayType::Snake, Arena, {.seed = seed});
+        RandomStream player(seed);
+        bool inside = true;
+        for (int move = 0; move < 400 && inside && harness.run().playerAlive(); ++move) {
+            // A turn is made at the next step, before the head leaves its tile.
+            const Vec2 head = SnakeOf(harness).node().position();
+            std::string free;
+            for (const auto& [way, step] : {std::pair{'u', Direction::Up},
+                                            {'d', Direction::Down},
+                                            {'l', Direction::Left},
+                                            {'r', Direction::Right}})
+                if (!Physics::OverlapPoint(head + step * TileSize,
+                                           Layers(PhysicsLayer::Walls, PhysicsLayer::Snakes)))
+                    free += way;
+            const bool blind = free.empty() || player.Range(0, 20) == 0;
+            harness.Play(std::string(1, blind ? "udlr"[player.Range(0, 4)]
+                                              : free[player.Range(0, static_cast<int>(free.size()))]));
+            for (int frame = player.Range(1, 6); frame > 0 && inside; --frame) {
+                harness.RunFrames();
+                if (!harness.run().playerAlive())
+                    break;
+                const auto& snake = SnakeOf(harness);
+                const Vec2i cell = CellOf(snake);
+                inside = cell.x > 0 && cell.y > 0 && cell.x < 11 && cell.y < 6 &&
+                         !Physics::OverlapPoint(snake.node().position(), Layers(PhysicsLayer::Walls));
+                EXPECT_TRUE(inside) << "move " << move << " at " << cell.x << ", " << cell.y;
+            }
         }
-        harness.RunFrames(player.Range(2, 10));
-    }
-    return harness.Summary();
-}
-
-TEST_F(SnakeModeTest, ARandomSwiperStaysInTheMazeAndAUsedPoolPlaysAlike) {
+        return harness.Summary();
+    };
     int meals = 0;
-    for (int seed = 1; seed <= 10; ++seed) {
+    for (int seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(seed);
-        const std::string first = SwipeAtRandom(seed);
+        const std::string first = play(seed);
         meals += first.find("collected snakeFood") != std::string::npos;
         EXPECT_THAT(GameObjectsPool::Instance().objectsOutsidePool(), testing::IsEmpty());
-        EXPECT_EQ(SwipeAtRandom(seed), first);
+        EXPECT_EQ(play(seed), first);
     }
     EXPECT_GE(meals, 3) << "the swiper lives long enough to eat";
+}
+
+TEST_F(SnakeModeTest, FoodIsServedEvenWithoutPicturesInTheTuning) {
+    GameplayConstants tuning = GameplayConstants::Instance();
+    tuning.snakeFoodSprites.clear();
+    GameplayConstants::Override(tuning);
+    RunHarness harness(GameplayType::Snake, Ring);
+    harness.Play("1");
+    const auto food = GameObjectsPool::Instance().FindWithTag(Tags::SnakeFood);
+    ASSERT_EQ(food.size(), 1u);
+    EXPECT_EQ(food.front()->node().Get<SpriteRenderer>()->sprite(), Sprite::Named("run/pickups/food-apple"));
 }
 
 TEST(SnakePathTest, CutsLoopsAheadAndKeepsOnlyTheEndsOfStraightRuns) {

@@ -1,5 +1,6 @@
 #include "core/Masks/MasksSettings.h"
 
+#include "core/Constants/GameplayConstants.h"
 #include "core/Powerups/PowerupsSettings.h"
 #include "tests/support/EngineTest.h"
 
@@ -25,6 +26,29 @@ TEST_F(MasksSettingsTest, TheNewYearMaskIsListedByTheMonthOfTheLaunch) {
     MasksSettings::Override(catalogue);
     EXPECT_TRUE(MasksSettings::FindMaskData(2));
     EXPECT_EQ(MasksSettings::MaskIndexInShop(3), 2);
+}
+
+TEST_F(MasksSettingsTest, TheNewYearDecorationLastsThroughDecemberOfTheDevicesCalendar) {
+    // Three hours east of Greenwich.
+    platform.clock().setUtcOffset(3 * 3600);
+    constexpr double LocalFirstOfDecember = 1'764'536'400;
+    constexpr double LocalFirstOfJanuary = LocalFirstOfDecember + 31 * 86'400;
+    for (const auto& [utc, inSeason] : {std::pair{LocalFirstOfDecember - 1, false},
+                                        {LocalFirstOfDecember, true},
+                                        {LocalFirstOfJanuary - 1, true},
+                                        {LocalFirstOfJanuary, false}}) {
+        platform.clock().setUtcNow(utc);
+        EXPECT_EQ(GameplayConstants::isNewYearDecorationAvailable(), inSeason) << utc;
+    }
+}
+
+TEST_F(MasksSettingsTest, AMaskWithoutAColourOfItsOwnTakesTheGameplayYellow) {
+    GameplayConstants constants = GameplayConstants::Instance();
+    constants.yellowColor = Color::FromBytes(250, 200, 10);
+    GameplayConstants::Override(constants);
+    const Color own = Color::FromBytes(10, 20, 30);
+    EXPECT_EQ(MaskData().mainColor(), constants.yellowColor);
+    EXPECT_EQ((MaskData{.customColor = true, .color = own}.mainColor()), own);
 }
 
 TEST_F(MasksSettingsTest, TuningReplacesOnlyTheValuesAboveZero) {

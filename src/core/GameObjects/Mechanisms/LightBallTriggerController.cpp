@@ -16,8 +16,8 @@ LightBallTriggerController& LightBallTriggerController::Template(Node& root) {
 }
 
 void LightBallTriggerController::OnRemove(bool addEffect) {
-    const Ref<LightBallController> ball = std::exchange(_lightBall, nullptr);
-    if (addEffect && ball && !ball->removed())
+    const InPlay<LightBallController> ball = std::exchange(_lightBall, {});
+    if (addEffect && ball)
         ball->ActivateWithFirstCheckPoint(node().position());
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/GameObjects/GameSuperObject.h"
+#include "core/GameObjects/InPlay.h"
 
 namespace quillrun {
 
@@ -11,12 +11,14 @@ class LightBallTriggerController final : public GameSuperObject {
 public:
     static LightBallTriggerController& Template(Node& root);
 
-    void setLightBall(Ref<LightBallController> lightBall) { _lightBall = lightBall; }
+    /// Null for a trigger without a ball. The link ends when the ball leaves play, even if the pool hands the
+    /// same object out again for another ball.
+    void setLightBall(LightBallController* lightBall) { _lightBall = lightBall; }
 
 private:
     void OnRemove(bool addEffect) override;
 
-    Ref<LightBallController> _lightBall;
+    InPlay<LightBallController> _lightBall;
 };
 
 extern const Prefab<LightBallTriggerController> LightBallTriggerPrefab;

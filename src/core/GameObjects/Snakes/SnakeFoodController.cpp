@@ -12,8 +12,9 @@ const Prefab<SnakeFoodController> SnakeFoodPrefab =
                                                              .physicsLayer = PhysicsLayer::Gems});
 
 void SnakeFoodController::Serve(int foodIndex) {
-    const std::vector<Sprite>& foods = GameplayConstants::Instance().snakeFoodSprites;
-    spriteRenderer().setSprite(foods[static_cast<std::size_t>(foodIndex) % foods.size()]);
+    // Without pictures in the tuning, it keeps the apple of its template.
+    if (const std::vector<Sprite>& foods = GameplayConstants::Instance().snakeFoodSprites; !foods.empty())
+        spriteRenderer().setSprite(foods[static_cast<std::size_t>(foodIndex) % foods.size()]);
     // Not from zero: a box without area could not be eaten by a snake that is one step away.
     node().setScale(0.1f);
     Animate(node()).Scale(1, 0.2f);

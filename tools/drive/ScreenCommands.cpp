@@ -44,7 +44,12 @@ void UntilNoPopup(Driver& driver, Arguments&) {
 
 void UntilButton(Driver& driver, Arguments& arguments) {
     const std::string name = arguments.Rest();
-    Await(driver, "the button", [&] { return FindButton(name).has_value(); });
+    // A button that still slides in would slip from under a finger that touched it.
+    std::optional<Vec2> last;
+    Await(driver, "the button", [&] {
+        const std::optional<Vec2> point = FindButton(name);
+        return point && std::exchange(last, point) == point;
+    });
 }
 
 void UntilText(Driver& driver, Arguments& arguments) {
@@ -123,7 +128,7 @@ constexpr Command Table[] = {
     {"until popup", "CLASS", "... until the top popup is of this class, such as SettingsController",
      UntilPopup},
     {"until no-popup", "", "... until no popup is open", UntilNoPopup},
-    {"until button", "NAME", "... until this button can be pressed", UntilButton},
+    {"until button", "NAME", "... until this button can be pressed and stands still", UntilButton},
     {"until text", "TEXT", "... until a label on the screen holds this text, in any case", UntilText},
     {"tap", "BUTTON", "Touches the button of this name; Row/Buy is the Buy below Row", TapButton},
     {"status", "", "Prints the state, popups, buttons, texts and run as a line of JSON", Status},

@@ -44,11 +44,14 @@ void UntilNoPopup(Driver& driver, Arguments&) {
 
 void UntilButton(Driver& driver, Arguments& arguments) {
     const std::string name = arguments.Rest();
-    // A button that still slides in would slip from under a finger that touched it.
+    // A button that still slides in would slip from under a finger that touched it; one that only bobs would
+    // not.
+    constexpr float Drift = 2;
     std::optional<Vec2> last;
     Await(driver, "the button", [&] {
         const std::optional<Vec2> point = FindButton(name);
-        return point && std::exchange(last, point) == point;
+        const std::optional<Vec2> before = std::exchange(last, point);
+        return point && before && Distance(*point, *before) < Drift;
     });
 }
 

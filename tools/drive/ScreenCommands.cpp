@@ -44,7 +44,15 @@ void UntilNoPopup(Driver& driver, Arguments&) {
 
 void UntilButton(Driver& driver, Arguments& arguments) {
     const std::string name = arguments.Rest();
-    Await(driver, "the button", [&] { return FindButton(name).has_value(); });
+    // A button that still slides in would slip from under a finger that touched it; one that only bobs would
+    // not.
+    constexpr float Drift = 2;
+    std::optional<Vec2> last;
+    Await(driver, "the button", [&] {
+        const std::optional<Vec2> point = FindButton(name);
+        const std::optional<Vec2> before = std::exchange(last, point);
+        return point && before && Distance(*point, *before) < Drift;
+    });
 }
 
 void UntilText(Driver& driver, Arguments& arguments) {
@@ -123,7 +131,7 @@ constexpr Command Table[] = {
     {"until popup", "CLASS", "... until the top popup is of this class, such as SettingsController",
      UntilPopup},
     {"until no-popup", "", "... until no popup is open", UntilNoPopup},
-    {"until button", "NAME", "... until this button can be pressed", UntilButton},
+    {"until button", "NAME", "... until this button can be pressed and stands still", UntilButton},
     {"until text", "TEXT", "... until a label on the screen holds this text, in any case", UntilText},
     {"tap", "BUTTON", "Touches the button of this name; Row/Buy is the Buy below Row", TapButton},
     {"status", "", "Prints the state, popups, buttons, texts and run as a line of JSON", Status},

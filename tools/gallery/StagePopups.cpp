@@ -53,6 +53,22 @@ const GalleryArea StagePopups{
      }},
     {"stage-results", [](GalleryGame& game) { Win(game, 3, 57); }},
     {"stage-results-one-star", [](GalleryGame& game) { Win(game, 1, 8); }},
+    {"stage-results-tutorial",
+     [](GalleryGame& game) {
+         game.SeedSave("{}");
+         game.Open(GameState::Undefined);
+         while (game.data().tutorialStep() < TutorialStep::CompleteStage1)
+             game.data().IncrementTutorialStep();
+         GameplayData& run = SavesManager::gameplayData();
+         run.gameplay = GameplayType::Story;
+         run.stageIndex = 0;
+         run.stars = 3;
+         run.dots = 41;
+         run.dotsTarget = 60;
+         game.data().ProcessGameFinish(GameplayResult::Win);
+         game.shell().ShowStageResults({});
+         game.Do("wait 3");
+     }},
     {"stage-defeat",
      [](GalleryGame& game) {
          game.Enter();

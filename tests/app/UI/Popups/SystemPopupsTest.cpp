@@ -100,9 +100,16 @@ TEST_F(CloudConflictTest, TakingTheCloudsCopyStartsTheGameAgainWithIt) {
     EXPECT_EQ(Coins(), 900);
 }
 
-TEST_F(CloudConflictTest, AChangeOfStateOffersTheChoiceAgain) {
-    shell().ChangeGameState(GameState::MainMenu, ChangeScreenAnimation::None);
-    EXPECT_TRUE(RunUntil([] { return Top<PopupCloudConflictController>() != nullptr; }));
+TEST_F(CloudConflictTest, AChangeOfStateOffersTheChoiceAgainEvenOverARun) {
+    for (const GameState state : {GameState::MainMenu, GameState::Story}) {
+        shell().ChangeGameState(state, ChangeScreenAnimation::None);
+        EXPECT_TRUE(RunUntil([] { return Top<PopupCloudConflictController>() != nullptr; }))
+            << ToString(state);
+        EXPECT_EQ(std::ranges::count_if(
+                      shell().popups(),
+                      [](const Node* popup) { return popup->Get<PopupCloudConflictController>(); }),
+                  1);
+    }
 }
 
 class RateUsTest : public SystemPopupsTest {

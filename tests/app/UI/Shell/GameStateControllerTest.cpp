@@ -97,10 +97,13 @@ TEST_F(GameStateControllerTest, TheMenuMusicGoesOnAfterARunWhereItLeftOff) {
 
 TEST_F(GameStateControllerTest, ARunThatIsPlayedAgainRemembersWhereItWasEnteredFrom) {
     data().CompleteTutorial();
-    CutTo(GameState::MainMenu);
-    CutTo(GameState::Story);
-    shell().RestartGameState(None);
-    EXPECT_EQ(shell().returnGameState(), GameState::MainMenu);
+    for (const GameState origin : {GameState::MainMenu, GameState::EventSculls}) {
+        CutTo(origin);
+        CutTo(GameState::Story);
+        shell().RestartGameState(None);
+        RunFrames();
+        EXPECT_EQ(shell().returnGameState(), origin);
+    }
 }
 
 TEST_F(GameStateControllerTest, AnEndedSeasonTakesTheMainMenusPlaceUnlessThePlayerHasNothingInIt) {

@@ -52,7 +52,9 @@ void CheckNoPaths(const Maze& maze, Faults& faults) {
 }
 
 std::string OrientationName(int turns, bool flipped) {
-    return fmt::format("turned {} times{}", turns, flipped ? " and mirrored" : "");
+    constexpr std::array<std::string_view, 4> Turns = {"as drawn", "turned once", "turned twice",
+                                                       "turned three times"};
+    return fmt::format("{}{}", Turns[turns], flipped ? " and mirrored" : "");
 }
 
 /// Every way to keep `count` of the enemies, or an even spread of them when there are too many.

@@ -1,6 +1,8 @@
 #include "tools/prover/SectionProof.h"
 
 #include "core/StagesGenerator/TileLegend.h"
+#include "tools/prover/Replay.h"
+#include "tools/prover/TimingSearch.h"
 
 namespace quillrun {
 
@@ -27,6 +29,8 @@ constexpr int PipeEntryStop = 7;
 namespace Role {
 constexpr int Entry = 0;
 constexpr int Exit = 1;
+/// The Pipe zone's piece after its entry and before its exit.
+constexpr int PlainPipe = 2;
 } // namespace Role
 
 bool IsBonusZone(SectionType type) {
@@ -100,6 +104,30 @@ bool IsEnclosed(const StageInfo& section, Vec2i cell) {
             if ((x != 0 || y != 0) && !isWall(cell + Vec2i{x, y}))
                 return false;
     return true;
+}
+
+/// The section between a start below and an exit above, so that a whole-stage run can play it. Its rows lie
+/// this many higher in the stage.
+constexpr int RowsBelowSection = 3;
+
+StageInfo AsStage(const StageInfo& section) {
+    std::vector<LevelTileType> tiles;
+    const auto addRow = [&](std::string_view row) {
+        for (const char code : row)
+            tiles.push_back(code == '#'   ? Wall
+                            : code == 'S' ? Enter
+                            : code == 'E' ? LevelTileType::Exit
+                                          : None);
+    };
+    addRow("#############");
+    addRow("#####-S-#####");
+    addRow("#####---#####");
+    for (LevelTileType tile : section.tiles.ToVector())
+        tiles.push_back(tile == BonusDoor ? Wall : tile);
+    addRow("######E######");
+    addRow("#############");
+    return {
+        .width = SectionWidth, .height = section.height + RowsBelowSection + 2, .tiles = std::move(tiles)};
 }
 
 } // namespace
@@ -235,6 +263,11 @@ void SectionProof::CheckRoles() {
                     .empty(),
                 "only the Snakes zone's entry has a chasing snake");
     }
+    if (runs() && _number == Role::PlainPipe)
+        for (const Vec2i cell : maze.Find([](auto tile) {
+                 return IsDeadly(tile) || StageInfo::GetEnemyType(tile) != EnemyType::None;
+             }))
+            return _faults.push_back(FaultAt("the Pipe zone's plain piece has no hazards", cell));
     if (_type == SectionType::Snake)
         for (const Vec2i cell : maze.Find(Wall))
             if (IsEnclosed(_section, cell))
@@ -323,6 +356,44 @@ void SectionProof::CheckVariant(const StageInfo& variant, std::string_view name)
 void SectionProof::Require(bool holds, std::string fault) {
     if (!holds)
         _faults.push_back(std::move(fault));
+}
+
+} // namespace quillrun
+
+namespace quillrun {
+
+void SectionProof::Play() {
+    // Zone exits and bonus zones play only in an Arcade run, and the Pipe zone's hero runs.
+    if (!_faults.empty() || isHall() || isBonusEntry() || runs() || !Maze(_section).Find(ZoneExit).empty())
+        return;
+    const std::array<std::pair<StageInfo, std::string_view>, 4> variants = {{
+        {_section, ""},
+        {Mirrored(_section), "mirrored, "},
+        {WithoutEnemies(_section), "without enemies, "},
+        {Mirrored(WithoutEnemies(_section)), "mirrored without enemies, "},
+    }};
+    for (const auto& [variant, name] : variants)
+        if (const std::optional<std::string> flaw = PlayVariant(variant))
+            return _faults.push_back(fmt::format("in play, {}{}", name, *flaw));
+}
+
+std::optional<std::string> SectionProof::PlayVariant(const StageInfo& variant) const {
+    const StageInfo stage = AsStage(variant);
+    const Maze maze(stage);
+    const StopGraph graph(maze, {maze.Find(Enter).front()}, [&](const Move& move) {
+        return move.ending == Ending::Exit && maze.FixedAt(move.to.cell) == LevelTileType::Exit;
+    });
+    const Route route = FindRoute(graph, {});
+    if (!route.finishes)
+        return "the prover finds no way up";
+    const Timing timing = FindTiming(GameplayType::Story, stage, maze, route);
+    if (!timing.solution)
+        return FaultAt("no timing gets the hero past the stop", timing.stuckAt - Vec2i{0, RowsBelowSection});
+    const std::optional<std::string> flaw = FindFlaw(GameplayType::Story, stage, *timing.solution);
+    // Only the way through is wanted here, not the dots.
+    if (!flaw || flaw->ends_with("dots are left"))
+        return std::nullopt;
+    return fmt::format("{} (the rows count from 3 below the section)", *flaw);
 }
 
 } // namespace quillrun

@@ -15,6 +15,10 @@ public:
 
     const Faults& faults() const { return _faults; }
 
+    /// Plays the section in the real run, hazards live, as drawn and mirrored, with and without its enemies:
+    /// the prover's way up is timed and then has to hold a frame earlier and later. Needs an engine.
+    void Play();
+
 private:
     /// Where the hero comes in, and the first step that it takes inside.
     struct Entry {
@@ -26,6 +30,7 @@ private:
     void CheckEdges();
     void CheckRoles();
     void CheckVariant(const StageInfo& variant, std::string_view name);
+    std::optional<std::string> PlayVariant(const StageInfo& variant) const;
     /// Answers the stops at which the hero can come to rest on coming in.
     std::vector<Stop> Arrive(const Maze& maze, Entry entry, bool fromBelow, Faults& faults) const;
     void Require(bool holds, std::string fault);

@@ -60,7 +60,9 @@ Tally CheckSections(const ProvingOptions& options) {
             selected.push_back(std::move(source));
     }
     Tally tally = ProveAll(selected, options, [](const StageSource& source) {
-        return SectionProof(source.stage, *source.section, source.stage.index).faults();
+        SectionProof proof(source.stage, *source.section, source.stage.index);
+        proof.Play();
+        return proof.faults();
     });
     if (tally.grids == 0 || !SelectsAll(options) || !options.Selects("sections", 1))
         return tally;

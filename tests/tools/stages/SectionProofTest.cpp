@@ -1,6 +1,7 @@
 #include "tools/prover/SectionProof.h"
 
 #include "core/StagesGenerator/StageText.h"
+#include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
 
@@ -170,6 +171,13 @@ TEST(SectionProofTest, FindsTheFaultsOfBrokenSections) {
 )",
          SectionType::BonusSnakes, 0, "the chasing snake's path is not in clear line"},
         {R"(
+#####.-.#####
+#####.-.#####
+#####.-K-####
+#####.-.#####
+)",
+         SectionType::BonusRun, 2, "the Pipe zone's plain piece has no hazards at column 7, row 1"},
+        {R"(
 ######.######
 ######.....##
 ##########.##
@@ -184,6 +192,33 @@ TEST(SectionProofTest, FindsTheFaultsOfBrokenSections) {
         EXPECT_THAT(SectionProof(StageText::ParseGrid(grid), type, number).faults(),
                     Contains(HasSubstr(fault)))
             << grid;
+}
+
+using SectionPlayTest = EngineTest;
+
+TEST_F(SectionPlayTest, PlaysASectionWithItsHazardsLive) {
+    SectionProof sound(StageText::ParseGrid(Winding), SectionType::Easy, 0);
+    sound.Play();
+    EXPECT_THAT(sound.faults(), IsEmpty());
+
+    // A bat patrols the only shaft up. No dash dies on a drawn hazard, but in play the bat is always in the
+    // way.
+    SectionProof patrolled(StageText::ParseGrid(R"(
+######.######
+##.....######
+##.##########
+##.##########
+##u##########
+##.##########
+##.##########
+##.##########
+##.....######
+######.######
+)"),
+                           SectionType::Bats, 0);
+    ASSERT_THAT(patrolled.faults(), IsEmpty());
+    patrolled.Play();
+    EXPECT_THAT(patrolled.faults(), Contains(HasSubstr("in play, ")));
 }
 
 } // namespace

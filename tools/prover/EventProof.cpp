@@ -1,6 +1,7 @@
 #include "tools/prover/EventProof.h"
 
 #include "core/StagesGenerator/TileLegend.h"
+#include "tools/harness/RunHarness.h"
 
 #include <deque>
 
@@ -147,24 +148,29 @@ std::optional<Gems> Slide(const Maze& maze, Vec2i hero, Gems gems, Vec2i step) {
 }
 
 /// Answers the fewest swipes that collect every good gem; nothing when no swipes do.
-std::optional<int> SolveGems(const Maze& maze) {
+std::optional<std::vector<Gesture>> SolveGems(const Maze& maze) {
     const Vec2i hero = maze.Find(Enter).front();
     Gems gems;
     for (const Vec2i cell : maze.Find([](auto tile) { return tile == GemGood || tile == GemBad; }))
         gems.emplace_back(cell, maze.DrawnAt(cell) == GemBad);
     std::ranges::sort(gems);
-    std::set<Gems> seen{gems};
+    // Each state that has been reached, with the state and the swipe that it was reached from.
+    std::map<Gems, std::pair<Gems, Gesture>> seen{{gems, {gems, Gesture::None}}};
     std::deque<std::pair<Gems, int>> queue{{gems, 0}};
     while (!queue.empty() && seen.size() < MostGemsStates) {
         const auto [state, swipes] = queue.front();
         queue.pop_front();
-        if (std::ranges::none_of(state, [](const auto& gem) { return !gem.second; }))
-            return swipes;
+        if (std::ranges::none_of(state, [](const auto& gem) { return !gem.second; })) {
+            std::vector<Gesture> solution;
+            for (Gems at = state; at != gems; at = seen.at(at).first)
+                solution.insert(solution.begin(), seen.at(at).second);
+            return solution;
+        }
         if (swipes == MostGemsSwipes)
             continue;
         for (const Gesture swipe : Swipes)
             if (std::optional<Gems> after = Slide(maze, hero, state, StepOf(swipe));
-                after && seen.insert(*after).second)
+                after && seen.emplace(*after, std::pair(state, swipe)).second)
                 queue.emplace_back(std::move(*after), swipes + 1);
     }
     return std::nullopt;
@@ -284,7 +290,9 @@ GemsProof ProveGemsPuzzle(const StageInfo& puzzle) {
     for (int orientation = 0; orientation < OrientationsCount; ++orientation) {
         const int turns = orientation / 2;
         const bool flipped = orientation % 2 == 1;
-        const std::optional<int> swipes = SolveGems(Maze(Oriented(puzzle, turns, flipped)));
+        const std::optional<std::vector<Gesture>> solution = SolveGems(Maze(Oriented(puzzle, turns, flipped)));
+        const std::optional<int> swipes =
+            solution ? std::optional(static_cast<int>(solution->size())) : std::nullopt;
         if (!swipes) {
             faults.push_back(
                 fmt::format("{}, no swipes collect every good gem without a bad one reaching the hero",
@@ -297,8 +305,24 @@ GemsProof ProveGemsPuzzle(const StageInfo& puzzle) {
             break;
         }
         proof.swipes = *swipes;
+        proof.solutions[orientation] = *solution;
     }
     return proof;
+}
+
+Faults PlayGemsPuzzle(const StageInfo& puzzle, const GemsProof& proof) {
+    constexpr std::array<std::string_view, 5> Letters = {"", "U", "L", "R", "D"};
+    for (int orientation = 0; orientation < OrientationsCount; ++orientation) {
+        std::string moves;
+        for (const Gesture swipe : proof.solutions[orientation])
+            moves += fmt::format("{} ", Letters[static_cast<std::size_t>(swipe)]);
+        const StageInfo oriented = Oriented(puzzle, orientation / 2, orientation % 2 == 1);
+        RunHarness harness(GameplayType::Gems, oriented);
+        harness.Play(moves);
+        if (!harness.completed() || !harness.run().playerAlive())
+            return {fmt::format("{}, the swipes \"{}\" do not win in play", OrientationName(orientation / 2, orientation % 2 == 1), moves)};
+    }
+    return {};
 }
 
 } // namespace quillrun

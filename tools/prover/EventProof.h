@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Interfaces/Gesture.h"
 #include "tools/prover/GridRules.h"
 
 namespace quillrun {
@@ -17,10 +18,16 @@ struct GemsProof {
     Faults faults;
     /// The fewest swipes that collect every good gem, the same in every orientation.
     int swipes = 0;
+    /// Such swipes, for each orientation.
+    std::array<std::vector<Gesture>, 8> solutions = {};
 };
 
 /// A gems puzzle: in all eight orientations, swipes collect every good gem and no bad one reaches the hero.
 GemsProof ProveGemsPuzzle(const StageInfo& puzzle);
+
+/// Makes the solutions' swipes in the real run, in every orientation, and answers why they do not win. Needs an
+/// engine.
+Faults PlayGemsPuzzle(const StageInfo& puzzle, const GemsProof& proof);
 
 /// The grid turned a quarter `turns` times clockwise, and then mirrored left to right if `flipped`.
 StageInfo Oriented(StageInfo stage, int turns, bool flipped);

@@ -92,7 +92,7 @@ Tally CheckGems(const ProvingOptions& options) {
         const auto number = static_cast<std::size_t>(&source - puzzles.data());
         GemsProof proof = ProveGemsPuzzle(source.stage);
         swipes[number] = proof.swipes;
-        return proof.faults;
+        return proof.faults.empty() ? PlayGemsPuzzle(source.stage, proof) : proof.faults;
     });
     for (std::size_t number = 1; number < puzzles.size(); ++number) {
         if (swipes[number] != 0 && swipes[number] < swipes[number - 1]) {

@@ -1,6 +1,7 @@
 #include "tools/prover/EventProof.h"
 
 #include "core/StagesGenerator/StageText.h"
+#include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
 
@@ -102,6 +103,22 @@ TEST(EventProofTest, SolvesGemsPuzzlesInEveryOrientation) {
 )"))
                     .faults,
                 Contains(HasSubstr("no swipes collect every good gem")));
+}
+
+using GemsPlayTest = EngineTest;
+
+TEST_F(GemsPlayTest, WinsAPuzzleInPlayWithTheSwipesFound) {
+    const StageInfo puzzle = StageText::ParseGrid(R"(
+#####
+#S--#
+#--G#
+#####
+)");
+    GemsProof proof = ProveGemsPuzzle(puzzle);
+    EXPECT_THAT(PlayGemsPuzzle(puzzle, proof), IsEmpty());
+    // Without its last swipe the gem is still out.
+    proof.solutions[3].pop_back();
+    EXPECT_THAT(PlayGemsPuzzle(puzzle, proof), Contains(HasSubstr("turned once and mirrored, the swipes")));
 }
 
 TEST(EventProofTest, TurnsAndMirrorsAGrid) {

@@ -2,6 +2,9 @@
 
 #include "core/StagesGenerator/TileLegend.h"
 #include "tools/harness/RunHarness.h"
+#include "tools/prover/Replay.h"
+#include "tools/prover/Route.h"
+#include "tools/prover/TimingSearch.h"
 
 #include <deque>
 
@@ -237,6 +240,35 @@ Faults ProveColorLayout(const StageInfo& layout) {
     return faults;
 }
 
+Faults PlayColorLayout(const StageInfo& layout) {
+    std::vector<int> enemyCells;
+    for (int index = 0; index < static_cast<int>(layout.tiles.size()); ++index)
+        if (StageInfo::GetEnemyType(layout.tiles[index]) != EnemyType::None)
+            enemyCells.push_back(index);
+    const std::vector<int> kept =
+        EnemyChoices(std::ssize(enemyCells), std::min<int>(KeptEnemies, std::ssize(enemyCells))).front();
+    // Two orientations that between them turn every way of moving into another.
+    for (const auto& [turns, flipped] : {std::pair(0, false), std::pair(1, true)}) {
+        const StageInfo stage = Oriented(KeepingEnemies(layout, enemyCells, kept), turns, flipped);
+        const Maze maze(stage);
+        const std::vector<Vec2i> tiles =
+            maze.Find([](auto tile) { return tile == ColorTile || BatFacing(tile); });
+        const StopGraph graph(maze, {maze.Find(ColorTile).front()}, [](const Move&) { return false; });
+        const Route route = FindRoute(graph, tiles);
+        // A colour run is played live, so its timing need hold only on the one seed.
+        const Timing timing = FindTiming(GameplayType::Color, stage, maze, route);
+        if (!timing.solution)
+            return {fmt::format("in play, {}, {}", OrientationName(turns, flipped),
+                                FaultAt("no timing gets the hero past the stop", timing.stuckAt))};
+        RunHarness harness(GameplayType::Color, stage);
+        Replay(harness, *timing.solution);
+        if (!harness.completed())
+            return {fmt::format("in play, {}, the route leaves tiles unpainted",
+                                OrientationName(turns, flipped))};
+    }
+    return {};
+}
+
 Faults ProveSnakeArena(const StageInfo& arena) {
     Faults faults;
     CheckShape(arena, SnakeArenaWidth, HighestSnakeArena, faults);
@@ -290,7 +322,8 @@ GemsProof ProveGemsPuzzle(const StageInfo& puzzle) {
     for (int orientation = 0; orientation < OrientationsCount; ++orientation) {
         const int turns = orientation / 2;
         const bool flipped = orientation % 2 == 1;
-        const std::optional<std::vector<Gesture>> solution = SolveGems(Maze(Oriented(puzzle, turns, flipped)));
+        const std::optional<std::vector<Gesture>> solution =
+            SolveGems(Maze(Oriented(puzzle, turns, flipped)));
         const std::optional<int> swipes =
             solution ? std::optional(static_cast<int>(solution->size())) : std::nullopt;
         if (!swipes) {
@@ -320,7 +353,8 @@ Faults PlayGemsPuzzle(const StageInfo& puzzle, const GemsProof& proof) {
         RunHarness harness(GameplayType::Gems, oriented);
         harness.Play(moves);
         if (!harness.completed() || !harness.run().playerAlive())
-            return {fmt::format("{}, the swipes \"{}\" do not win in play", OrientationName(orientation / 2, orientation % 2 == 1), moves)};
+            return {fmt::format("{}, the swipes \"{}\" do not win in play",
+                                OrientationName(orientation / 2, orientation % 2 == 1), moves)};
     }
     return {};
 }

@@ -11,6 +11,10 @@ namespace quillrun {
 /// tile from where it starts, and can never cut itself off from one.
 Faults ProveColorLayout(const StageInfo& layout);
 
+/// Paints every tile in the real run, hazards live, as drawn and turned once and mirrored, by the route that
+/// a thorough player takes, timed so that it holds a few frames earlier and later. Needs an engine.
+Faults PlayColorLayout(const StageInfo& layout);
+
 /// A snake arena: walls and food only, closed, in one piece, and with room for a long snake from its start.
 Faults ProveSnakeArena(const StageInfo& arena);
 
@@ -25,8 +29,8 @@ struct GemsProof {
 /// A gems puzzle: in all eight orientations, swipes collect every good gem and no bad one reaches the hero.
 GemsProof ProveGemsPuzzle(const StageInfo& puzzle);
 
-/// Makes the solutions' swipes in the real run, in every orientation, and answers why they do not win. Needs an
-/// engine.
+/// Makes the solutions' swipes in the real run, in every orientation, and answers why they do not win. Needs
+/// an engine.
 Faults PlayGemsPuzzle(const StageInfo& puzzle, const GemsProof& proof);
 
 /// The grid turned a quarter `turns` times clockwise, and then mirrored left to right if `flipped`.

@@ -78,7 +78,10 @@ Tally CheckSections(const ProvingOptions& options) {
 }
 
 Tally CheckColor(const ProvingOptions& options) {
-    return CheckEvents(options, "color", ProveColorLayout);
+    return CheckEvents(options, "color", [](const StageInfo& layout) {
+        const Faults faults = ProveColorLayout(layout);
+        return faults.empty() ? PlayColorLayout(layout) : faults;
+    });
 }
 
 Tally CheckSnake(const ProvingOptions& options) {

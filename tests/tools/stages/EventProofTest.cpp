@@ -105,6 +105,19 @@ TEST(EventProofTest, SolvesGemsPuzzlesInEveryOrientation) {
                 Contains(HasSubstr("no swipes collect every good gem")));
 }
 
+using EventPlayTest = EngineTest;
+
+TEST_F(EventPlayTest, PaintsAColourLayoutInPlay) {
+    EXPECT_THAT(PlayColorLayout(StageText::ParseGrid(R"(
+#####
+#:::#
+#:#:#
+#:::#
+#####
+)")),
+                IsEmpty());
+}
+
 using GemsPlayTest = EngineTest;
 
 TEST_F(GemsPlayTest, WinsAPuzzleInPlayWithTheSwipesFound) {

@@ -175,9 +175,7 @@ void SectionProof::CheckTiles() {
                  return PortalPair(tile) || TrampolineFacing(tile) || PlatformFacing(tile);
              }))
             return _faults.push_back(
-                FaultAt("the chasing snake cannot follow through portals, trampolines or "
-                        "platforms",
-                        cell));
+                FaultAt("the chasing snake's zone has no portals, trampolines or platforms", cell));
 }
 
 void SectionProof::CheckEdges() {
@@ -217,7 +215,7 @@ void SectionProof::CheckEdges() {
             if (!mayOpen && !solid(column, row))
                 return _faults.push_back(
                     FaultAt("the bottom and top rows are open only in the middle", {column, row}));
-            if (middle && solid(column, row))
+            if (middle && !lane && solid(column, row))
                 return _faults.push_back(FaultAt("the way through is closed", {column, row}));
         }
     }

@@ -1,5 +1,6 @@
 #include "platform/CommandLine.h"
 #include "tools/stages/Commands.h"
+#include "tools/stages/GridLists.h"
 #include "tools/stages/StoryList.h"
 
 namespace quillrun {
@@ -16,7 +17,9 @@ struct List {
 };
 
 constexpr std::array Lists = {
-    List{"story", CheckStory, SolveStory},
+    List{"story", CheckStory, SolveStory}, List{"sections", CheckSections, nullptr},
+    List{"color", CheckColor, nullptr},    List{"snake", CheckSnake, nullptr},
+    List{"gems", CheckGems, nullptr},
 };
 
 int ProveLists(CommandLine& line, const std::vector<std::string>& arguments, Prover List::*prover) {
@@ -30,7 +33,8 @@ int ProveLists(CommandLine& line, const std::vector<std::string>& arguments, Pro
         if (!(list.*prover))
             continue;
         const Tally tally = (list.*prover)(options);
-        counts += fmt::format("{}={} ", list.name, tally.grids);
+        if (tally.grids > 0)
+            counts += fmt::format("{}={} ", list.name, tally.grids);
         failed += tally.failed;
     }
     fmt::print("{}failed={}\n", counts, failed);

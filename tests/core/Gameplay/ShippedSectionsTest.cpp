@@ -47,10 +47,10 @@ TEST_F(ShippedSectionsTest, EachSnakeSectionHasGapsInTheRowsThatAWallSnakeMayTak
         stage.tiles = std::move(tiles);
         SCOPED_TRACE(index);
         RunHarness harness(GameplayType::Story, stage);
-        // The rows that an Arcade run may choose, in the middle of the section as it is built.
+        // The rows that an Arcade run may choose, from the middle column, which a stage puts at x = 0.
         for (const float row : {6, 7, 8}) {
             for (const Vec2 direction : {Direction::Left, Direction::Right}) {
-                const SnakeLine line = MeasureSnakeLine(Vec2{SectionWidth / 2, row} * TileSize, direction);
+                const SnakeLine line = MeasureSnakeLine(Vec2{0, row * TileSize}, direction);
                 EXPECT_TRUE(line.firstBrick && std::ranges::count(line.gaps, 1) > 0) << row;
             }
         }

@@ -4,6 +4,7 @@
 #include "app/Events/EventMask/EventMaskController.h"
 #include "app/Events/EventMask/EventNewMasksController.h"
 #include "app/Events/EventWord/EventWord.h"
+#include "app/UI/Events/EventBoss/PopupEventBossController.h"
 #include "app/UI/Shell/AwaitsScreen.h"
 
 namespace quillrun {
@@ -43,7 +44,10 @@ Ref<Node> GameStateController::CheckEventWordWinPopup() {
 }
 
 void GameStateController::ShowEventSoonPopup(GameState eventId) {
-    AwaitsScreen("PopupEventSoon", eventId);
+    switch (eventId) {
+    case GameState::EventBoss: InstantiatePopup(PopupEventBossTemplate, "event_soon"); break;
+    default: AwaitsScreen("PopupEventSoon", eventId);
+    }
 }
 
 } // namespace quillrun

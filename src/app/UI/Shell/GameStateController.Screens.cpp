@@ -1,5 +1,6 @@
 #include "app/UI/Shell/GameStateController.h"
 
+#include "app/UI/Events/EventBoss/ScreenEventBossController.h"
 #include "app/UI/Hud/GameHudController.h"
 #include "app/UI/Kit/GameScreen.h"
 #include "app/UI/Main/ScreenMainController.h"
@@ -31,7 +32,7 @@ GameScreen* GameStateController::CreateScreen(GameState state) {
 
     case GameState::EventRace: return awaits("ScreenEventRace");
 
-    case GameState::EventBoss: return awaits("ScreenEventBoss");
+    case GameState::EventBoss: return &Build(ScreenEventBossTemplate);
 
     case GameState::EventLava: return awaits("ScreenEventLava");
 

@@ -1,0 +1,62 @@
+#include "app/Events/EventBoss/EventBoss.h"
+#include "tools/gallery/Gallery.h"
+
+namespace quillrun {
+namespace {
+
+/// Noon UTC on 26 December 2026, the second hour of a boss clash.
+constexpr std::int64_t BossRunning = 1'798'290'000;
+/// Two days on, between two boss clashes.
+constexpr std::int64_t BossBetween = BossRunning + 2 * 86'400;
+/// The start of the boss clash that runs at BossRunning, and its length.
+constexpr int BossStart = 1'798'286'400;
+constexpr int BossDuration = 2 * 86'400;
+
+/// The next clash brings the other boss.
+constexpr std::int64_t NextBossRunning = BossRunning + 4 * 86'400;
+
+void OpenBoss(GalleryGame& game, int damage, int livesUsed, std::int64_t time = BossRunning) {
+    game.SetTime(time);
+    game.Start();
+    EventBossState& boss = game.progress().eventBossState;
+    boss.damage = damage;
+    boss.attempts = livesUsed;
+    boss.attemptsAll = livesUsed + 3;
+    boss.attemptTimestamp = static_cast<int>(time) - 300;
+    game.progress().bossesDefeated = 4;
+    game.Open(GameState::EventBoss);
+}
+
+const GalleryArea Events{
+    {"event-boss-soon",
+     [](GalleryGame& game) {
+         game.SetTime(BossBetween);
+         game.Enter();
+         game.shell().ShowEvent(GameState::EventBoss);
+         game.Do("until button Close");
+     }},
+    {"event-boss-open",
+     [](GalleryGame& game) {
+         game.SetTime(BossBetween);
+         game.Enter();
+         game.shell().ShowEvent(GameState::EventBoss);
+         game.Do("until button Close", "clock +173000", "until button Open");
+     }},
+    {"event-boss-running", [](GalleryGame& game) { OpenBoss(game, 12, 2); }},
+    {"event-boss-no-lives", [](GalleryGame& game) { OpenBoss(game, 21, 5); }},
+    {"event-boss-won", [](GalleryGame& game) { OpenBoss(game, 30, 1); }},
+    {"event-boss-ape", [](GalleryGame& game) { OpenBoss(game, 4, 0, NextBossRunning); }},
+    {"event-boss-ape-won", [](GalleryGame& game) { OpenBoss(game, 30, 3, NextBossRunning); }},
+    {"event-boss-over",
+     [](GalleryGame& game) {
+         game.SetTime(BossBetween);
+         game.SeedSave(
+             fmt::format(R"({{"notificationAsked":true,"gameProgress":{{"tutorialComplete":true,)"
+                         R"("eventBossState":{{"ts":{},"duration":{},"damage":7,"attemptsAll":4}}}}}})",
+                         BossStart, BossDuration));
+         game.Open(GameState::EventBoss);
+     }},
+};
+
+} // namespace
+} // namespace quillrun

@@ -1,4 +1,5 @@
 #include "app/Events/EventBoss/EventBoss.h"
+#include "app/Events/EventWord/EventWord.h"
 #include "tools/gallery/Gallery.h"
 
 namespace quillrun {
@@ -55,6 +56,15 @@ const GalleryArea Events{
                          R"("eventBossState":{{"ts":{},"duration":{},"damage":7,"attemptsAll":4}}}}}})",
                          BossStart, BossDuration));
          game.Open(GameState::EventBoss);
+     }},
+    {"event-word-won",
+     [](GalleryGame& game) {
+         game.SetTime(BossRunning);
+         game.Enter();
+         EventWordState& word = game.progress().eventWordState;
+         word.letters.assign(word.word.begin(), word.word.end());
+         game.shell().CheckEventWordWinPopup();
+         game.Do("until button Claim");
      }},
 };
 

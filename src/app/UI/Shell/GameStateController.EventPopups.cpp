@@ -5,6 +5,7 @@
 #include "app/Events/EventMask/EventNewMasksController.h"
 #include "app/Events/EventWord/EventWord.h"
 #include "app/UI/Events/EventBoss/PopupEventBossController.h"
+#include "app/UI/Events/EventWord/PopupEventWordWinController.h"
 #include "app/UI/Shell/AwaitsScreen.h"
 
 namespace quillrun {
@@ -37,7 +38,7 @@ void GameStateController::ShowEventColorWinPopup() {
 
 Ref<Node> GameStateController::CheckEventWordWinPopup() {
     if (EventWord::finished())
-        return AwaitsScreen("PopupEventWordWin");
+        return InstantiatePopup(PopupEventWordWinTemplate, "main_screen");
     if (EventWord::timeIsOver())
         EventWord::Complete();
     return nullptr;

@@ -1,4 +1,5 @@
 #include "app/Events/EventBoss/EventBoss.h"
+#include "app/Events/EventSculls/EventSculls.h"
 #include "app/Events/EventWord/EventWord.h"
 #include "tools/gallery/Gallery.h"
 
@@ -26,6 +27,22 @@ void OpenBoss(GalleryGame& game, int damage, int livesUsed, std::int64_t time = 
     boss.attemptTimestamp = static_cast<int>(time) - 300;
     game.progress().bossesDefeated = 4;
     game.Open(GameState::EventBoss);
+}
+
+/// A skulls league runs at BossRunning too, until two hours later on the next day.
+constexpr std::int64_t ScullsOver = BossRunning + 86'400;
+
+/// `shown` of the player's skulls stand in the table, and `live` have been won.
+void OpenSculls(GalleryGame& game, int shown, int live, std::string_view clock = "clock +0") {
+    game.SetTime(BossRunning);
+    game.Start();
+    for (EventPlayerData& player : game.progress().eventScullsState.players)
+        if (player.you) {
+            player.score = shown;
+            player.score1 = live;
+        }
+    game.Do(clock);
+    game.Open(GameState::EventSculls);
 }
 
 const GalleryArea Events{
@@ -57,6 +74,16 @@ const GalleryArea Events{
                          BossStart, BossDuration));
          game.Open(GameState::EventBoss);
      }},
+    {"event-sculls-soon",
+     [](GalleryGame& game) {
+         game.SetTime(ScullsOver);
+         game.Enter();
+         game.shell().ShowEvent(GameState::EventSculls);
+         game.Do("until button Close");
+     }},
+    {"event-sculls-running", [](GalleryGame& game) { OpenSculls(game, 14, 14); }},
+    {"event-sculls-climb", [](GalleryGame& game) { OpenSculls(game, 0, 40); }},
+    {"event-sculls-over", [](GalleryGame& game) { OpenSculls(game, 25, 25, "clock +86400"); }},
     {"event-word-won",
      [](GalleryGame& game) {
          game.SetTime(BossRunning);

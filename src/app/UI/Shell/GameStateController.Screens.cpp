@@ -1,6 +1,7 @@
 #include "app/UI/Shell/GameStateController.h"
 
 #include "app/UI/Events/EventBoss/ScreenEventBossController.h"
+#include "app/UI/Events/EventSculls/ScreenEventScullsController.h"
 #include "app/UI/Hud/GameHudController.h"
 #include "app/UI/Kit/GameScreen.h"
 #include "app/UI/Main/ScreenMainController.h"
@@ -20,7 +21,7 @@ GameScreen* GameStateController::CreateScreen(GameState state) {
 
     case GameState::MainMenu: return &Build(ScreenMainTemplate);
 
-    case GameState::EventSculls: return awaits("ScreenEventSculls");
+    case GameState::EventSculls: return &Build(ScreenEventScullsTemplate);
 
     case GameState::EventColor: return awaits("ScreenEventColor");
 

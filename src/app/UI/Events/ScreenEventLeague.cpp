@@ -93,8 +93,10 @@ Routine ScreenEventLeague::Climb() {
     GameStateController::Instance().setTouchesEnabled(true);
 }
 
-/// The place is read first: completing may begin the next occurrence at once.
+/// The place is read first, since completing may begin the next occurrence at once, and it counts every
+/// point won: a press before the climb has shown them pays the new place.
 void ScreenEventLeague::Complete() {
+    RedeemNewScore();
     if (liveScore() > 0)
         CountCompletion();
     const int place = userRank() + 1;

@@ -16,7 +16,8 @@ constexpr float ScrollSeconds = 0.3f;
 
 } // namespace
 
-ScreenEventLeague::ScreenEventLeague(View view, GameState eventId, std::string popupId, std::string rewardName)
+ScreenEventLeague::ScreenEventLeague(View view, GameState eventId, std::string popupId,
+                                     std::string rewardName)
     : EventScreen(view.frame, eventId, GameState::Arcade, std::move(popupId)), _view(std::move(view)),
       _rewardName(std::move(rewardName)) {}
 
@@ -76,7 +77,8 @@ Routine ScreenEventLeague::Climb() {
         Node& player = _rows[static_cast<std::size_t>(from)]->node();
         Node& target = _rows[static_cast<std::size_t>(to)]->node();
         LayoutGroup& layout = *_view.table->content().Get<LayoutGroup>();
-        const float step = player.anchoredPosition().y - _rows[static_cast<std::size_t>(from) - 1]->node().anchoredPosition().y;
+        const float step = player.anchoredPosition().y -
+                           _rows[static_cast<std::size_t>(from) - 1]->node().anchoredPosition().y;
         layout.setEnabled(false);
         player.SetAsLastSibling();
         Animate(player).AnchoredY(target.anchoredPosition().y, seconds).Eased(Ease::InOutQuad);
@@ -101,7 +103,8 @@ void ScreenEventLeague::Complete() {
         CountCompletion();
     const int place = userRank() + 1;
     const Reward reward = PrizeForPlace(place);
-    const MaskData* mask = reward.type == RewardType::Mask ? MasksSettings::FindMaskData(prizeMaskId()) : nullptr;
+    const MaskData* mask =
+        reward.type == RewardType::Mask ? MasksSettings::FindMaskData(prizeMaskId()) : nullptr;
     CompleteEvent();
     GrantAndClose(GameStateController::Instance().ProcessReward(reward, mask, _rewardName));
 }

@@ -11,7 +11,8 @@ namespace {
 /// Gold, silver and bronze.
 constexpr float RewardWidth = 34;
 
-constexpr Color MedalColors[] = {Palette::Yellow, Color::FromBytes(200, 208, 224), Color::FromBytes(224, 136, 72)};
+constexpr Color MedalColors[] = {Palette::Yellow, Color::FromBytes(200, 208, 224),
+                                 Color::FromBytes(224, 136, 72)};
 
 } // namespace
 
@@ -28,7 +29,9 @@ void ScreenEventTableCell::ShowPlayer(const EventPlayerData& player) {
         _view.nickname->setText(player.name);
 }
 
-void ScreenEventTableCell::setScore(int score) { _view.score->setText(std::to_string(score)); }
+void ScreenEventTableCell::setScore(int score) {
+    _view.score->setText(std::to_string(score));
+}
 
 void ScreenEventTableCell::UpdatePosition(int place) {
     _position = place;
@@ -43,7 +46,8 @@ void ScreenEventTableCell::UpdatePosition(int place) {
 void ScreenEventTableCell::UpdateReward(const Reward& reward) {
     _view.reward->node().SetActive(reward.value > 0);
     if (reward.value > 0)
-        _view.reward->Show(reward.type, reward.type == RewardType::Coins || reward.value > 1 ? reward.value : 0);
+        _view.reward->Show(reward.type,
+                           reward.type == RewardType::Coins || reward.value > 1 ? reward.value : 0);
 }
 
 void ScreenEventTableCell::UpdateRewardWithMask(int maskId) {
@@ -52,7 +56,8 @@ void ScreenEventTableCell::UpdateRewardWithMask(int maskId) {
 }
 
 Widget<ScreenEventTableCell> AddTableCell(Node& list, std::string_view scoreIcon) {
-    const auto card = AddCard(list).Named("Row").Height(ScreenEventTableCell::Height).Pad(Padding::Symmetric(3, 0));
+    const auto card =
+        AddCard(list).Named("Row").Height(ScreenEventTableCell::Height).Pad(Padding::Symmetric(3, 0));
     ScreenEventTableCell::View view;
     view.card = card;
     const auto place = AddBox(card, 16, 16);
@@ -64,8 +69,8 @@ Widget<ScreenEventTableCell> AddTableCell(Node& list, std::string_view scoreIcon
     view.scoreIcon = AddPicture(score, scoreIcon);
     view.score = AddText(score).Tint(Palette::Paper);
     const auto reward = AddRow(card, 1).Width(RewardWidth).Align(At::Right).Named("Reward");
-    view.reward = reward->Add<RewardIcon>(*AddPicture(reward, RewardIcon::SpriteOf(RewardType::Coins)), *AddText(reward).Tint(Palette::Paper),
-                                          RewardIcon::Size::Small);
+    view.reward = reward->Add<RewardIcon>(*AddPicture(reward, RewardIcon::SpriteOf(RewardType::Coins)),
+                                          *AddText(reward).Tint(Palette::Paper), RewardIcon::Size::Small);
     return card.node().Add<ScreenEventTableCell>(view);
 }
 

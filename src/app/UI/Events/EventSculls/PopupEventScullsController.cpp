@@ -5,11 +5,17 @@
 
 namespace quillrun {
 
-EventStatus PopupEventScullsController::eventStatus() const { return EventSculls::status(); }
+EventStatus PopupEventScullsController::eventStatus() const {
+    return EventSculls::status();
+}
 
-int PopupEventScullsController::timeToNext() const { return EventSculls::timeToNext(); }
+int PopupEventScullsController::timeToNext() const {
+    return EventSculls::timeToNext();
+}
 
-void PopupEventScullsController::StartEvent() { EventSculls::StartNewEvent(); }
+void PopupEventScullsController::StartEvent() {
+    EventSculls::StartNewEvent();
+}
 
 PopupEventScullsController& PopupEventScullsTemplate(Node& root) {
     const EventSoonParts parts = AddEventSoonFrame(root, "PopupEventSculls", "str.event.sculls.soon",

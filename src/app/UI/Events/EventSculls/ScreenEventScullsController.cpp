@@ -16,13 +16,21 @@ std::vector<EventPlayerData> ScreenEventScullsController::sortedPlayers() const 
     return EventSculls::sortedPlayersList();
 }
 
-int ScreenEventScullsController::liveScore() const { return EventSculls::score(); }
+int ScreenEventScullsController::liveScore() const {
+    return EventSculls::score();
+}
 
-int ScreenEventScullsController::userRank() const { return EventSculls::userRank(); }
+int ScreenEventScullsController::userRank() const {
+    return EventSculls::userRank();
+}
 
-Reward ScreenEventScullsController::PrizeForPlace(int place) const { return EventSculls::PrizeForPlace(place); }
+Reward ScreenEventScullsController::PrizeForPlace(int place) const {
+    return EventSculls::PrizeForPlace(place);
+}
 
-int ScreenEventScullsController::prizeMaskId() const { return EventSculls::prizeMaskId(); }
+int ScreenEventScullsController::prizeMaskId() const {
+    return EventSculls::prizeMaskId();
+}
 
 bool ScreenEventScullsController::hasNewScore() const {
     const std::vector<EventPlayerData> players = EventSculls::sortedPlayersList();
@@ -30,19 +38,29 @@ bool ScreenEventScullsController::hasNewScore() const {
     return player != players.end() && player->score1 > player->score;
 }
 
-void ScreenEventScullsController::RedeemNewScore() { EventSculls::RedeemNewScore(); }
+void ScreenEventScullsController::RedeemNewScore() {
+    EventSculls::RedeemNewScore();
+}
 
-void ScreenEventScullsController::UpdateState() { EventSculls::UpdateState(); }
+void ScreenEventScullsController::UpdateState() {
+    EventSculls::UpdateState();
+}
 
 void ScreenEventScullsController::CountCompletion() {
     AchievementsManager::Instance().IncrementAchievementProgress(AchievementType::CompleteDruskLeague, 1);
 }
 
-void ScreenEventScullsController::CompleteEvent() { EventSculls::Complete(); }
+void ScreenEventScullsController::CompleteEvent() {
+    EventSculls::Complete();
+}
 
-bool ScreenEventScullsController::timeIsOver() const { return EventSculls::timeIsOver(); }
+bool ScreenEventScullsController::timeIsOver() const {
+    return EventSculls::timeIsOver();
+}
 
-int ScreenEventScullsController::timeLeft() const { return EventSculls::timeLeft(); }
+int ScreenEventScullsController::timeLeft() const {
+    return EventSculls::timeLeft();
+}
 
 /// The skulls of the last run are shown once, and then belong to the table.
 void ScreenEventScullsController::WhenStarted() {

@@ -1,5 +1,6 @@
 #include "app/Events/EventBoss/EventBoss.h"
 #include "app/Events/EventSculls/EventSculls.h"
+#include "app/Events/EventSnake/EventSnake.h"
 #include "app/Events/EventWord/EventWord.h"
 #include "tools/gallery/Gallery.h"
 
@@ -45,6 +46,25 @@ void OpenSculls(GalleryGame& game, int shown, int live, std::string_view clock =
     game.Open(GameState::EventSculls);
 }
 
+/// The snake league begins 23 hours after BossRunning.
+constexpr std::int64_t SnakeRunning = BossRunning + 82'800 + 3600;
+
+/// The player's best run, the last run, and the lives in use.
+void OpenSnake(GalleryGame& game, int best, int last, int livesUsed, std::string_view clock = "clock +0") {
+    game.SetTime(SnakeRunning);
+    game.Start();
+    EventSnakeState& snake = game.progress().eventSnakeState;
+    for (EventPlayerData& player : snake.players)
+        if (player.you) {
+            player.score = best;
+            player.score1 = last;
+        }
+    snake.attempts = livesUsed;
+    snake.attemptTimestamp = static_cast<int>(SnakeRunning) - 200;
+    game.Do(clock);
+    game.Open(GameState::EventSnake);
+}
+
 const GalleryArea Events{
     {"event-boss-soon",
      [](GalleryGame& game) {
@@ -84,6 +104,17 @@ const GalleryArea Events{
     {"event-sculls-running", [](GalleryGame& game) { OpenSculls(game, 14, 14); }},
     {"event-sculls-climb", [](GalleryGame& game) { OpenSculls(game, 0, 40); }},
     {"event-sculls-over", [](GalleryGame& game) { OpenSculls(game, 25, 25, "clock +86400"); }},
+    {"event-snake-soon",
+     [](GalleryGame& game) {
+         game.SetTime(BossRunning);
+         game.Enter();
+         game.shell().ShowEvent(GameState::EventSnake);
+         game.Do("until button Close");
+     }},
+    {"event-snake-running", [](GalleryGame& game) { OpenSnake(game, 18, 0, 2); }},
+    {"event-snake-climb", [](GalleryGame& game) { OpenSnake(game, 4, 60, 0); }},
+    {"event-snake-no-lives", [](GalleryGame& game) { OpenSnake(game, 9, 0, 5); }},
+    {"event-snake-over", [](GalleryGame& game) { OpenSnake(game, 30, 0, 1, "clock +172800"); }},
     {"event-word-won",
      [](GalleryGame& game) {
          game.SetTime(BossRunning);

@@ -16,9 +16,9 @@ constexpr float ScrollSeconds = 0.3f;
 
 } // namespace
 
-ScreenEventLeague::ScreenEventLeague(View view, GameState eventId, std::string popupId,
+ScreenEventLeague::ScreenEventLeague(View view, GameState eventId, GameState runState, std::string popupId,
                                      std::string rewardName)
-    : EventScreen(view.frame, eventId, GameState::Arcade, std::move(popupId)), _view(std::move(view)),
+    : EventScreen(view.frame, eventId, runState, std::move(popupId)), _view(std::move(view)),
       _rewardName(std::move(rewardName)) {}
 
 /// At the start, and again when the time runs out while the screen is open.
@@ -44,7 +44,7 @@ void ScreenEventLeague::BuildTable() {
     for (std::size_t index = 0; index < players.size(); ++index) {
         ScreenEventTableCell& row = _view.addRow(list);
         row.ShowPlayer(players[index]);
-        row.setScore(players[index].you ? liveScore() : players[index].score);
+        row.setScore(ScoreOf(players[index]));
         ShowPlace(row, static_cast<int>(index) + 1);
         _rows.emplace_back(row);
     }

@@ -12,6 +12,8 @@ class ScrollView;
 /// The base of the two league screens: the whole table with what each place wins, scrolled to the player's
 /// row. Play starts an arcade run; once the time is over, Complete pays the player's place. Points won since
 /// the table was last seen make the player's row climb past the rivals it has overtaken.
+///
+/// A league with lives shows a `LivesBlock` of its own, and answers `canPlay`.
 class ScreenEventLeague : public EventScreen {
 public:
     struct View {
@@ -26,14 +28,19 @@ public:
     bool climbing() const { return _climbing; }
 
 protected:
-    /// `rewardName` names the event to the reward's analytics.
-    ScreenEventLeague(View view, GameState eventId, std::string popupId, std::string rewardName);
+    /// Play leads to `runState`; `rewardName` names the event to the reward's analytics.
+    ScreenEventLeague(View view, GameState eventId, GameState runState, std::string popupId,
+                      std::string rewardName);
 
     // What the league answers.
 
     virtual std::vector<EventPlayerData> sortedPlayers() const = 0;
     /// The player's score as it counts now, which the table may not show yet.
     virtual int liveScore() const = 0;
+    /// What a row shows: the player's live score, and the others' shown scores.
+    virtual int ScoreOf(const EventPlayerData& player) const {
+        return player.you ? liveScore() : player.score;
+    }
     /// From 0, by the scores the table shows.
     virtual int userRank() const = 0;
     virtual Reward PrizeForPlace(int place) const = 0;

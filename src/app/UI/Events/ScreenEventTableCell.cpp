@@ -61,7 +61,7 @@ Widget<ScreenEventTableCell> AddTableCell(Node& list, std::string_view scoreIcon
     ScreenEventTableCell::View view;
     view.card = card;
     const auto place = AddBox(card, 16, 16);
-    view.medal = AddFrame(place, "ui/frames/bubble").Fill();
+    view.medal = AddPicture(place, "events/tables/medal").Pin(At::Center);
     view.position = AddText(place).Fill().Align(At::Center);
     view.avatar = AddPicture(card).Size(16, 16);
     view.nickname = AddText(card).Grow().Align(At::Left).Tint(Palette::Paper);

@@ -6,6 +6,7 @@
 #include "app/Events/EventWord/EventWord.h"
 #include "app/UI/Events/EventBoss/PopupEventBossController.h"
 #include "app/UI/Events/EventSculls/PopupEventScullsController.h"
+#include "app/UI/Events/EventSnake/PopupEventSnakeController.h"
 #include "app/UI/Events/EventWord/PopupEventWordWinController.h"
 #include "app/UI/Shell/AwaitsScreen.h"
 
@@ -49,6 +50,7 @@ void GameStateController::ShowEventSoonPopup(GameState eventId) {
     switch (eventId) {
     case GameState::EventBoss: InstantiatePopup(PopupEventBossTemplate, "event_soon"); break;
     case GameState::EventSculls: InstantiatePopup(PopupEventScullsTemplate, "event_soon"); break;
+    case GameState::EventSnake: InstantiatePopup(PopupEventSnakeTemplate, "event_soon"); break;
     default: AwaitsScreen("PopupEventSoon", eventId);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/UI/Events/EventBoss/ScreenEventBossController.h"
 #include "app/UI/Events/EventSculls/ScreenEventScullsController.h"
+#include "app/UI/Events/EventSnake/ScreenEventSnakeController.h"
 #include "app/UI/Hud/GameHudController.h"
 #include "app/UI/Kit/GameScreen.h"
 #include "app/UI/Main/ScreenMainController.h"
@@ -27,7 +28,7 @@ GameScreen* GameStateController::CreateScreen(GameState state) {
 
     case GameState::EventSeason: return awaits("ScreenEventSeason");
 
-    case GameState::EventSnake: return awaits("ScreenEventSnake");
+    case GameState::EventSnake: return &Build(ScreenEventSnakeTemplate);
 
     case GameState::EventGems: return awaits("ScreenEventGems");
 

@@ -9,7 +9,8 @@
 namespace quillrun {
 
 ScreenEventScullsController::ScreenEventScullsController(View view)
-    : ScreenEventLeague(view.league, GameState::EventSculls, "event_league", "drusk_league"),
+    : ScreenEventLeague(view.league, GameState::EventSculls, GameState::Arcade, "event_league",
+                        "drusk_league"),
       _collected(view.collected) {}
 
 std::vector<EventPlayerData> ScreenEventScullsController::sortedPlayers() const {

@@ -65,6 +65,16 @@ void OpenSnake(GalleryGame& game, int best, int last, int livesUsed, std::string
     game.Open(GameState::EventSnake);
 }
 
+/// The announcement of an event between two occurrences.
+auto ShowSoon(GameState event, std::int64_t time) {
+    return [=](GalleryGame& game) {
+        game.SetTime(time);
+        game.Enter();
+        game.shell().ShowEvent(event);
+        game.Do("until button Close");
+    };
+}
+
 const GalleryArea Events{
     {"event-boss-soon",
      [](GalleryGame& game) {
@@ -115,6 +125,11 @@ const GalleryArea Events{
     {"event-snake-climb", [](GalleryGame& game) { OpenSnake(game, 4, 60, 0); }},
     {"event-snake-no-lives", [](GalleryGame& game) { OpenSnake(game, 9, 0, 5); }},
     {"event-snake-over", [](GalleryGame& game) { OpenSnake(game, 30, 0, 1, "clock +172800"); }},
+    {"event-gems-soon", ShowSoon(GameState::EventGems, BossRunning)},
+    {"event-race-soon", ShowSoon(GameState::EventRace, BossRunning)},
+    {"event-road-soon", ShowSoon(GameState::EventRoad, BossRunning)},
+    {"event-lava-soon", ShowSoon(GameState::EventLava, BossBetween)},
+    {"event-season-soon", ShowSoon(GameState::EventSeason, BossRunning + 3 * 86'400)},
     {"event-word-won",
      [](GalleryGame& game) {
          game.SetTime(BossRunning);

@@ -5,7 +5,12 @@
 #include "app/Events/EventMask/EventNewMasksController.h"
 #include "app/Events/EventWord/EventWord.h"
 #include "app/UI/Events/EventBoss/PopupEventBossController.h"
+#include "app/UI/Events/EventGems/PopupEventGemsController.h"
+#include "app/UI/Events/EventLava/PopupEventLavaController.h"
+#include "app/UI/Events/EventRace/PopupEventRaceController.h"
+#include "app/UI/Events/EventRoad/PopupEventRoadController.h"
 #include "app/UI/Events/EventSculls/PopupEventScullsController.h"
+#include "app/UI/Events/EventSeason/PopupEventSeasonController.h"
 #include "app/UI/Events/EventSnake/PopupEventSnakeController.h"
 #include "app/UI/Events/EventWord/PopupEventWordWinController.h"
 #include "app/UI/Shell/AwaitsScreen.h"
@@ -51,6 +56,11 @@ void GameStateController::ShowEventSoonPopup(GameState eventId) {
     case GameState::EventBoss: InstantiatePopup(PopupEventBossTemplate, "event_soon"); break;
     case GameState::EventSculls: InstantiatePopup(PopupEventScullsTemplate, "event_soon"); break;
     case GameState::EventSnake: InstantiatePopup(PopupEventSnakeTemplate, "event_soon"); break;
+    case GameState::EventGems: InstantiatePopup(PopupEventGemsTemplate, "event_soon"); break;
+    case GameState::EventRace: InstantiatePopup(PopupEventRaceTemplate, "event_soon"); break;
+    case GameState::EventLava: InstantiatePopup(PopupEventLavaTemplate, "event_soon"); break;
+    case GameState::EventRoad: InstantiatePopup(PopupEventRoadTemplate, "event_soon"); break;
+    case GameState::EventSeason: InstantiatePopup(PopupEventSeasonTemplate, "event_soon"); break;
     default: AwaitsScreen("PopupEventSoon", eventId);
     }
 }

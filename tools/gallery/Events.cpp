@@ -1,4 +1,6 @@
+#include "app/Data/MaskOwnership.h"
 #include "app/Events/EventBoss/EventBoss.h"
+#include "app/Events/EventMask/EventMaskController.h"
 #include "app/Events/EventSculls/EventSculls.h"
 #include "app/Events/EventSnake/EventSnake.h"
 #include "app/Events/EventWord/EventWord.h"
@@ -130,6 +132,19 @@ const GalleryArea Events{
     {"event-road-soon", ShowSoon(GameState::EventRoad, BossRunning)},
     {"event-lava-soon", ShowSoon(GameState::EventLava, BossBetween)},
     {"event-season-soon", ShowSoon(GameState::EventSeason, BossRunning + 3 * 86'400)},
+    {"event-mask-trial",
+     [](GalleryGame& game) {
+         game.SetTime(BossRunning);
+         game.Start();
+         // Every mask is open in this edition; a trial lends only one that has to be won.
+         MaskOwnership::Override([](int maskId) { return maskId == 0; });
+         game.progress().eventMaskState = {.timestamp = BossStart - 3600, .maskId = 12};
+         EventMaskController::Instance().Initialize();
+         EventMaskController::Instance().UpdateStatus();
+         game.Enter();
+         game.shell().ShowEventMaskPopup("gallery");
+         game.Do("until button Select");
+     }},
     {"event-word-won",
      [](GalleryGame& game) {
          game.SetTime(BossRunning);

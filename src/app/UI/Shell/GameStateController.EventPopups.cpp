@@ -7,6 +7,7 @@
 #include "app/UI/Events/EventBoss/PopupEventBossController.h"
 #include "app/UI/Events/EventGems/PopupEventGemsController.h"
 #include "app/UI/Events/EventLava/PopupEventLavaController.h"
+#include "app/UI/Events/EventMask/PopupMaskTrialController.h"
 #include "app/UI/Events/EventRace/PopupEventRaceController.h"
 #include "app/UI/Events/EventRoad/PopupEventRoadController.h"
 #include "app/UI/Events/EventSculls/PopupEventScullsController.h"
@@ -20,19 +21,19 @@ namespace quillrun {
 Ref<Node> GameStateController::ShowEventHolidayPopup(Reason reason) {
     if (_eventHolidayPopup || !EventHolidayController::Instance().isActive())
         return nullptr;
-    return _eventHolidayPopup = AwaitsScreen("PopupEventHoliday", reason);
+    return _eventHolidayPopup = InstantiatePopup(PopupEventHolidayTemplate, reason);
 }
 
 Ref<Node> GameStateController::ShowEventMaskPopup(Reason reason) {
     if (_eventMaskPopup || !EventMaskController::Instance().isActive())
         return nullptr;
-    return _eventMaskPopup = AwaitsScreen("PopupEventMask", reason);
+    return _eventMaskPopup = InstantiatePopup(PopupEventMaskTemplate, reason);
 }
 
 Ref<Node> GameStateController::ShowEventNewMasksPopup() {
     if (_eventMaskPopup || !EventNewMasksController::Instance().isActive())
         return nullptr;
-    return _eventMaskPopup = AwaitsScreen("PopupEventMask");
+    return _eventMaskPopup = InstantiatePopup(PopupEventMaskTemplate, "newmasks");
 }
 
 Ref<Node> GameStateController::ShowEventColorGallery() {

@@ -1,5 +1,6 @@
 #include "app/Data/MaskOwnership.h"
 #include "app/Events/EventBoss/EventBoss.h"
+#include "app/Events/EventGems/EventGems.h"
 #include "app/Events/EventMask/EventMaskController.h"
 #include "app/Events/EventSculls/EventSculls.h"
 #include "app/Events/EventSnake/EventSnake.h"
@@ -77,6 +78,22 @@ auto ShowSoon(GameState event, std::int64_t time) {
     };
 }
 
+/// The gems seeker begins 47 hours after BossRunning, with one stage a day.
+constexpr std::int64_t GemsStart = BossRunning + 169'200;
+
+/// `days` days in, with the first `won` stages won and the first `claimed` of them claimed.
+void OpenGems(GalleryGame& game, int days, int won, int claimed, std::string_view clock = "clock +0") {
+    game.SetTime(GemsStart + days * 86'400 + 3600);
+    game.Start();
+    std::vector<LevelDataEventGems>& stages = game.progress().eventGemsState.stages;
+    for (int index = 0; index < static_cast<int>(stages.size()); ++index) {
+        stages[static_cast<std::size_t>(index)].completed = index < won;
+        stages[static_cast<std::size_t>(index)].claimed = index < claimed;
+    }
+    game.Do(clock);
+    game.Open(GameState::EventGems);
+}
+
 const GalleryArea Events{
     {"event-boss-soon",
      [](GalleryGame& game) {
@@ -145,6 +162,10 @@ const GalleryArea Events{
          game.shell().ShowEventMaskPopup("gallery");
          game.Do("until button Select");
      }},
+    {"event-gems-running", [](GalleryGame& game) { OpenGems(game, 3, 3, 3); }},
+    {"event-gems-claim", [](GalleryGame& game) { OpenGems(game, 3, 3, 2); }},
+    {"event-gems-won", [](GalleryGame& game) { OpenGems(game, 6, 7, 7); }},
+    {"event-gems-over", [](GalleryGame& game) { OpenGems(game, 6, 4, 4, "clock +172800"); }},
     {"event-word-won",
      [](GalleryGame& game) {
          game.SetTime(BossRunning);

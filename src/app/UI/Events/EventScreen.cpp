@@ -44,14 +44,17 @@ void EventScreen::Refresh() {
     UpdateTimeLine();
 }
 
+/// The gamepad's focus is sought again only when a button has come or gone.
 void EventScreen::UpdateButtons() {
     _canBeClosed = !_eventFinished;
-    _frame.close->node().SetActive(_canBeClosed);
     const bool enabled = !_completing && (_eventFinished || canPlay());
+    const bool changed = _frame.close->node().activeSelf() != _canBeClosed ||
+                         (_frame.footer->state() == ButtonExtState::Disabled) == enabled;
+    _frame.close->node().SetActive(_canBeClosed);
     _frame.footer->setAvailable(enabled);
     _frame.footer->setCaptionLocalizableKey(_eventFinished ? "str.complete" : "str.play");
     if (GameStateController* shell = GameStateController::InstanceOrNull();
-        shell && shell->activeScreen() == this && !shell->topPopup())
+        changed && shell && shell->activeScreen() == this && !shell->topPopup())
         shell->UpdateActiveButton(false);
 }
 

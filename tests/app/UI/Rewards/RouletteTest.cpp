@@ -142,5 +142,23 @@ TEST_F(RouletteTest, APaidSpinThatThePlayerCannotAffordTakesNothingAndStaysOnThe
     EXPECT_EQ(data().coinsCount(), 250);
 }
 
+TEST_F(RouletteTest, TheChestBadgeCountsTheChestsThatAreLeftOnceThePopupCloses) {
+    progress().chestsCount = 2;
+    progress().freeChestTimestamp = static_cast<int>(LaunchTime);
+    Arrive();
+    ASSERT_EQ(ButtonNamed("Chest").badgeValue(), 2);
+    Tap("Chest");
+    ASSERT_TRUE(ReachesView(ContentType::Chest));
+    ASSERT_TRUE(RunUntil([] { return focused() == "Open"; }));
+    Press(PadButton::A);
+    ASSERT_TRUE(ReachesView(ContentType::Reward));
+    ClaimWhenReady();
+    ASSERT_TRUE(ReachesView(ContentType::Chest));
+    Press(PadButton::B);
+    ASSERT_TRUE(RunUntil([] { return !Wheel(); }));
+    RunFrames(2);
+    EXPECT_EQ(ButtonNamed("Chest").badgeValue(), 1);
+}
+
 } // namespace
 } // namespace quillrun

@@ -51,5 +51,29 @@ const GalleryArea Chests{
     {"wheel-booster", Paid(1)},
 };
 
+/// A queue of packs of one grade, the first of them waiting for its tap or torn open.
+auto Packs(BoosterPackType type, int count, bool open) {
+    return [=](GalleryGame& game) {
+        game.Enter();
+        game.data().AddBoosterPack(type, count, "gallery");
+        game.shell().OpenBoosterPack("gallery");
+        game.Do("until button Pack");
+        if (open)
+            game.Do("tap Pack", "wait 1.5", "until button Pack");
+    };
+}
+
+const GalleryArea BoosterPacks{
+    {"pack-waiting", Packs(BoosterPackType::Rare, 3, false)},
+    {"pack-second-of-three",
+     [](GalleryGame& game) {
+         Packs(BoosterPackType::Default, 3, true)(game);
+         game.Do("tap Pack", "wait 1", "until button Skip");
+     }},
+    {"pack-default-opened", Packs(BoosterPackType::Default, 1, true)},
+    {"pack-epic-opened", Packs(BoosterPackType::Epic, 2, true)},
+    {"pack-legendary-opened", Packs(BoosterPackType::Legendary, 1, true)},
+};
+
 } // namespace
 } // namespace quillrun

@@ -1,7 +1,7 @@
 #include "app/UI/Shell/GameStateController.h"
 
+#include "app/UI/Rewards/OpenBoosterPackController.h"
 #include "app/UI/Rewards/RouletteController.h"
-#include "app/UI/Shell/AwaitsScreen.h"
 
 namespace quillrun {
 
@@ -30,7 +30,7 @@ Ref<Node> GameStateController::OpenRoadChest(Reason reason, std::string_view scr
 }
 
 Ref<Node> GameStateController::OpenBoosterPack(Reason reason) {
-    return AwaitsScreen("OpenBoosterPack", reason);
+    return InstantiatePopup(OpenBoosterPackTemplate, reason);
 }
 
 } // namespace quillrun

@@ -1,4 +1,5 @@
 #include "app/UI/Popups/System/AskNotificationsController.h"
+#include "app/UI/Rewards/OpenBoosterPackController.h"
 #include "app/UI/Rewards/RouletteController.h"
 #include "helpers/Localization/TextLocalizable.h"
 #include "tests/app/UI/Main/MainScreenTest.h"
@@ -87,6 +88,11 @@ TEST_F(RouletteTest, ThreeSpinsInARowPayOnEachStopAndCloseAfterTheLastClaim) {
         if (spin == 2) {
             // The booster pack of the second spin is opened before the wheel goes on.
             EXPECT_EQ(data().boosterPacksToOpen(), 1);
+            ASSERT_TRUE(PopupOpens<OpenBoosterPackController>());
+            RunFrames(2);
+            EXPECT_EQ(Wheel(), nullptr);
+            PlayPopupOut();
+            EXPECT_EQ(data().boosterPacksToOpen(), 0);
         }
     }
     ASSERT_TRUE(RunUntil([] { return !Wheel(); }, 15));

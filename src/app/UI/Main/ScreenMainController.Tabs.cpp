@@ -3,6 +3,8 @@
 #include "app/Data/DataManager.h"
 #include "app/UI/Kit/Buttons/ButtonExt.h"
 #include "app/UI/Main/Arcade/SubScreenArcadeController.h"
+#include "app/UI/Main/Collection/SubScreenMasksController.h"
+#include "app/UI/Main/Collection/SubScreenPowerupsController.h"
 #include "app/UI/Main/Map/SubScreenMapController.h"
 #include "app/UI/Shell/AwaitsScreen.h"
 #include "app/UI/Shell/GameStateController.h"
@@ -32,8 +34,8 @@ MainTab& AwaitedTabTemplate(Node& root) {
 MainTab& ScreenMainController::CreateTab() {
     GameStateController& shell = GameStateController::Instance();
     switch (_contentIndex) {
-    case Powerups: return shell.CreateSubScreen(AwaitedTabTemplate);
-    case Masks: return shell.CreateSubScreen(AwaitedTabTemplate);
+    case Powerups: return shell.CreateSubScreen(SubScreenPowerupsTemplate);
+    case Masks: return shell.CreateSubScreen(SubScreenMasksTemplate);
     case Map: return *(_map = shell.CreateSubScreen(SubScreenMapTemplate));
     case Arcade: return *(_arcade = shell.CreateSubScreen(SubScreenArcadeTemplate));
     default: return shell.CreateSubScreen(AwaitedTabTemplate);

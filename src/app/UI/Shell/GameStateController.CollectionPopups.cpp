@@ -1,7 +1,7 @@
 #include "app/UI/Shell/GameStateController.h"
 
+#include "app/UI/Main/Collection/MaskInfoController.h"
 #include "app/UI/Main/Missions/PopupMissionsController.h"
-#include "app/UI/Shell/AwaitsScreen.h"
 
 namespace quillrun {
 
@@ -10,7 +10,7 @@ Ref<Node> GameStateController::ShowMissions(Reason reason) {
 }
 
 Ref<Node> GameStateController::ShowMaskInfo(Reason reason, int maskId) {
-    return AwaitsScreen("MaskInfo", reason, maskId);
+    return InstantiatePopup(MaskInfoTemplate, reason, maskId);
 }
 
 } // namespace quillrun

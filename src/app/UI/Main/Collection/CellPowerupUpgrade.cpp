@@ -104,7 +104,8 @@ CellPowerupUpgrade& CellPowerupUpgradeTemplate(Node& parent) {
     AddText(column, "str.duration").Align(At::Center);
     const auto effect = AddRow(column, 3).Align(At::Center);
     view.current = AddText(effect).Tint(Palette::Green);
-    view.arrow = AddPicture(effect, "ui/icons/forward").Tint(Look::Muted).node();
+    view.arrow =
+        AddPicture(effect, "ui/icons/forward").Tint(Look::Muted).Mirrored(RtlMirror::Aspect::Picture).node();
     view.next = AddText(effect).Tint(Palette::Yellow);
     AddSpacer(column);
     view.upgrade = AddUpgradeBlock(column);

@@ -15,7 +15,8 @@ MaskFeatureBlock& MaskFeatureTemplate(Node& parent) {
     view.description = AddText(words).Align(At::Left).Tint(Look::Muted);
     const auto values = AddRow(card, 2);
     view.current = AddText(values).Tint(Palette::Green);
-    view.arrow = AddPicture(values, "ui/icons/forward").Tint(Look::Muted).node();
+    view.arrow =
+        AddPicture(values, "ui/icons/forward").Tint(Look::Muted).Mirrored(RtlMirror::Aspect::Picture).node();
     view.next = AddText(values).Tint(Palette::Yellow);
     return card.node().Add<MaskFeatureBlock>(view);
 }

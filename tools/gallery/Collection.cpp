@@ -42,6 +42,7 @@ const GalleryArea Collection{
     {"tab-masks-collector", Tab("TabMasks", true)},
     {"tab-powerups", Tab("TabPowerups", false)},
     {"tab-powerups-collector", Tab("TabPowerups", true)},
+    {"tab-events", Tab("TabEvents", false)},
 };
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "app/UI/Main/Collection/SubScreenMasksController.h"
 #include "app/UI/Main/Collection/SubScreenPowerupsController.h"
 #include "app/UI/Main/Collection/UpgradeBlock.h"
+#include "app/UI/Main/Events/NodeEventCell.h"
+#include "app/UI/Main/Events/SubScreenEventsController.h"
 #include "tests/app/UI/Main/MainScreenTest.h"
 
 namespace quillrun {
@@ -102,6 +104,27 @@ TEST_F(CollectionTest, ThePowerupsTabOpensOnTheShieldWhenNothingIsReady) {
     ASSERT_FALSE(cells.empty());
     for (const Ref<CellPowerupUpgrade>& cell : cells)
         EXPECT_EQ(cell->button().priority(), cell->powerupType() == PowerupType::Shield ? 2 : 1);
+}
+
+TEST_F(CollectionTest, TheEventsTabHoldsNineEqualCellsAndStepsThroughThoseThatWantAttention) {
+    Arrive(ScreenMainController::Events);
+    auto& tab = *Ref(shell().subScreen()->Get<SubScreenEventsController>());
+    const auto& cells = tab.cells();
+    ASSERT_EQ(cells.size(), 9u);
+    for (const Ref<NodeEventCell>& cell : cells)
+        EXPECT_EQ(cell->node().size().y, cells.front()->node().size().y);
+
+    const std::vector<GameState> wanted = data().CalculateHighlightedEvents();
+    ASSERT_GE(wanted.size(), 2u);
+    std::vector<GameState> inListOrder;
+    for (const Ref<NodeEventCell>& cell : cells) {
+        if (std::ranges::count(wanted, cell->eventId()) > 0)
+            inListOrder.push_back(cell->eventId());
+    }
+    EXPECT_EQ(cells[static_cast<std::size_t>(tab.focusedCellIndex())]->eventId(), inListOrder[0]);
+    EXPECT_EQ(cells[static_cast<std::size_t>(tab.focusedCellIndex())]->button().priority(), 2);
+    Tap("TabEvents");
+    EXPECT_EQ(cells[static_cast<std::size_t>(tab.focusedCellIndex())]->eventId(), inListOrder[1]);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/UI/Popups/System/AskNotificationsController.h"
 #include "app/UI/Rewards/OpenBoosterPackController.h"
 #include "app/UI/Rewards/RouletteController.h"
+#include "core/Masks/MaskData.h"
 #include "helpers/Localization/TextLocalizable.h"
 #include "tests/app/UI/Main/MainScreenTest.h"
 
@@ -106,6 +107,19 @@ TEST_F(RouletteTest, AnEpicSpinLeavesTheStoredChestsAlone) {
     ASSERT_TRUE(ReachesView(ContentType::Reward));
     EXPECT_EQ(data().chestsCount(), 2);
     EXPECT_EQ(progress().coinsBuffer, 160 * 25);
+}
+
+TEST_F(RouletteTest, AnEpicChestsMaskOutsideTheCatalogueLeavesItsSectorBlankAndTheSpinGoesOn) {
+    progress().openedChestsCount = 5;
+    Arrive();
+    MaskData unknown;
+    unknown.id = 9999;
+    shell().OpenEpicChest("test", "test", &unknown);
+    ASSERT_TRUE(RunUntil([] { return Wheel() != nullptr; }));
+    const Node& icon = shell().topPopup()->Find("Sector7")->child(0);
+    EXPECT_FALSE(icon.activeSelf());
+    ASSERT_TRUE(ReachesView(ContentType::Reward));
+    EXPECT_FALSE(data().IsMaskPurchased(9999));
 }
 
 TEST_F(RouletteTest, AFreeChestIsTakenAtOnceAndTheNotificationsAreAskedForOnClosing) {

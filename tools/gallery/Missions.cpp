@@ -12,7 +12,7 @@ auto Week(int days, bool progress) {
         MissionsManager& missions = MissionsManager::Instance();
         missions.UpdateState();
         if (progress) {
-            for (auto& day : const_cast<MissionsProgressData&>(missions.week()).days) {
+            for (auto& day : game.progress().missionsProgress.days) {
                 for (std::size_t slot = 0; slot < day.missions.size(); ++slot)
                     day.missions[slot].value = slot == 0 ? 0 : day.missions[slot].target();
             }

@@ -17,7 +17,7 @@ protected:
     }
 
     static MissionsManager& Missions() { return MissionsManager::Instance(); }
-    static MissionsProgressData& Week() { return const_cast<MissionsProgressData&>(Missions().week()); }
+    static MissionsProgressData& Week() { return progress().missionsProgress; }
     static PopupMissionsController& Popup() {
         return *Ref(shell().topPopup()->Get<PopupMissionsController>());
     }

@@ -3,8 +3,10 @@
 #include "app/Data/DataManager.h"
 #include "app/UI/Kit/Buttons/ButtonExt.h"
 #include "app/UI/Main/Arcade/SubScreenArcadeController.h"
+#include "app/UI/Main/Collection/SubScreenMasksController.h"
+#include "app/UI/Main/Collection/SubScreenPowerupsController.h"
+#include "app/UI/Main/Events/SubScreenEventsController.h"
 #include "app/UI/Main/Map/SubScreenMapController.h"
-#include "app/UI/Shell/AwaitsScreen.h"
 #include "app/UI/Shell/GameStateController.h"
 #include "helpers/Feedbacks/SoundController.h"
 
@@ -18,25 +20,16 @@ constexpr float OtherTabWidth = 27;
 /// What analytics calls the tabs. The last has kept the name that it had first.
 constexpr std::array TabIds{"powerups", "masks", "map", "arcade", "shop"};
 
-struct AwaitedTab final : MainTab {
-    void Initialize() override { AwaitsScreen("SubScreen"); }
-};
-
-MainTab& AwaitedTabTemplate(Node& root) {
-    AddTabFrame(root);
-    return root.Add<AwaitedTab>();
-}
-
 } // namespace
 
 MainTab& ScreenMainController::CreateTab() {
     GameStateController& shell = GameStateController::Instance();
     switch (_contentIndex) {
-    case Powerups: return shell.CreateSubScreen(AwaitedTabTemplate);
-    case Masks: return shell.CreateSubScreen(AwaitedTabTemplate);
+    case Powerups: return shell.CreateSubScreen(SubScreenPowerupsTemplate);
+    case Masks: return shell.CreateSubScreen(SubScreenMasksTemplate);
     case Map: return *(_map = shell.CreateSubScreen(SubScreenMapTemplate));
     case Arcade: return *(_arcade = shell.CreateSubScreen(SubScreenArcadeTemplate));
-    default: return shell.CreateSubScreen(AwaitedTabTemplate);
+    default: return shell.CreateSubScreen(SubScreenEventsTemplate);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/UI/Kit/Kit.h"
 #include "app/UI/Kit/ResourceTarget.h"
 #include "app/UI/Main/Header/BlockLevelController.h"
+#include "app/UI/Main/Header/BtnTrialControllers.h"
 #include "app/UI/Main/Header/ButtonIdleIncome.h"
 #include "app/UI/Main/Header/ButtonPiggyBank.h"
 #include "app/UI/Main/Header/CurrencyBlocks.h"
@@ -82,6 +83,7 @@ ScreenMainController& ScreenMainTemplate(Node& root) {
     View view;
     AddTopPlate(content, view);
     AddTabBar(content, view);
+    AddTrialButtons(content);
     return root.Add<ScreenMainController>(view);
 }
 

@@ -1,6 +1,7 @@
 #include "app/UI/Shell/GameStateController.h"
 
-#include "app/UI/Shell/AwaitsScreen.h"
+#include "app/UI/Rewards/OpenBoosterPackController.h"
+#include "app/UI/Rewards/RouletteController.h"
 
 namespace quillrun {
 
@@ -9,20 +10,27 @@ Ref<Node> GameStateController::ShowChestPopup(Reason reason, std::string_view sc
 }
 
 Ref<Node> GameStateController::OpenChest(Reason reason, std::string_view screen, int count) {
-    return AwaitsScreen("Roulette", reason, screen, count);
+    return InstantiatePopup(
+        RouletteTemplate, reason,
+        RouletteController::Options{.instantStarts = count, .parentScreen = std::string(screen)});
 }
 
 Ref<Node> GameStateController::OpenEpicChest(Reason reason, std::string_view screen,
                                              const MaskData* maskData) {
-    return AwaitsScreen("Roulette (one epic chest)", reason, screen, maskData);
+    return InstantiatePopup(
+        RouletteTemplate, reason,
+        RouletteController::Options{
+            .instantStarts = 1, .epic = true, .maskData = maskData, .parentScreen = std::string(screen)});
 }
 
 Ref<Node> GameStateController::OpenRoadChest(Reason reason, std::string_view screen) {
-    return AwaitsScreen("Roulette (one chest with dice)", reason, screen);
+    return InstantiatePopup(
+        RouletteTemplate, reason,
+        RouletteController::Options{.instantStarts = 1, .dices = true, .parentScreen = std::string(screen)});
 }
 
 Ref<Node> GameStateController::OpenBoosterPack(Reason reason) {
-    return AwaitsScreen("OpenBoosterPack", reason);
+    return InstantiatePopup(OpenBoosterPackTemplate, reason);
 }
 
 } // namespace quillrun

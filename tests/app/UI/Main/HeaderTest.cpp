@@ -1,9 +1,12 @@
 #include "app/UI/Kit/Countdown.h"
 #include "app/UI/Kit/Frames.h"
+#include "app/UI/Kit/ProgressBar.h"
 #include "app/UI/Main/Header/BlockEnergyController.h"
 #include "app/UI/Main/Header/BlockHeaderController.h"
 #include "app/UI/Main/Header/BtnFreeChestController.h"
 #include "app/UI/Main/Header/ButtonPiggyBank.h"
+#include "app/UI/Popups/NewLevelController.h"
+#include "engine/UI/Label.h"
 #include "tests/app/UI/Main/MainScreenTest.h"
 
 namespace quillrun {
@@ -58,6 +61,23 @@ TEST_F(HeaderTest, TheFreeChestButtonCountsDownOnceTheChestIsTaken) {
     const std::string shown = button.label()->text();
     RunSeconds(1.5f);
     EXPECT_THAT(button.label()->text(), testing::AllOf(testing::HasSubstr(":"), testing::Ne(shown)));
+}
+
+TEST_F(HeaderTest, ALongFrameThatCrossesTwoLevelsEndsOnTheLevelReached) {
+    data().ProcessArcadeResults(3'600, 0);
+    ASSERT_EQ(data().playerLevel(), 3);
+    Arrive();
+    // A hitch once the count has begun. The engine gives no frame more than 1/30 s, so the count still climbs
+    // one level a frame and catches up with the score.
+    const ProgressBar& bar = *Ref(Find("Level").GetInChildren<ProgressBar>());
+    ASSERT_TRUE(RunUntil([&] { return bar.fillAmount() > 0; }));
+    engine->RunFrame(3);
+    int shown = 0;
+    for (; shown < 3 && PopupOpens<NewLevelController>(); ++shown)
+        PlayPopupOut();
+    EXPECT_EQ(shown, 2);
+    RunSeconds(1);
+    EXPECT_EQ(Find("Level").GetInChildren<Label>()->text(), "3");
 }
 
 } // namespace

@@ -128,18 +128,24 @@ TEST_F(GameStateControllerTest, AnEndedSeasonTakesTheMainMenusPlaceUnlessThePlay
 TEST_F(GameStateControllerTest, AnEventsRewardIsGrantedByItsKind) {
     const GameProgressData& progress = SavesManager::gameProgress();
     const auto coins = [&] { return progress.coinsCount + progress.coinsBuffer; };
-    const std::pair<RewardType, std::function<int()>> cases[] = {
+    struct Case {
+        RewardType type;
+        std::function<int()> count;
+        /// Of the two granted; the wheel takes the first chest as it opens.
+        int kept = 2;
+    };
+    const Case cases[] = {
         {RewardType::Coins, coins},
         {RewardType::ChestRare, coins},
         {RewardType::Shield, [] { return data().shieldsCount(); }},
         {RewardType::Skipits, [&] { return progress.skipitsCount + progress.skipitsBuffer; }},
         {RewardType::BoosterEpic, [] { return data().boosterPacksToOpen(); }},
-        {RewardType::Chest, [] { return data().chestsCount(); }}};
-    for (const auto& [type, count] : cases) {
+        {RewardType::Chest, [] { return data().chestsCount(); }, 1}};
+    for (const auto& [type, count, kept] : cases) {
         const int before = count();
         EXPECT_FALSE(shell().ProcessReward({type, 0}, nullptr, "league"));
         shell().ProcessReward({type, 2}, nullptr, "league");
-        EXPECT_EQ(count(), before + 2) << ToString(type);
+        EXPECT_EQ(count(), before + kept) << ToString(type);
     }
 }
 

@@ -1,0 +1,107 @@
+#include "app/UI/Main/Collection/SubScreenMasksController.h"
+
+#include "app/Data/DataManager.h"
+#include "app/UI/Kit/Buttons/ButtonExt.h"
+#include "app/UI/Kit/Kit.h"
+#include "app/UI/Main/Collection/CellMaskUpgrade.h"
+#include "app/UI/Shell/GameStateController.h"
+#include "core/Masks/MasksSettings.h"
+#include "engine/UI/ScrollView.h"
+
+namespace quillrun {
+namespace {
+
+constexpr float StepSeconds = 0.6f;
+constexpr int Rows = 2;
+constexpr float ColumnWidth = 72;
+
+} // namespace
+
+void SubScreenMasksController::WhenEnabled() {
+    Listen(GameStateController::OnActiveButtonChanged, &SubScreenMasksController::FocusChanged);
+    const auto redraw = [this] {
+        for (const Ref<CellMaskUpgrade>& cell : _cells)
+            cell->UpdateContent();
+    };
+    Listen(DataManager::OnUpgradeCardsChanged, redraw);
+    Listen(DataManager::OnActiveMaskChanged, redraw);
+}
+
+void SubScreenMasksController::Initialize() {
+    DataManager& data = DataManager::Instance();
+    const std::vector<int>& toVisit = data.masksToVisit();
+    _highlightedCells.assign(toVisit.begin(), toVisit.end());
+    if (_highlightedCells.empty())
+        RefillHighlights();
+
+    Node* column = nullptr;
+    for (const MaskData* mask : MasksSettings::masksList()) {
+        if (!column || column->childCount() == Rows)
+            column = &AddColumn(_list->content()).Width(ColumnWidth).HugHeight().node();
+        CellMaskUpgrade& cell = _cell(*column);
+        cell.Initialize(mask->id);
+        _cells.emplace_back(cell);
+    }
+    Layouts::RebuildNow(_list->node());
+
+    int first = 0;
+    if (!_highlightedCells.empty()) {
+        first = _highlightedCells.front();
+        _highlightedCells.pop_front();
+    }
+    Focus(first, 0);
+}
+
+void SubScreenMasksController::RefillHighlights() {
+    DataManager& data = DataManager::Instance();
+    _highlightedCells = {data.activeMaskId()};
+    for (const int maskId : data.CalculateHighlightedMasks())
+        _highlightedCells.push_back(maskId);
+}
+
+void SubScreenMasksController::SelectNextHighlightedCell() {
+    if (_highlightedCells.empty())
+        RefillHighlights();
+    const int maskId = _highlightedCells.front();
+    _highlightedCells.pop_front();
+    _list->StopMovement();
+    Focus(maskId, StepSeconds);
+}
+
+CellMaskUpgrade* SubScreenMasksController::FindCell(int maskId) const {
+    for (const Ref<CellMaskUpgrade>& cell : _cells) {
+        if (cell->maskId() == maskId)
+            return cell.get();
+    }
+    return nullptr;
+}
+
+void SubScreenMasksController::Focus(int maskId, float seconds) {
+    CellMaskUpgrade* focused = FindCell(maskId);
+    for (const Ref<CellMaskUpgrade>& cell : _cells)
+        cell->button().setPriority(cell.get() == focused ? 2 : 1);
+    if (focused)
+        _list->ScrollTo(focused->node(), seconds);
+    else
+        _list->content().setAnchoredX(0);
+    GameStateController::Instance().UpdateActiveButton(false);
+}
+
+void SubScreenMasksController::FocusChanged(ButtonExt& button) {
+    for (const Ref<CellMaskUpgrade>& cell : _cells) {
+        if (&cell->button() == &button || &cell->upgradeButton() == &button) {
+            for (const Ref<CellMaskUpgrade>& other : _cells)
+                other->button().setPriority(other == cell ? 2 : 1);
+            return _list->ScrollTo(cell->node(), StepSeconds);
+        }
+    }
+}
+
+MainTab& SubScreenMasksTemplate(Node& root) {
+    const Widget<> area = AddTabFrame(root);
+    const auto list =
+        AddScrollList(area, Axis::Horizontal, 4).Fill({.left = 4, .right = 4, .top = 8, .bottom = 8});
+    return root.Add<SubScreenMasksController>(*list, CellMaskUpgradeTemplate);
+}
+
+} // namespace quillrun

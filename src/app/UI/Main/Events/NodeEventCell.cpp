@@ -1,0 +1,98 @@
+#include "app/UI/Main/Events/NodeEventCell.h"
+
+#include "app/Events/EventBoss/EventBoss.h"
+#include "app/Events/EventColor/EventColor.h"
+#include "app/Events/EventGems/EventGems.h"
+#include "app/Events/EventLava/EventLava.h"
+#include "app/Events/EventRace/EventRace.h"
+#include "app/Events/EventRoad/EventRoad.h"
+#include "app/Events/EventSculls/EventSculls.h"
+#include "app/Events/EventSeason/EventSeason.h"
+#include "app/Events/EventSnake/EventSnake.h"
+#include "app/UI/Kit/Buttons/ButtonExt.h"
+#include "app/UI/Kit/Kit.h"
+#include "app/UI/Shell/GameStateController.h"
+#include "engine/Scene/Instantiate.h"
+#include "helpers/Localization/LocalizationManager.h"
+#include "helpers/TimeManager/QvTimeManager.h"
+
+namespace quillrun {
+namespace {
+
+constexpr float CellHeight = 40;
+constexpr float PictureSize = 28;
+
+template <class Manager>
+NodeEventCell::Event Of(GameState eventId, std::string_view nameKey, std::string_view picture,
+                        Color tint = Color::White()) {
+    return {eventId, nameKey, picture, tint, &Manager::status, &Manager::timeLeft, &Manager::timeToNext};
+}
+
+} // namespace
+
+std::vector<NodeEventCell::Event> EventsInList() {
+    return {
+        Of<EventSeason>(GameState::EventSeason, "str.event.season.name", "ui/icons/crown", Palette::Yellow),
+        Of<EventSculls>(GameState::EventSculls, "str.event.sculls.name", "run/pickups/scull"),
+        Of<EventBoss>(GameState::EventBoss, "str.event.boss.name", "run/pickups/bomb"),
+        Of<EventColor>(GameState::EventColor, "str.event.color.name", "ui/icons/star", Palette::Epic),
+        Of<EventRace>(GameState::EventRace, "str.event.race.name", "run/pickups/flag"),
+        Of<EventRoad>(GameState::EventRoad, "str.event.road.name", "run/pickups/dice"),
+        Of<EventSnake>(GameState::EventSnake, "str.event.snake.name", "missions/snake"),
+        Of<EventGems>(GameState::EventGems, "str.event.gems.name", "run/pickups/gem-good"),
+        Of<EventLava>(GameState::EventLava, "str.event.lava.name", "missions/shield-lava"),
+    };
+}
+
+void NodeEventCell::WhenCreated() {
+    _view.button->OnClick(*this, [this] { GameStateController::Instance().ShowEvent(_event.eventId); });
+}
+
+void NodeEventCell::UpdateContent() {
+    _sinceUpdate = 0;
+    _view.name->SetLocalizableKeyAndParams(_event.nameKey, " ");
+    const EventStatus status = _event.status ? _event.status() : EventStatus::NotAvailable;
+    const bool running = status == EventStatus::InProgress;
+    _view.picture->setColor(status == EventStatus::NotAvailable ? Look::Dim : _event.tint);
+    switch (status) {
+    case EventStatus::InProgress:
+    case EventStatus::Undefined: {
+        const TimeText time =
+            QvTimeManager::SeparateTimeToLocalizedString(running ? _event.timeLeft() : _event.timeToNext());
+        const std::string text = LocalizationManager::Instance().GetTextValue(time.key, time.parameters);
+        _view.state->SetLocalizableKeyAndParams(running ? "str.events.endsIn" : "str.events.startsIn", text);
+        _view.state->setColor(running ? Palette::Green : Look::Muted);
+        break;
+    }
+    case EventStatus::TimeOver:
+        _view.state->setLocalizableKey("str.timeIsOver");
+        _view.state->setColor(Palette::Yellow);
+        break;
+    default:
+        _view.state->setLocalizableKey("str.events.closed");
+        _view.state->setColor(Look::Dim);
+        break;
+    }
+}
+
+void NodeEventCell::EveryFrame() {
+    _sinceUpdate += Time::delta();
+    if (_sinceUpdate >= 1)
+        UpdateContent();
+}
+
+NodeEventCell& NodeEventCellTemplate(Node& parent, const NodeEventCell::Event& event) {
+    const BuildScope scope;
+    const auto button = AddCellButton(parent, "Event").Height(CellHeight);
+    NodeEventCell::View view;
+    view.button = button;
+    const auto row = AddRow(button->content(), 4).Fill({.left = 4, .right = 4});
+    view.picture = AddPicture(AddBox(row, PictureSize, PictureSize), event.picture).Scaled(2).Pin(At::Center);
+    const auto words = AddColumn(row, 1).Grow();
+    view.name = AddHeading(words).Align(At::Left);
+    view.state = AddText(words).Align(At::Left);
+    AddPicture(row, "ui/icons/forward").Tint(Look::Muted).Mirrored(RtlMirror::Aspect::Picture);
+    return button->node().Add<NodeEventCell>(view, event);
+}
+
+} // namespace quillrun

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/Data/GameState.h"
+#include "app/Events/EventStatus.h"
+#include "app/UI/Kit/Widget.h"
+
+namespace quillrun {
+
+class ButtonExt;
+class Image;
+class TextLocalizable;
+
+/// An event of the events tab: its name and picture, whether it runs, and the time to its next change. A
+/// press opens the event.
+class NodeEventCell final : public Component {
+public:
+    /// What the cell needs to know of its event.
+    struct Event {
+        GameState eventId = GameState::Undefined;
+        std::string_view nameKey;
+        std::string_view picture;
+        /// For a white icon.
+        Color tint = Color::White();
+        EventStatus (*status)() = nullptr;
+        int (*timeLeft)() = nullptr;
+        int (*timeToNext)() = nullptr;
+    };
+
+    struct View {
+        Ref<ButtonExt> button;
+        Ref<Image> picture;
+        Ref<TextLocalizable> name;
+        Ref<TextLocalizable> state;
+    };
+
+    NodeEventCell(View view, Event event) : _view(view), _event(event) {}
+
+    GameState eventId() const { return _event.eventId; }
+    ButtonExt& button() const { return *_view.button; }
+    const TextLocalizable& state() const { return *_view.state; }
+    void UpdateContent();
+
+private:
+    void WhenCreated() override;
+    void EveryFrame() override;
+
+    View _view;
+    Event _event;
+    float _sinceUpdate = 0;
+};
+
+/// The nine events, in the order of the list.
+std::vector<NodeEventCell::Event> EventsInList();
+
+NodeEventCell& NodeEventCellTemplate(Node& parent, const NodeEventCell::Event& event);
+
+} // namespace quillrun

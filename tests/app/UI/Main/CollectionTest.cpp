@@ -1,0 +1,131 @@
+#include "app/UI/Kit/ProgressBar.h"
+#include "app/UI/Main/Collection/CellMaskUpgrade.h"
+#include "app/UI/Main/Collection/CellPowerupUpgrade.h"
+#include "app/UI/Main/Collection/MaskInfoController.h"
+#include "app/UI/Main/Collection/SubScreenMasksController.h"
+#include "app/UI/Main/Collection/SubScreenPowerupsController.h"
+#include "app/UI/Main/Collection/UpgradeBlock.h"
+#include "app/UI/Main/Events/NodeEventCell.h"
+#include "app/UI/Main/Events/SubScreenEventsController.h"
+#include "tests/app/UI/Main/MainScreenTest.h"
+
+namespace quillrun {
+namespace {
+
+TEST(UpgradeNumbers, ANewItemNeedsTheBaseCardsAndPriceAndTheTopLevelNeedsNothing) {
+    const UpgradeFormulas table{.maxLevel = 9,
+                                .cardsTargetBaseValue = 10,
+                                .cardsTargetIncrement = 5,
+                                .upgradeCostBaseValue = 200,
+                                .upgradeCostIncrement = 100};
+    struct Case {
+        int level;
+        int cards;
+        int needed;
+        int price;
+        bool ready;
+        bool top;
+    };
+    const Case cases[] = {{0, 10, 10, 200, true, false},
+                          {0, 9, 10, 200, false, false},
+                          {1, 12, 15, 300, false, false},
+                          {9, 500, 55, 1100, false, true}};
+    for (const Case& c : cases) {
+        const UpgradeNumbers numbers = UpgradeNumbers::Of(c.level, c.cards, table);
+        EXPECT_EQ(numbers.cardsNeeded, c.needed) << c.level;
+        EXPECT_EQ(numbers.price, c.price) << c.level;
+        EXPECT_EQ(numbers.ready, c.ready) << c.level << " " << c.cards;
+        EXPECT_EQ(numbers.atMaximum, c.top) << c.level;
+    }
+    EXPECT_EQ(CellPowerupUpgrade::EffectText(5), "5.0");
+    EXPECT_EQ(CellPowerupUpgrade::EffectText(2.25f), "2.2");
+}
+
+class CollectionTest : public MainScreenTest {
+protected:
+    static MaskState& Mask(int maskId) { return *progress().FindMaskState(maskId); }
+    static SubScreenMasksController& MasksTab() {
+        return *Ref(shell().subScreen()->Get<SubScreenMasksController>());
+    }
+    static CellMaskUpgrade& MaskCell(int maskId) {
+        for (const Ref<CellMaskUpgrade>& cell : MasksTab().cells()) {
+            if (cell->maskId() == maskId)
+                return *cell;
+        }
+        throw std::runtime_error("no cell");
+    }
+};
+
+TEST_F(CollectionTest, AMaskCellOffersItsUpgradeOnceTheCardsSufficeAndTakesCoinsOnlyWhenTheyDo) {
+    const int maskId = data().activeMaskId();
+    const int needed = data().masksUpgradeData().cardsTargetBaseValue;
+    Mask(maskId).cards = needed - 1;
+    Arrive(ScreenMainController::Masks);
+    CellMaskUpgrade& cell = MaskCell(maskId);
+    EXPECT_EQ(cell.button().priority(), 2);
+    EXPECT_FALSE(cell.upgradeButton().node().active());
+
+    Mask(maskId).cards = needed;
+    cell.UpdateContent();
+    ASSERT_TRUE(cell.upgradeButton().node().active());
+    progress().coinsCount = 10;
+    cell.upgradeButton().Activate();
+    RunSeconds(0.5f);
+    EXPECT_EQ(Mask(maskId).level, 0);
+    EXPECT_EQ(data().coinsCount(), 10);
+
+    progress().coinsCount = 1000;
+    cell.upgradeButton().Activate();
+    RunSeconds(0.5f);
+    EXPECT_EQ(Mask(maskId).level, 1);
+    EXPECT_EQ(Mask(maskId).cards, 0);
+    EXPECT_EQ(data().coinsCount(), 1000 - data().masksUpgradeData().upgradeCostBaseValue);
+    EXPECT_FALSE(cell.upgradeButton().node().active());
+}
+
+TEST_F(CollectionTest, TheMaskInfoWearsTheMaskAndThenOffersNothingMore) {
+    const int other = data().activeMaskId() == 0 ? 1 : 0;
+    Arrive(ScreenMainController::Masks);
+    shell().ShowMaskInfo("test", other);
+    ASSERT_TRUE(PopupOpens<MaskInfoController>());
+    RunSeconds(0.3f);
+    ButtonExt& select = *Ref(shell().topPopup()->Find("Select")->Get<ButtonExt>());
+    EXPECT_EQ(select.state(), ButtonExtState::Normal);
+    Tap("Select");
+    RunSeconds(0.3f);
+    EXPECT_EQ(data().activeMaskId(), other);
+    EXPECT_EQ(select.state(), ButtonExtState::Disabled);
+    EXPECT_EQ(select.label()->localizableKey(), "str.btn.selected");
+}
+
+TEST_F(CollectionTest, ThePowerupsTabOpensOnTheShieldWhenNothingIsReady) {
+    Arrive(ScreenMainController::Powerups);
+    const auto& cells = Ref(shell().subScreen()->Get<SubScreenPowerupsController>())->cells();
+    ASSERT_FALSE(cells.empty());
+    for (const Ref<CellPowerupUpgrade>& cell : cells)
+        EXPECT_EQ(cell->button().priority(), cell->powerupType() == PowerupType::Shield ? 2 : 1);
+}
+
+TEST_F(CollectionTest, TheEventsTabHoldsNineEqualCellsAndStepsThroughThoseThatWantAttention) {
+    Arrive(ScreenMainController::Events);
+    auto& tab = *Ref(shell().subScreen()->Get<SubScreenEventsController>());
+    const auto& cells = tab.cells();
+    ASSERT_EQ(cells.size(), 9u);
+    for (const Ref<NodeEventCell>& cell : cells)
+        EXPECT_EQ(cell->node().size().y, cells.front()->node().size().y);
+
+    const std::vector<GameState> wanted = data().CalculateHighlightedEvents();
+    ASSERT_GE(wanted.size(), 2u);
+    std::vector<GameState> inListOrder;
+    for (const Ref<NodeEventCell>& cell : cells) {
+        if (std::ranges::count(wanted, cell->eventId()) > 0)
+            inListOrder.push_back(cell->eventId());
+    }
+    EXPECT_EQ(cells[static_cast<std::size_t>(tab.focusedCellIndex())]->eventId(), inListOrder[0]);
+    EXPECT_EQ(cells[static_cast<std::size_t>(tab.focusedCellIndex())]->button().priority(), 2);
+    Tap("TabEvents");
+    EXPECT_EQ(cells[static_cast<std::size_t>(tab.focusedCellIndex())]->eventId(), inListOrder[1]);
+}
+
+} // namespace
+} // namespace quillrun

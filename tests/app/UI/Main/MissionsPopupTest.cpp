@@ -1,0 +1,94 @@
+#include "app/Missions/MissionsManager.h"
+#include "app/UI/Main/Missions/MissionCell.h"
+#include "app/UI/Main/Missions/MissionReward.h"
+#include "app/UI/Main/Missions/PopupMissionsController.h"
+#include "tests/app/UI/Main/MainScreenTest.h"
+
+namespace quillrun {
+namespace {
+
+class MissionsPopupTest : public MainScreenTest {
+protected:
+    void SetUp() override {
+        MainScreenTest::SetUp();
+        Arrive();
+        RunFrames(2);
+        MissionsManager::Instance().UpdateState();
+    }
+
+    static MissionsManager& Missions() { return MissionsManager::Instance(); }
+    static MissionsProgressData& Week() { return progress().missionsProgress; }
+    static PopupMissionsController& Popup() {
+        return *Ref(shell().topPopup()->Get<PopupMissionsController>());
+    }
+
+    void Open() {
+        Tap("Missions");
+        ASSERT_TRUE(PopupOpens<PopupMissionsController>());
+    }
+};
+
+TEST_F(MissionsPopupTest, RowsListWhatCanBeClaimedFirstAndAClaimedRowFoldsWhereItStands) {
+    const int today = Missions().dayIndex();
+    auto& missions = Week().days[static_cast<std::size_t>(today)].missions;
+    ASSERT_GE(missions.size(), 3u);
+    missions[0].value = 0;
+    missions[1].value = missions[1].target();
+    missions[2].value = missions[2].target();
+    missions[2].claimed = true;
+    Open();
+
+    const auto& rows = Popup().rows(today);
+    ASSERT_EQ(rows.size(), missions.size());
+    EXPECT_EQ(rows[0]->claim().state(), ButtonExtState::Normal);
+    EXPECT_EQ(rows[1]->claim().state(), ButtonExtState::Disabled);
+    EXPECT_TRUE(rows.back()->folded());
+    EXPECT_FALSE(rows.back()->delimiter().activeSelf());
+
+    const int coins = data().coinsCount();
+    const Ref<MissionCell> first = rows[0];
+    ASSERT_EQ(focused(), "Claim");
+    Press(PadButton::A);
+    ASSERT_TRUE(RunUntil([&] { return first->node().size().y == MissionCell::FoldedHeight; }, 2));
+    EXPECT_TRUE(missions[1].claimed);
+    EXPECT_GT(data().coinsCount() + SavesManager::gameProgress().coinsBuffer, coins);
+    EXPECT_EQ(&*Popup().rows(today)[0], &*first);
+}
+
+TEST_F(MissionsPopupTest, LaterDaysAreLockedAndEarlierOnesOpenTheirOwnRows) {
+    const int today = Missions().dayIndex();
+    ASSERT_LT(today, 6);
+    Open();
+    ASSERT_EQ(Popup().activeTab(), today);
+    EXPECT_TRUE(Popup().Locked(today + 1));
+    Tap(fmt::format("Day{}", today + 1));
+    EXPECT_EQ(Popup().activeTab(), today);
+    Tap("Day0");
+    EXPECT_EQ(Popup().activeTab(), 0);
+    EXPECT_TRUE(Popup().rows(0).front()->node().active());
+    EXPECT_FALSE(Popup().rows(today).front()->node().active());
+}
+
+TEST_F(MissionsPopupTest, TheTrackLightsTheStepThatTheClaimsReachAndThePopupClosesWithTheWeek) {
+    const int needed = MissionsSettings::MissionRewardTarget(0);
+    int claimed = 0;
+    for (int day = 0; day <= Missions().dayIndex() && claimed < needed; ++day) {
+        auto& missions = Week().days[static_cast<std::size_t>(day)].missions;
+        for (std::size_t slot = 0; slot < missions.size() && claimed < needed; ++slot, ++claimed) {
+            missions[slot].value = missions[slot].target();
+            Missions().ClaimMission(day, static_cast<int>(slot));
+        }
+    }
+    ASSERT_EQ(Missions().claimedMissionsCount(), needed);
+    Open();
+    const Ref<MissionReward> step = shell().topPopup()->Find("Reward0")->Get<MissionReward>();
+    EXPECT_EQ(step->state(), MissionRewardState::Activated);
+    EXPECT_EQ(step->button().badgeValue(), -1);
+
+    const Ref<Node> popup = shell().topPopup();
+    platform.clock().Advance(Missions().timeLeft() + 1);
+    ASSERT_TRUE(RunUntil([popup] { return !popup; }, 3));
+}
+
+} // namespace
+} // namespace quillrun

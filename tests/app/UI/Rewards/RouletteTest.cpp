@@ -1,0 +1,184 @@
+#include "app/UI/Popups/System/AskNotificationsController.h"
+#include "app/UI/Rewards/OpenBoosterPackController.h"
+#include "app/UI/Rewards/RouletteController.h"
+#include "core/Masks/MaskData.h"
+#include "helpers/Localization/TextLocalizable.h"
+#include "tests/app/UI/Main/MainScreenTest.h"
+
+namespace quillrun {
+namespace {
+
+using ContentType = RouletteController::ContentType;
+
+/// The engine deals the random numbers.
+class RouletteWheel : public EngineTest {};
+
+TEST_F(RouletteWheel, TheFirstSpinsAreSteeredAndEverySpinStopsInsideItsSector) {
+    struct Case {
+        bool epic;
+        RouletteContentType winType;
+        int sector;
+    };
+    const Case cases[] = {{false, RouletteContentType::Coins, 5},
+                          {true, RouletteContentType::Coins, 2},
+                          {false, RouletteContentType::BoosterFree, 1},
+                          {true, RouletteContentType::BoosterLegendary, 7}};
+    for (const Case& c : cases)
+        EXPECT_EQ(RouletteController::ChooseSector(ChestRewards(c.epic), c.winType), c.sector) << c.sector;
+
+    for (int sector = 0; sector < ChestRewards::SectorsCount; ++sector) {
+        for (int spin = 0; spin < 50; ++spin) {
+            const float angle = RouletteController::TargetAngle(sector);
+            const float inside = angle - 1800 - RouletteController::SectorAngle * static_cast<float>(sector);
+            ASSERT_LE(std::abs(inside), 19.5f);
+            ASSERT_EQ(RouletteController::SectorUnderPointer(angle - 1800), sector);
+        }
+    }
+}
+
+TEST_F(RouletteWheel, ADrawWithoutAPreferenceFollowsTheWeights) {
+    ChestRewards wheel(false);
+    for (auto& sector : wheel.rewards)
+        sector.weight = 0;
+    wheel.rewards[3].weight = 5;
+    for (int draw = 0; draw < 20; ++draw)
+        EXPECT_EQ(RouletteController::ChooseSector(wheel, RouletteContentType::Undefined), 3);
+}
+
+class RouletteTest : public MainScreenTest {
+protected:
+    static RouletteController* Wheel() {
+        Node* popup = shell().topPopup();
+        return popup ? popup->Get<RouletteController>() : nullptr;
+    }
+
+    [[nodiscard]] bool ReachesView(ContentType type) {
+        return RunUntil(
+            [type] { return Wheel() && Wheel()->contentType() == type && shell().touchesEnabled(); }, 15);
+    }
+
+    void ClaimWhenReady() {
+        const bool ready = RunUntil([] { return focused() == "Claim"; }, 15);
+        ASSERT_TRUE(ready) << focused() << " " << (Wheel() ? static_cast<int>(Wheel()->contentType()) : -1);
+        Press(PadButton::A);
+    }
+
+    std::string Counter() const {
+        return shell().topPopup()->Find("Counter")->Get<TextLocalizable>()->text();
+    }
+};
+
+TEST_F(RouletteTest, ThreeSpinsInARowPayOnEachStopAndCloseAfterTheLastClaim) {
+    Arrive();
+    progress().coinsCount = 0;
+    shell().OpenChest("test", "test", 3);
+    for (int spin = 1; spin <= 3; ++spin) {
+        ASSERT_TRUE(RunUntil([] { return Wheel() && Wheel()->contentType() == ContentType::Roulette; }));
+        ASSERT_TRUE(RunUntil([&] { return Counter() == fmt::format("{}/3", spin); }));
+        ASSERT_TRUE(ReachesView(ContentType::Reward));
+        if (spin == 1) {
+            // The most coins of the ordinary wheel, which wait in the buffer until they are claimed.
+            EXPECT_EQ(Wheel()->rewardType(), RouletteContentType::Coins);
+            EXPECT_EQ(progress().coinsBuffer, 250);
+            EXPECT_EQ(data().coinsCount(), 0);
+        }
+        ClaimWhenReady();
+        if (spin == 1) {
+            EXPECT_TRUE(RunUntil([] { return data().coinsCount() == 250; }, 1)) << data().coinsCount();
+        }
+        if (spin == 2) {
+            // The booster pack of the second spin is opened before the wheel goes on.
+            EXPECT_EQ(data().boosterPacksToOpen(), 1);
+            ASSERT_TRUE(PopupOpens<OpenBoosterPackController>());
+            RunFrames(2);
+            EXPECT_EQ(Wheel(), nullptr);
+            PlayPopupOut();
+            EXPECT_EQ(data().boosterPacksToOpen(), 0);
+        }
+    }
+    ASSERT_TRUE(RunUntil([] { return !Wheel(); }, 15));
+    EXPECT_EQ(data().openedChests(), 3);
+}
+
+TEST_F(RouletteTest, AnEpicSpinLeavesTheStoredChestsAlone) {
+    progress().chestsCount = 2;
+    Arrive();
+    shell().OpenEpicChest("test", "test", nullptr);
+    ASSERT_TRUE(ReachesView(ContentType::Reward));
+    EXPECT_EQ(data().chestsCount(), 2);
+    EXPECT_EQ(progress().coinsBuffer, 160 * 25);
+}
+
+TEST_F(RouletteTest, AnEpicChestsMaskOutsideTheCatalogueLeavesItsSectorBlankAndTheSpinGoesOn) {
+    progress().openedChestsCount = 5;
+    Arrive();
+    MaskData unknown;
+    unknown.id = 9999;
+    shell().OpenEpicChest("test", "test", &unknown);
+    ASSERT_TRUE(RunUntil([] { return Wheel() != nullptr; }));
+    const Node& icon = shell().topPopup()->Find("Sector7")->child(0);
+    EXPECT_FALSE(icon.activeSelf());
+    ASSERT_TRUE(ReachesView(ContentType::Reward));
+    EXPECT_FALSE(data().IsMaskPurchased(9999));
+}
+
+TEST_F(RouletteTest, AFreeChestIsTakenAtOnceAndTheNotificationsAreAskedForOnClosing) {
+    progress().openedChestsCount = 5;
+    Arrive();
+    data().setNotificationAsked(false);
+    shell().ShowChestPopup("test", "test");
+    ASSERT_TRUE(ReachesView(ContentType::Chest));
+    ASSERT_TRUE(RunUntil([] { return focused() == "Open"; }));
+    Press(PadButton::A);
+    ASSERT_TRUE(RunUntil([] { return Wheel()->contentType() == ContentType::Roulette; }));
+    EXPECT_EQ(data().chestsCount(), 0);
+    EXPECT_FALSE(data().freeChestAvailable());
+
+    ASSERT_TRUE(ReachesView(ContentType::Reward));
+    ClaimWhenReady();
+    ASSERT_TRUE(ReachesView(ContentType::Chest));
+    Press(PadButton::B);
+    ASSERT_TRUE(
+        RunUntil([] { return shell().topPopup() && shell().topPopup()->Get<AskNotificationsController>(); }));
+}
+
+TEST_F(RouletteTest, APaidSpinThatThePlayerCannotAffordTakesNothingAndStaysOnTheChest) {
+    progress().freeChestTimestamp = static_cast<int>(LaunchTime);
+    progress().coinsCount = 150;
+    Arrive();
+    shell().ShowChestPopup("test", "test");
+    ASSERT_TRUE(ReachesView(ContentType::Chest));
+    ASSERT_TRUE(RunUntil([] { return focused() == "Open"; }));
+    RunSeconds(0.3f);
+    Tap("Open");
+    RunSeconds(1);
+    EXPECT_EQ(Wheel()->contentType(), ContentType::Chest);
+    EXPECT_EQ(data().coinsCount(), 150);
+
+    progress().coinsCount = 450;
+    ASSERT_TRUE(RunUntil([] { return focused() == "Open"; }));
+    Press(PadButton::A);
+    ASSERT_TRUE(RunUntil([] { return Wheel()->contentType() == ContentType::Roulette; }));
+    EXPECT_EQ(data().coinsCount(), 250);
+}
+
+TEST_F(RouletteTest, TheChestBadgeCountsTheChestsThatAreLeftOnceThePopupCloses) {
+    progress().chestsCount = 2;
+    progress().freeChestTimestamp = static_cast<int>(LaunchTime);
+    Arrive();
+    ASSERT_EQ(ButtonNamed("Chest").badgeValue(), 2);
+    Tap("Chest");
+    ASSERT_TRUE(ReachesView(ContentType::Chest));
+    ASSERT_TRUE(RunUntil([] { return focused() == "Open"; }));
+    Press(PadButton::A);
+    ASSERT_TRUE(ReachesView(ContentType::Reward));
+    ClaimWhenReady();
+    ASSERT_TRUE(ReachesView(ContentType::Chest));
+    Press(PadButton::B);
+    ASSERT_TRUE(RunUntil([] { return !Wheel(); }));
+    RunFrames(2);
+    EXPECT_EQ(ButtonNamed("Chest").badgeValue(), 1);
+}
+
+} // namespace
+} // namespace quillrun

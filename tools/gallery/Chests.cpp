@@ -44,10 +44,28 @@ auto Paid(int openedBefore) {
     };
 }
 
+/// A wheel of mystery boxes, which opens into the prize that it held.
+void MysteryBox(GalleryGame& game) {
+    constexpr auto Boxes =
+        R"({\"rewards\":[{\"type\":0,\"value\":1,\"weight\":1},{\"type\":0,\"value\":1,\"weight\":1},)"
+        R"({\"type\":0,\"value\":1,\"weight\":1},{\"type\":0,\"value\":1,\"weight\":1},)"
+        R"({\"type\":0,\"value\":1,\"weight\":1},{\"type\":0,\"value\":1,\"weight\":1},)"
+        R"({\"type\":0,\"value\":1,\"weight\":1},{\"type\":0,\"value\":1,\"weight\":1}]})";
+    game.Do(fmt::format(R"(pref qv.pp.key.rcv {{"chest_rewards":"{}"}})", Boxes));
+    game.Enter();
+    game.progress().openedChestsCount = 4;
+    game.shell().OpenChest("gallery", "gallery", 1);
+    game.Do("until button Claim");
+}
+
 const GalleryArea Chests{
-    {"chest-free", Chest(0, true)},       {"chest-stored", Chest(3, false)},
-    {"chest-for-coins", Chest(0, false)}, {"wheel-spinning", Spinning(3, false)},
-    {"wheel-epic", Spinning(1, true)},    {"wheel-coins", Paid(0)},
+    {"wheel-mystery-box", MysteryBox},
+    {"chest-free", Chest(0, true)},
+    {"chest-stored", Chest(3, false)},
+    {"chest-for-coins", Chest(0, false)},
+    {"wheel-spinning", Spinning(3, false)},
+    {"wheel-epic", Spinning(1, true)},
+    {"wheel-coins", Paid(0)},
     {"wheel-booster", Paid(1)},
 };
 

@@ -3,6 +3,7 @@
 #include "app/Data/DataManager.h"
 #include "app/Saves/SavesManager.h"
 #include "app/UI/Kit/Buttons/ButtonExt.h"
+#include "app/UI/Rewards/RouletteController.h"
 #include "app/UI/Shell/Game.h"
 #include "app/UI/Shell/GameStateController.h"
 #include "engine/Scene/Scene.h"
@@ -52,6 +53,22 @@ protected:
             }
         }
         ADD_FAILURE() << name << " cannot be pressed";
+    }
+
+    /// Plays through the chest wheel that a reward has opened, as a player with a gamepad would, until it is
+    /// gone.
+    void CollectChest() {
+        const auto wheel = [] {
+            Node* popup = shell().topPopup();
+            return popup ? popup->Get<RouletteController>() : nullptr;
+        };
+        ASSERT_TRUE(RunUntil([&] { return wheel() != nullptr; }));
+        ASSERT_TRUE(RunUntil([] { return focused() == "Claim"; }, 15));
+        Press(PadButton::A);
+        // Without a chest left the wheel closes by itself; with one, it waits on it until the back button.
+        if (!RunUntil([&] { return wheel() == nullptr; }, 3))
+            Press(Key::Escape);
+        ASSERT_TRUE(RunUntil([&] { return wheel() == nullptr; }));
     }
 
     template <class KeyOrButton>

@@ -121,6 +121,7 @@ TEST_F(EventBossScreenTest, ABeatenBossIsPaidOnceEvenWhenTheNextClashBeginsAtOnc
     EXPECT_TRUE(EventBoss::inProgress());
     EXPECT_EQ(boss().ts, BossStart + BossPeriod);
     EXPECT_EQ(boss().damage, 0);
+    CollectChest();
     ASSERT_TRUE(RunUntil([] { return shell().gameState() == GameState::MainMenu; }));
 }
 

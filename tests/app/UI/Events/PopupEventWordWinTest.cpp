@@ -40,6 +40,7 @@ TEST_F(PopupEventWordWinTest, OnlyTheFirstClaimCountsAndThePopupWaitsForIt) {
     ButtonExt& claim = *popup->Find("Claim")->Get<ButtonExt>();
     claim.onClick().Raise();
     claim.onClick().Raise();
+    CollectChest();
     ASSERT_TRUE(RunUntil([&] { return !popup; }));
     EXPECT_TRUE(EventWord::inProgress());
     EXPECT_NE(EventWord::word(), found);

@@ -1,5 +1,6 @@
 #include "app/UI/Popups/System/AskNotificationsController.h"
 #include "app/UI/Rewards/OpenBoosterPackController.h"
+#include "app/UI/Rewards/PopupNoCoinsController.h"
 #include "app/UI/Rewards/RouletteController.h"
 #include "core/Masks/MaskData.h"
 #include "helpers/Localization/TextLocalizable.h"
@@ -152,8 +153,13 @@ TEST_F(RouletteTest, APaidSpinThatThePlayerCannotAffordTakesNothingAndStaysOnThe
     RunSeconds(0.3f);
     Tap("Open");
     RunSeconds(1);
-    EXPECT_EQ(Wheel()->contentType(), ContentType::Chest);
+    // The advice on earning coins comes up over the wheel, which waits on its chest.
+    ASSERT_TRUE(shell().topPopup() && shell().topPopup()->Get<PopupNoCoinsController>());
     EXPECT_EQ(data().coinsCount(), 150);
+    Tap("Confirm");
+    Settle();
+    ASSERT_TRUE(RunUntil([] { return Wheel() != nullptr; }));
+    EXPECT_EQ(Wheel()->contentType(), ContentType::Chest);
 
     progress().coinsCount = 450;
     ASSERT_TRUE(RunUntil([] { return focused() == "Open"; }));

@@ -31,26 +31,43 @@ protected:
     static int Coins() { return SavesManager::gameProgress().coinsCount; }
 };
 
-TEST_F(EconomyPopupsTest, APiggyBankShowsItsShareUntilFullAndThenPaysOnce) {
+TEST_F(EconomyPopupsTest, APiggyBankShowsItsShareUntilItIsFull) {
     SavesManager::gameProgress().piggyCoinsTarget = 2500;
     Open([] { shell().ShowPiggyBank("btn_piggy_pressed"); });
     EXPECT_FALSE(Shows("Collect"));
+    EXPECT_FALSE(Popup().Find("Collect")->parent()->active()) << "no room is kept for the button";
     EXPECT_EQ(Popup().GetInChildren<ProgressBar>()->back().text(), "50.0%");
     Press(Key::Escape);
     ASSERT_TRUE(RunUntil([] { return !shell().hasScreenOverlay(); }));
 
-    // What runs brought beyond the top is not paid.
-    SavesManager::gameProgress().piggyCoinsTarget = 6000;
-    const int before = Coins();
+    SavesManager::gameProgress().piggyCoinsTarget = 5000;
     Open([] { shell().ShowPiggyBank("btn_piggy_pressed"); });
-    ASSERT_TRUE(Shows("Collect"));
-    const Ref<Node> popup = shell().topPopup();
-    ButtonExt& collect = Button("Collect");
-    collect.onClick().Raise();
-    collect.onClick().Raise();
-    ASSERT_TRUE(RunUntil([&] { return !popup; }));
-    EXPECT_EQ(Coins(), before + data().piggyCoinsMax());
-    EXPECT_EQ(data().piggyCoins(), 0);
+    EXPECT_TRUE(Shows("Collect"));
+    EXPECT_FALSE(Popup().GetInChildren<ProgressBar>()) << "the progress gives way to the prize";
+}
+
+/// Two presses in one frame, as from a finger and the pad together, and a press after the bank was emptied.
+TEST_F(EconomyPopupsTest, CollectPaysOnlyAFullBankAndOnlyOnce) {
+    for (const bool emptiedMeanwhile : {false, true}) {
+        // What runs brought beyond the top is not paid.
+        SavesManager::gameProgress().piggyCoinsTarget = 6000;
+        Open([] { shell().ShowPiggyBank("btn_piggy_pressed"); });
+        ASSERT_TRUE(Shows("Collect"));
+        if (emptiedMeanwhile)
+            SavesManager::gameProgress().piggyCoinsTarget = 0;
+        const int before = Coins();
+        const Ref<Node> popup = shell().topPopup();
+        ButtonExt& collect = Button("Collect");
+        collect.onClick().Raise();
+        collect.onClick().Raise();
+        RunSeconds(1);
+        EXPECT_EQ(Coins(), emptiedMeanwhile ? before : before + data().piggyCoinsMax()) << emptiedMeanwhile;
+        EXPECT_EQ(data().piggyCoins(), 0);
+        EXPECT_EQ(!popup, !emptiedMeanwhile) << "an empty bank's popup waits for its close button";
+        if (popup)
+            Press(Key::Escape);
+        ASSERT_TRUE(RunUntil([] { return !shell().hasScreenOverlay(); }));
+    }
 }
 
 TEST_F(EconomyPopupsTest, IdleIncomeWaitsForItsFirstCoinsAndFillsToItsMaximum) {

@@ -8,6 +8,7 @@
 #include "app/UI/Popups/System/RateUsController.h"
 #include "core/Masks/MasksSettings.h"
 #include "engine/UI/Image.h"
+#include "helpers/Localization/LocalizationManager.h"
 #include "tests/app/UI/ShellTest.h"
 
 namespace quillrun {
@@ -145,6 +146,30 @@ TEST_F(RateUsTest, ClosingItAsksAgainAnotherTime) {
     TapToClose("Close");
     EXPECT_FALSE(SavesManager::saveData().rateUsDone);
     EXPECT_TRUE(platform.system().openedUrls().empty());
+}
+
+TEST_F(SystemPopupsTest, TheRateUsHintPulsesTheStarsAlongTheHandInEitherReadingDirection) {
+    for (const std::string_view language : {"english", "arabic"}) {
+        LocalizationManager::Instance().SetLanguage(language);
+        shell().ShowRateUs("stage_complete_10");
+        Settle();
+        const Node& popup = *shell().topPopup();
+        const Node& hand = *popup.Find("Hand");
+        ASSERT_TRUE(RunUntil([&] { return hand.active(); }, 2)) << language;
+        const float handStart = hand.position().x;
+        const auto pulsed = [&] {
+            for (int star = 1; star <= RateUsController::StarCount; ++star)
+                if (popup.Find(fmt::format("Star{}", star))->localScale().x > 1.1f)
+                    return star;
+            return 0;
+        };
+        ASSERT_TRUE(RunUntil([&] { return pulsed() != 0; }, 1)) << language;
+        EXPECT_EQ(pulsed(), 1) << language;
+        const float first = popup.Find("Star1")->position().x;
+        const float last = popup.Find(fmt::format("Star{}", RateUsController::StarCount))->position().x;
+        EXPECT_LT(std::abs(first - handStart), std::abs(last - handStart)) << language;
+        TapToClose("Close");
+    }
 }
 
 TEST_F(SystemPopupsTest, TheDailyRewardPaysEveryDayMissedOnce) {

@@ -2,6 +2,9 @@
 #include "app/UI/Rewards/PopupIdleIncomeController.h"
 #include "app/UI/Rewards/PopupNoCoinsController.h"
 #include "app/UI/Rewards/PopupPiggyBankController.h"
+#include "app/UI/Shell/TutorialOverlayController.h"
+#include "core/Masks/MasksSettings.h"
+#include "engine/UI/Label.h"
 #include "helpers/TimeManager/QvTimeManager.h"
 #include "tests/app/UI/ShellTest.h"
 
@@ -99,6 +102,62 @@ TEST_F(EconomyPopupsTest, IdleIncomeWaitsForItsFirstCoinsAndFillsToItsMaximum) {
     Open([] { shell().ShowIdleIncome("btn_idle_pressed"); });
     EXPECT_EQ(Popup().GetInChildren<ProgressBar>()->fillAmount(), 1);
     EXPECT_EQ(Popup().GetInChildren<ProgressBar>()->back().text(), "MAX");
+}
+
+TEST_F(EconomyPopupsTest, ARewardPopupShowsItsPrizeAndHandsItOverAsItCloses) {
+    GameProgressData& progress = SavesManager::gameProgress();
+    const MaskData& toucan = *MasksSettings::FindMaskData(5);
+    struct Case {
+        RewardType type;
+        int value;
+        std::string_view description;
+        std::optional<std::string_view> amount;
+    };
+    for (const Case& reward : {Case{RewardType::Coins, 250, "str.coins", "@|250"},
+                               Case{RewardType::Shield, 0, "str.shields", std::nullopt},
+                               Case{RewardType::Skipits, 4, "str.skipits", "4"},
+                               Case{RewardType::Mask, toucan.id, toucan.nameKey, std::nullopt}}) {
+        const int coins = Coins();
+        const int skipits = progress.skipitsCount;
+        // The givers put coins and skipits in the buffers, which the popup empties into the counters.
+        if (reward.type == RewardType::Coins)
+            data().ChangeCoinsCountBy(reward.value, "reward", "mission", false);
+        if (reward.type == RewardType::Skipits)
+            data().ChangeSkipitsCountBy(reward.value, "mission", false);
+        Open([&] { shell().ShowRewardPopup("mission_reward", reward.type, reward.value, true); });
+
+        const Label* amount = Popup().Find("Prize")->GetInChildren<Label>();
+        EXPECT_EQ(amount ? std::optional<std::string_view>(amount->text()) : std::nullopt, reward.amount);
+        const auto texts = Popup().GetAllInChildren<TextLocalizable>();
+        EXPECT_TRUE(std::ranges::any_of(texts, [&](const TextLocalizable* text) {
+            return text->localizableKey() == reward.description;
+        })) << reward.description;
+
+        const Ref<Node> popup = shell().topPopup();
+        Tap("Claim");
+        ASSERT_TRUE(RunUntil([&] { return !popup; }));
+        EXPECT_EQ(Coins(), coins + (reward.type == RewardType::Coins ? reward.value : 0));
+        EXPECT_EQ(progress.skipitsCount, skipits + (reward.type == RewardType::Skipits ? reward.value : 0));
+        EXPECT_EQ(progress.coinsBuffer + progress.skipitsBuffer, 0);
+    }
+    EXPECT_EQ(data().activeMaskId(), toucan.id) << "a mask won is worn";
+}
+
+TEST_F(EconomyPopupsTest, BeforeTheTutorialEndsTheHandPointsAtClaimAndLeavesFirst) {
+    SavesManager::gameProgress().tutorialComplete = false;
+    shell().ShowRewardPopup("stage_reward", RewardType::Shield, 1, true);
+    RunFrames(2);
+    const Ref<Node> popup = shell().topPopup();
+    const Ref<ButtonExt> claim = popup->Find("Claim")->Get<ButtonExt>();
+    const Ref<Node> claimBlock = claim->node().parent();
+    ASSERT_TRUE(RunUntil([] { return shell().tutorialOverlay() != nullptr; }, 2));
+    const Ref<Node> overlay = shell().tutorialOverlay()->node();
+
+    claim->onClick().Raise();
+    bool stayed = true;
+    ASSERT_TRUE(RunUntil([&] { return !overlay || !(stayed &= claimBlock->anchoredPosition().y == 0); }, 2));
+    EXPECT_TRUE(stayed) << "the claim block slid away while the hand was still fading";
+    EXPECT_TRUE(RunUntil([&] { return !popup; }, 2));
 }
 
 TEST_F(EconomyPopupsTest, TheSpecialOfferOpensOnlyWhileItRunsAndGoesWhenItIsWithdrawn) {

@@ -102,9 +102,21 @@ TEST_F(CloudConflictTest, TakingTheCloudsCopyStartsTheGameAgainWithIt) {
     EXPECT_EQ(Coins(), 900);
 }
 
-TEST_F(CloudConflictTest, AChangeOfStateOffersTheChoiceAgain) {
+TEST_F(CloudConflictTest, AChangeOfStateOffersTheChoiceAgainOnceAndItsAnswerIsUploaded) {
     shell().ChangeGameState(GameState::MainMenu, ChangeScreenAnimation::None);
-    EXPECT_TRUE(RunUntil([] { return Top<PopupCloudConflictController>() != nullptr; }));
+    RunFrames(2);
+    shell().ChangeGameState(GameState::MainMenu, ChangeScreenAnimation::FadeIn);
+    ASSERT_TRUE(RunUntil([] { return Top<PopupCloudConflictController>() != nullptr; }));
+    // Saving meanwhile meets the conflict again.
+    Coins() = 352;
+    SavesManager::Instance().SaveData();
+    RunSeconds(1);
+    EXPECT_EQ(Scene::FindAll<PopupCloudConflictController>().size(), 1u);
+
+    Settle();
+    TapToClose("KeepLocal");
+    RunSeconds(1);
+    EXPECT_EQ(CloudCoins(), 352);
 }
 
 class RateUsTest : public SystemPopupsTest {

@@ -10,6 +10,7 @@
 #include "engine/Storage/Preferences.h"
 #include "engine/UI/Image.h"
 #include "helpers/Localization/LocalizationManager.h"
+#include "helpers/RemoteConfig/QvRemoteConfig.h"
 #include "tests/app/UI/ShellTest.h"
 
 namespace quillrun {
@@ -159,6 +160,34 @@ TEST_F(RateUsTest, ClosingItAsksAgainAnotherTime) {
     TapToClose("Close");
     EXPECT_FALSE(SavesManager::saveData().rateUsDone);
     EXPECT_TRUE(platform.system().openedUrls().empty());
+}
+
+/// Tuned to ask without stars, and to offer no way out for the first two seconds.
+class PlainRateUsTest : public SystemPopupsTest {
+protected:
+    void SetUp() override {
+        Preferences::current().SetString(
+            QvRemoteConfig::ConfigKey,
+            R"({"is_need_show_stars_on_rate_us_popup":false,"seconds_to_show_rate_us_close_button":2})");
+        SystemPopupsTest::SetUp();
+        shell().ShowRateUs("stage_complete_10");
+        Settle();
+    }
+};
+
+TEST_F(PlainRateUsTest, TheCloseButtonWaitsForItsDelayAndRatingCountsAsFiveStars) {
+    EXPECT_FALSE(shell().topPopup()->Find("Star1")->active());
+    EXPECT_EQ(Button("Rate").state(), ButtonExtState::Normal);
+    EXPECT_EQ(Button("Close").state(), ButtonExtState::Disabled);
+    Press(Key::Escape);
+    RunSeconds(1);
+    EXPECT_TRUE(Top<RateUsController>()) << "the back button waits for the close button";
+
+    ASSERT_TRUE(RunUntil([] { return Button("Close").state() == ButtonExtState::Normal; }, 2));
+    EXPECT_EQ(Top<RateUsController>()->stars(), 0);
+    TapToClose("Rate");
+    EXPECT_TRUE(SavesManager::saveData().rateUsDone);
+    EXPECT_EQ(platform.system().openedUrls().size(), 1u) << "five stars lead to the store";
 }
 
 TEST_F(SystemPopupsTest, TheRateUsHintPulsesTheStarsAlongTheHandInEitherReadingDirection) {

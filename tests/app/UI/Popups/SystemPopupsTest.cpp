@@ -2,9 +2,11 @@
 #include "app/UI/Kit/Effects/UIMaskController.h"
 #include "app/UI/Kit/GameScreen.h"
 #include "app/UI/Popups/System/AskNotificationsController.h"
+#include "app/UI/Popups/System/CheckInternetController.h"
 #include "app/UI/Popups/System/DailyRewardController.h"
 #include "app/UI/Popups/System/MaskSantaController.h"
 #include "app/UI/Popups/System/PopupCloudConflictController.h"
+#include "app/UI/Popups/System/PromofetchPopupController.h"
 #include "app/UI/Popups/System/RateUsController.h"
 #include "core/Masks/MasksSettings.h"
 #include "engine/Storage/Preferences.h"
@@ -228,6 +230,45 @@ TEST_F(SystemPopupsTest, TheDailyRewardPaysEveryDayMissedOnce) {
     TapToClose("Claim");
     EXPECT_EQ(Coins(), before + 1200);
     EXPECT_EQ(data().subscriptionRewardCount(), 0);
+}
+
+TEST_F(SystemPopupsTest, WhatsNewOpensOnlyWhenAskedForAndPaysItsGiftOnce) {
+    EXPECT_FALSE(shell().ShowWhatsNew("main_screen_enter"));
+    data().showWhatsNewPopup = true;
+    ASSERT_TRUE(shell().ShowWhatsNew("main_screen_enter"));
+    EXPECT_FALSE(data().showWhatsNewPopup) << "it is asked for once";
+    Settle();
+    const int before = Coins();
+    const Ref<Node> popup = shell().topPopup();
+    Press(Key::Escape);
+    Press(Key::Escape);
+    ASSERT_TRUE(RunUntil([&] { return !popup; }));
+    EXPECT_EQ(Coins(), before + 300);
+}
+
+TEST_F(SystemPopupsTest, ThePromoLinkSaysWhyItCannotOpenAndStays) {
+    shell().ShowPromoFetchPopup("deep_link_activated");
+    Settle();
+    platform.system().setNetworkReachable(false);
+    Tap("OpenLink");
+    platform.alerts().Press(0);
+    platform.system().setNetworkReachable(true);
+    RunSeconds(1);
+    Tap("OpenLink");
+    ASSERT_EQ(platform.alerts().shown().size(), 2u);
+    EXPECT_EQ(platform.alerts().shown()[0].message, "No internet connection");
+    EXPECT_EQ(platform.alerts().shown()[1].message, "Something went wrong") << "there are no links to follow";
+    EXPECT_TRUE(shell().topPopup()->Get<PromofetchPopupController>());
+}
+
+TEST_F(SystemPopupsTest, TheNoInternetPopupGoesWhenTheNetworkIsBack) {
+    platform.system().setNetworkReachable(false);
+    GameStateController::InstantiatePopup(CheckInternetTemplate, "main_screen_enter");
+    Settle();
+    RunSeconds(1);
+    ASSERT_TRUE(shell().topPopup()->Get<CheckInternetController>());
+    platform.system().setNetworkReachable(true);
+    EXPECT_TRUE(RunUntil([] { return !shell().hasScreenOverlay(); }, 2));
 }
 
 TEST_F(SystemPopupsTest, AllowingRemindersInTheSystemClosesTheQuestion) {

@@ -1,9 +1,13 @@
 #include "app/UI/Kit/ProgressBar.h"
+#include "app/UI/Rewards/CellIdleIncomeReward.h"
 #include "app/UI/Rewards/PopupIdleIncomeController.h"
 #include "app/UI/Rewards/PopupNoCoinsController.h"
 #include "app/UI/Rewards/PopupPiggyBankController.h"
+#include "app/UI/Rewards/ResourcesAnimation.h"
 #include "app/UI/Shell/TutorialOverlayController.h"
 #include "core/Masks/MasksSettings.h"
+#include "core/Powerups/PowerupsSettings.h"
+#include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "helpers/TimeManager/QvTimeManager.h"
 #include "tests/app/UI/ShellTest.h"
@@ -102,6 +106,34 @@ TEST_F(EconomyPopupsTest, IdleIncomeWaitsForItsFirstCoinsAndFillsToItsMaximum) {
     Open([] { shell().ShowIdleIncome("btn_idle_pressed"); });
     EXPECT_EQ(Popup().GetInChildren<ProgressBar>()->fillAmount(), 1);
     EXPECT_EQ(Popup().GetInChildren<ProgressBar>()->back().text(), "MAX");
+}
+
+/// On the intro screen no counter is shown, so nothing may fly.
+TEST_F(EconomyPopupsTest, ACardOfAMaskOutsideTheCatalogueShowsNoIconAndTheClaimGoesOn) {
+    IdleIncomeState& idle = SavesManager::gameProgress().idleIncome;
+    idle.ResetState(QvTimeManager::UnixUtcNow() - 5 * 3600);
+    // As many rolls as are due, so that none is added.
+    idle.rewardsAdded = 1000;
+    const int powerup = static_cast<int>(PowerupsSettings::powerups().front().type);
+    idle.rewards = {{IdleRewardType::MaskCard, 9999, 2}, {IdleRewardType::PowerupCard, powerup, 1}};
+    Open([] { shell().ShowIdleIncome("btn_idle_pressed"); });
+
+    const auto cells = Popup().GetAllInChildren<CellIdleIncomeReward>();
+    ASSERT_EQ(cells.size(), 3u) << "the coins and the two cards";
+    const auto icon = [](const CellIdleIncomeReward* cell) { return cell->node().child(1).Get<Image>(); };
+    EXPECT_FALSE(icon(cells[1])->sprite()) << "no mask to show";
+    EXPECT_TRUE(icon(cells[2])->sprite());
+
+    const int before = Coins();
+    const int earned = data().idleCoinsValue();
+    const Ref<Node> popup = shell().topPopup();
+    Tap("Claim");
+    ASSERT_TRUE(RunUntil([&] { return !popup; }));
+    EXPECT_EQ(Coins(), before + earned);
+    EXPECT_TRUE(SavesManager::gameProgress().idleIncome.rewards.empty());
+    const auto flights = Scene::FindAll<ResourcesAnimation>(Search::IncludeInactive);
+    ASSERT_EQ(flights.size(), 1u);
+    EXPECT_FALSE(flights.front()->node().active()) << "nothing flies without a counter to fly to";
 }
 
 TEST_F(EconomyPopupsTest, ARewardPopupShowsItsPrizeAndHandsItOverAsItCloses) {

@@ -271,6 +271,22 @@ TEST_F(SystemPopupsTest, TheNoInternetPopupGoesWhenTheNetworkIsBack) {
     EXPECT_TRUE(RunUntil([] { return !shell().hasScreenOverlay(); }, 2));
 }
 
+TEST_F(SystemPopupsTest, TheRemindersQuestionIsAskedOnceAndAllowingItAsksTheSystem) {
+    EXPECT_FALSE(shell().ShowAskNotifications("first_free_chest_opened")) << "not during the tutorial";
+    SavesManager::gameProgress().tutorialComplete = true;
+    for (const bool allow : {false, true}) {
+        data().setNotificationAsked(false);
+        data().setNotificationsOn(false);
+        ASSERT_TRUE(shell().ShowAskNotifications("first_free_chest_opened"));
+        Settle();
+        TapToClose(allow ? "Allow" : "NotNow");
+        EXPECT_TRUE(data().notificationAsked());
+        EXPECT_EQ(data().notificationsOn(), allow);
+        EXPECT_EQ(platform.notifications().permission() == NotificationPermission::Allowed, allow);
+        EXPECT_FALSE(shell().ShowAskNotifications("first_free_chest_opened")) << "asked already";
+    }
+}
+
 TEST_F(SystemPopupsTest, AllowingRemindersInTheSystemClosesTheQuestion) {
     SavesManager::gameProgress().tutorialComplete = true;
     shell().ShowAskNotifications("first_free_chest_opened");

@@ -8,7 +8,7 @@ SpecialOfferController& SpecialOfferTemplate(Node& root, std::string_view placem
     SpecialOfferController::View view;
 
     view.close = AddCloseButton(AddHeader(frame.panel, "str.specialOffer"));
-    AddFlipBook(AddShowcase(frame.panel, 48, Palette::Legendary), "shell/system/gift", 6);
+    AddFlipBook(AddShowcase(frame.panel, 48, Palette::Legendary), "popups/economy/stopwatch", 2);
 
     const auto contents = AddRow(frame.panel);
     const auto coins = AddCard(contents, Axis::Vertical).Grow();

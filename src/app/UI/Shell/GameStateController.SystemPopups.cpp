@@ -57,14 +57,14 @@ Ref<Node> GameStateController::ShowDailyReward(Reason reason) {
 Ref<Node> GameStateController::ShowPopupMaskSanta() {
     Preferences& preferences = Preferences::current();
     const int now = QvTimeManager::UnixUtcNow();
-    const int maskId = MasksSettings::newYearMaskId();
     if (!MasksSettings::isNewYearSeason() ||
-        preferences.GetInt(MaskSantaShownKey) >= now - MaskSantaPauseSeconds || maskId <= 0 ||
-        DataManager::Instance().activeMaskId() == maskId)
+        preferences.GetInt(MaskSantaShownKey) >= now - MaskSantaPauseSeconds)
         return nullptr;
-    // Only an offer that was seen counts, so a player who already wears the mask is asked once they take it
-    // off.
     preferences.SetInt(MaskSantaShownKey, now);
+
+    const int maskId = MasksSettings::newYearMaskId();
+    if (maskId <= 0 || DataManager::Instance().activeMaskId() == maskId)
+        return nullptr;
     return InstantiatePopup(MaskSantaTemplate, "new_year", maskId);
 }
 

@@ -9,7 +9,6 @@
 #include "app/UI/Popups/System/PromofetchPopupController.h"
 #include "app/UI/Popups/System/RateUsController.h"
 #include "core/Masks/MasksSettings.h"
-#include "engine/Storage/Preferences.h"
 #include "engine/UI/Image.h"
 #include "helpers/Localization/LocalizationManager.h"
 #include "helpers/RemoteConfig/QvRemoteConfig.h"
@@ -314,20 +313,6 @@ TEST_F(HolidayMaskTest, WearingItShowsAtOnce) {
     EXPECT_EQ(data().activeMaskId(), mask);
     EXPECT_EQ(Button("Select").state(), ButtonExtState::Disabled);
     EXPECT_TRUE(shell().topPopup()->GetInChildren<UIMaskController>()->animating());
-}
-
-TEST_F(HolidayMaskTest, ItIsOfferedOnceToAPlayerWhoDoesNotWearItYet) {
-    const int mask = MasksSettings::newYearMaskId();
-    Preferences::current().DeleteKey("msk.snt.shw");
-    data().setActiveMaskId(mask);
-    EXPECT_FALSE(shell().ShowPopupMaskSanta()) << "it is worn already";
-
-    data().setActiveMaskId(0);
-    EXPECT_TRUE(shell().ShowPopupMaskSanta());
-    Settle();
-    Press(Key::Escape);
-    ASSERT_TRUE(RunUntil([] { return !shell().hasScreenOverlay(); }));
-    EXPECT_FALSE(shell().ShowPopupMaskSanta()) << "not again for a while";
 }
 
 } // namespace

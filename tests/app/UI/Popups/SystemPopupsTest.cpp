@@ -9,6 +9,7 @@
 #include "app/UI/Popups/System/PromofetchPopupController.h"
 #include "app/UI/Popups/System/RateUsController.h"
 #include "core/Masks/MasksSettings.h"
+#include "engine/Storage/Preferences.h"
 #include "engine/UI/Image.h"
 #include "helpers/Localization/LocalizationManager.h"
 #include "helpers/RemoteConfig/QvRemoteConfig.h"
@@ -313,6 +314,21 @@ TEST_F(HolidayMaskTest, WearingItShowsAtOnce) {
     EXPECT_EQ(data().activeMaskId(), mask);
     EXPECT_EQ(Button("Select").state(), ButtonExtState::Disabled);
     EXPECT_TRUE(shell().topPopup()->GetInChildren<UIMaskController>()->animating());
+}
+
+TEST_F(HolidayMaskTest, ItIsOfferedOnceInSixtyDaysAndWearingItUsesThemUpAllTheSame) {
+    const int mask = MasksSettings::newYearMaskId();
+    data().setActiveMaskId(mask);
+    EXPECT_FALSE(shell().ShowPopupMaskSanta()) << "it is worn already";
+    data().setActiveMaskId(0);
+    EXPECT_FALSE(shell().ShowPopupMaskSanta()) << "the sixty days began with the first ask";
+
+    Preferences::current().DeleteKey("msk.snt.shw");
+    ASSERT_TRUE(shell().ShowPopupMaskSanta());
+    Settle();
+    Press(Key::Escape);
+    ASSERT_TRUE(RunUntil([] { return !shell().hasScreenOverlay(); }));
+    EXPECT_FALSE(shell().ShowPopupMaskSanta()) << "not again for a while";
 }
 
 } // namespace

@@ -1,9 +1,11 @@
+#include "app/Data/LocalOffer.h"
 #include "app/UI/Kit/ProgressBar.h"
 #include "app/UI/Rewards/CellIdleIncomeReward.h"
 #include "app/UI/Rewards/PopupIdleIncomeController.h"
 #include "app/UI/Rewards/PopupNoCoinsController.h"
 #include "app/UI/Rewards/PopupPiggyBankController.h"
 #include "app/UI/Rewards/ResourcesAnimation.h"
+#include "app/UI/Rewards/SpecialOfferController.h"
 #include "app/UI/Shell/TutorialOverlayController.h"
 #include "core/Masks/MasksSettings.h"
 #include "core/Powerups/PowerupsSettings.h"
@@ -201,6 +203,27 @@ TEST_F(EconomyPopupsTest, TheSpecialOfferOpensOnlyWhileItRunsAndGoesWhenItIsWith
     EXPECT_EQ(Button("Price").state(), ButtonExtState::Disabled) << "nothing is sold";
     data().DisableLocalOffer();
     EXPECT_TRUE(RunUntil([] { return !shell().hasScreenOverlay(); }));
+}
+
+TEST_F(EconomyPopupsTest, TheSpecialOfferCountsDownAndWhenItEndsMovesTheOfferOnAndStays) {
+    data().setLocalOfferIndex(1);
+    data().setLocalOfferTimestamp(QvTimeManager::UnixUtcNow() - LocalOfferSchedule::TimeLimit + 3);
+    Open([] { shell().ShowLocalOffer("shop", "btn_pressed"); });
+    const auto endsIn = [] {
+        const auto texts = Popup().GetAllInChildren<TextLocalizable>();
+        const auto found = std::ranges::find_if(texts, [](const TextLocalizable* text) {
+            return text->localizableKey().starts_with("str.time.");
+        });
+        return found == texts.end() ? std::string() : (*found)->text();
+    };
+    const std::string early = endsIn();
+    EXPECT_NE(early, "");
+    RunSeconds(1.1f);
+    EXPECT_NE(endsIn(), early);
+
+    RunSeconds(3);
+    EXPECT_TRUE(Popup().Get<SpecialOfferController>()) << "the player closes it";
+    EXPECT_EQ(data().localOfferIndex(), 2) << "the next offer is taken once";
 }
 
 TEST_F(EconomyPopupsTest, TheShopsDoorLeadsToTheAdviceOnEarningCoins) {

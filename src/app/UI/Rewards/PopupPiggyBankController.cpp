@@ -39,22 +39,29 @@ void PopupPiggyBankController::Hide() {
     DefaultPopupController::Hide();
 }
 
+bool PopupPiggyBankController::full() const {
+    const DataManager& data = DataManager::Instance();
+    return data.piggyCoins() >= std::max(data.piggyCoinsMax(), 1);
+}
+
 void PopupPiggyBankController::UpdateContent() {
     const DataManager& data = DataManager::Instance();
-    const int maximum = std::max(data.piggyCoinsMax(), 1);
-    _isFull = data.piggyCoins() >= maximum;
-    const float fill = _isFull ? 1.f : static_cast<float>(data.piggyCoins()) / static_cast<float>(maximum);
+    _isFull = full();
+    const float fill = _isFull ? 1.f
+                               : static_cast<float>(data.piggyCoins()) /
+                                     static_cast<float>(std::max(data.piggyCoinsMax(), 1));
     _view.iconFill->setFillAmount(fill);
     _view.bar->setFillAmount(fill);
     _view.bar->SetParams({fmt::format("{:.1f}", fill * 100)});
     _view.collectBlock->SetActive(_isFull);
-    _view.collect->node().SetActive(_isFull);
+    _view.collectButtonBlock->SetActive(_isFull);
     _view.progressBlock->SetActive(!_isFull);
 }
 
-/// Pays only a full bank, and only once.
+/// Pays only a bank that is full now, and only once: a second press, or one after the bank has been
+/// emptied elsewhere, does nothing.
 void PopupPiggyBankController::BtnCollectPressed() {
-    if (closed() || !_isFull)
+    if (closed() || !full())
         return;
     GameStateController& shell = GameStateController::Instance();
     DataManager::Instance().ClaimPiggyBank("reward", "piggy_bank");

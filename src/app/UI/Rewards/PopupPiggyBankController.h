@@ -22,6 +22,8 @@ public:
         Ref<TextLocalizable> value;
         Ref<Node> collectBlock;
         Ref<Node> progressBlock;
+        /// Holds the collect button, and is shown with it.
+        Ref<Node> collectButtonBlock;
         Ref<ButtonExt> collect;
         Ref<ButtonExt> close;
     };
@@ -39,6 +41,7 @@ private:
     void Hide() override;
 
     void UpdateContent();
+    bool full() const;
     void BtnCollectPressed();
 
     View _view;

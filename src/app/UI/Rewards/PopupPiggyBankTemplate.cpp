@@ -27,8 +27,9 @@ PopupPiggyBankController& PopupPiggyBankTemplate(Node& root) {
     AddParagraph(progress, "str.piggyBank.text");
     view.bar = AddBar(progress, "str.piggyBank.progress");
 
-    view.collect =
-        AddFilledButton(AddBox(frame.panel).Grow().Height(24), "Collect", "str.btn.collect").Fill();
+    const auto collectButton = AddBox(frame.panel).Grow().Height(24);
+    view.collectButtonBlock = collectButton;
+    view.collect = AddFilledButton(collectButton, "Collect", "str.btn.collect").Fill();
 
     return root.Add<PopupPiggyBankController>(frame, view);
 }

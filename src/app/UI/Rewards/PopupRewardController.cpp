@@ -43,6 +43,17 @@ std::string PopupRewardController::ShowPrize() const {
     }
 }
 
+std::string_view PopupRewardController::claimSound() const {
+    switch (_rewardType) {
+    case RewardType::Coins: return "ui/coins";
+    case RewardType::Shield:
+    case RewardType::Energy:
+    case RewardType::Skipits:
+    case RewardType::Mask: return "ui/upgrade";
+    default: return {};
+    }
+}
+
 void PopupRewardController::Show() {
     DefaultPopupController::Show();
     _view.stars->ActivateEmitter();
@@ -58,7 +69,8 @@ void PopupRewardController::PointAtClaim() {
 }
 
 void PopupRewardController::PrepareToHide() {
-    Celebration::Play(_rewardType == RewardType::Coins ? "ui/coins" : "ui/upgrade");
+    if (const std::string_view clip = claimSound(); !clip.empty())
+        Celebration::Play(clip);
     HapticController::Instance().Play(HapticPattern::Medium);
     DataManager& data = DataManager::Instance();
     if (_rewardType == RewardType::Coins)

@@ -40,6 +40,8 @@ private:
 
     /// Answers the key of the description.
     std::string ShowPrize() const;
+    /// Empty for a kind that the popup does not announce.
+    std::string_view claimSound() const;
     void PointAtClaim();
 
     View _view;

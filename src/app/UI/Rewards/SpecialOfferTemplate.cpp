@@ -8,7 +8,7 @@ SpecialOfferController& SpecialOfferTemplate(Node& root, std::string_view placem
     SpecialOfferController::View view;
 
     view.close = AddCloseButton(AddHeader(frame.panel, "str.specialOffer"));
-    AddFlipBook(AddShowcase(frame.panel, 48, Palette::Legendary), "shell/system/gift", 6);
+    AddFlipBook(AddShowcase(frame.panel, 48, Palette::Legendary), "popups/economy/stopwatch", 2);
 
     const auto contents = AddRow(frame.panel);
     const auto coins = AddCard(contents, Axis::Vertical).Grow();
@@ -16,11 +16,11 @@ SpecialOfferController& SpecialOfferTemplate(Node& root, std::string_view placem
     view.coinsValue = AddHeading(coins, "str.coins.value", 0).Tint(Palette::Yellow);
     const auto chests = AddCard(contents, Axis::Vertical).Grow();
     AddPicture(chests, "ui/rewards/chest");
-    const auto count = AddRow(chests, 2);
+    const auto count = AddRow(chests);
     view.spinsValue = AddHeading(count).Tint(Palette::Yellow);
     view.spinsCaption = AddText(count, "str.chest.1").Tint(Palette::Paper);
 
-    const auto ends = AddRow(frame.panel, 2);
+    const auto ends = AddRow(frame.panel);
     AddText(ends, "str.specialOffer.endsIn").Tint(Look::Muted);
     AddPicture(ends, "ui/icons/clock-small").Tint(Palette::Green);
     view.endsIn = AddText(ends).Tint(Palette::Green);

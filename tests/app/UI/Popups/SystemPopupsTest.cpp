@@ -2,12 +2,17 @@
 #include "app/UI/Kit/Effects/UIMaskController.h"
 #include "app/UI/Kit/GameScreen.h"
 #include "app/UI/Popups/System/AskNotificationsController.h"
+#include "app/UI/Popups/System/CheckInternetController.h"
 #include "app/UI/Popups/System/DailyRewardController.h"
 #include "app/UI/Popups/System/MaskSantaController.h"
 #include "app/UI/Popups/System/PopupCloudConflictController.h"
+#include "app/UI/Popups/System/PromofetchPopupController.h"
 #include "app/UI/Popups/System/RateUsController.h"
 #include "core/Masks/MasksSettings.h"
+#include "engine/Storage/Preferences.h"
 #include "engine/UI/Image.h"
+#include "helpers/Localization/LocalizationManager.h"
+#include "helpers/RemoteConfig/QvRemoteConfig.h"
 #include "tests/app/UI/ShellTest.h"
 
 namespace quillrun {
@@ -112,6 +117,23 @@ TEST_F(CloudConflictTest, AChangeOfStateOffersTheChoiceAgainEvenOverARun) {
     }
 }
 
+TEST_F(CloudConflictTest, AChangeOfStateOffersTheChoiceAgainOnceAndItsAnswerIsUploaded) {
+    shell().ChangeGameState(GameState::MainMenu, ChangeScreenAnimation::None);
+    RunFrames(2);
+    shell().ChangeGameState(GameState::MainMenu, ChangeScreenAnimation::FadeIn);
+    ASSERT_TRUE(RunUntil([] { return Top<PopupCloudConflictController>() != nullptr; }));
+    // Saving meanwhile meets the conflict again.
+    Coins() = 352;
+    SavesManager::Instance().SaveData();
+    RunSeconds(1);
+    EXPECT_EQ(Scene::FindAll<PopupCloudConflictController>().size(), 1u);
+
+    Settle();
+    TapToClose("KeepLocal");
+    RunSeconds(1);
+    EXPECT_EQ(CloudCoins(), 352);
+}
+
 class RateUsTest : public SystemPopupsTest {
 protected:
     void SetUp() override {
@@ -154,6 +176,58 @@ TEST_F(RateUsTest, ClosingItAsksAgainAnotherTime) {
     EXPECT_TRUE(platform.system().openedUrls().empty());
 }
 
+/// Tuned to ask without stars, and to offer no way out for the first two seconds.
+class PlainRateUsTest : public SystemPopupsTest {
+protected:
+    void SetUp() override {
+        Preferences::current().SetString(
+            QvRemoteConfig::ConfigKey,
+            R"({"is_need_show_stars_on_rate_us_popup":false,"seconds_to_show_rate_us_close_button":2})");
+        SystemPopupsTest::SetUp();
+        shell().ShowRateUs("stage_complete_10");
+        Settle();
+    }
+};
+
+TEST_F(PlainRateUsTest, TheCloseButtonWaitsForItsDelayAndRatingCountsAsFiveStars) {
+    EXPECT_FALSE(shell().topPopup()->Find("Star1")->active());
+    EXPECT_EQ(Button("Rate").state(), ButtonExtState::Normal);
+    EXPECT_EQ(Button("Close").state(), ButtonExtState::Disabled);
+    Press(Key::Escape);
+    RunSeconds(1);
+    EXPECT_TRUE(Top<RateUsController>()) << "the back button waits for the close button";
+
+    ASSERT_TRUE(RunUntil([] { return Button("Close").state() == ButtonExtState::Normal; }, 2));
+    EXPECT_EQ(Top<RateUsController>()->stars(), 0);
+    TapToClose("Rate");
+    EXPECT_TRUE(SavesManager::saveData().rateUsDone);
+    EXPECT_EQ(platform.system().openedUrls().size(), 1u) << "five stars lead to the store";
+}
+
+TEST_F(SystemPopupsTest, TheRateUsHintPulsesTheStarsAlongTheHandInEitherReadingDirection) {
+    for (const std::string_view language : {"english", "arabic"}) {
+        LocalizationManager::Instance().SetLanguage(language);
+        shell().ShowRateUs("stage_complete_10");
+        Settle();
+        const Node& popup = *shell().topPopup();
+        const Node& hand = *popup.Find("Hand");
+        ASSERT_TRUE(RunUntil([&] { return hand.active(); }, 2)) << language;
+        const float handStart = hand.position().x;
+        const auto pulsed = [&] {
+            for (int star = 1; star <= RateUsController::StarCount; ++star)
+                if (popup.Find(fmt::format("Star{}", star))->localScale().x > 1.1f)
+                    return star;
+            return 0;
+        };
+        ASSERT_TRUE(RunUntil([&] { return pulsed() != 0; }, 1)) << language;
+        EXPECT_EQ(pulsed(), 1) << language;
+        const float first = popup.Find("Star1")->position().x;
+        const float last = popup.Find(fmt::format("Star{}", RateUsController::StarCount))->position().x;
+        EXPECT_LT(std::abs(first - handStart), std::abs(last - handStart)) << language;
+        TapToClose("Close");
+    }
+}
+
 TEST_F(SystemPopupsTest, TheDailyRewardPaysEveryDayMissedOnce) {
     data().subscriptionRewardCount();
     platform.clock().setUtcNow(platform.clock().utcNow() + 2 * 86'400);
@@ -168,6 +242,61 @@ TEST_F(SystemPopupsTest, TheDailyRewardPaysEveryDayMissedOnce) {
     TapToClose("Claim");
     EXPECT_EQ(Coins(), before + 1200);
     EXPECT_EQ(data().subscriptionRewardCount(), 0);
+}
+
+TEST_F(SystemPopupsTest, WhatsNewOpensOnlyWhenAskedForAndPaysItsGiftOnce) {
+    EXPECT_FALSE(shell().ShowWhatsNew("main_screen_enter"));
+    data().showWhatsNewPopup = true;
+    ASSERT_TRUE(shell().ShowWhatsNew("main_screen_enter"));
+    EXPECT_FALSE(data().showWhatsNewPopup) << "it is asked for once";
+    Settle();
+    const int before = Coins();
+    const Ref<Node> popup = shell().topPopup();
+    Press(Key::Escape);
+    Press(Key::Escape);
+    ASSERT_TRUE(RunUntil([&] { return !popup; }));
+    EXPECT_EQ(Coins(), before + 300);
+}
+
+TEST_F(SystemPopupsTest, ThePromoLinkSaysWhyItCannotOpenAndStays) {
+    shell().ShowPromoFetchPopup("deep_link_activated");
+    Settle();
+    platform.system().setNetworkReachable(false);
+    Tap("OpenLink");
+    platform.alerts().Press(0);
+    platform.system().setNetworkReachable(true);
+    RunSeconds(1);
+    Tap("OpenLink");
+    ASSERT_EQ(platform.alerts().shown().size(), 2u);
+    EXPECT_EQ(platform.alerts().shown()[0].message, "No internet connection");
+    EXPECT_EQ(platform.alerts().shown()[1].message, "Something went wrong") << "there are no links to follow";
+    EXPECT_TRUE(shell().topPopup()->Get<PromofetchPopupController>());
+}
+
+TEST_F(SystemPopupsTest, TheNoInternetPopupGoesWhenTheNetworkIsBack) {
+    platform.system().setNetworkReachable(false);
+    GameStateController::InstantiatePopup(CheckInternetTemplate, "main_screen_enter");
+    Settle();
+    RunSeconds(1);
+    ASSERT_TRUE(shell().topPopup()->Get<CheckInternetController>());
+    platform.system().setNetworkReachable(true);
+    EXPECT_TRUE(RunUntil([] { return !shell().hasScreenOverlay(); }, 2));
+}
+
+TEST_F(SystemPopupsTest, TheRemindersQuestionIsAskedOnceAndAllowingItAsksTheSystem) {
+    EXPECT_FALSE(shell().ShowAskNotifications("first_free_chest_opened")) << "not during the tutorial";
+    SavesManager::gameProgress().tutorialComplete = true;
+    for (const bool allow : {false, true}) {
+        data().setNotificationAsked(false);
+        data().setNotificationsOn(false);
+        ASSERT_TRUE(shell().ShowAskNotifications("first_free_chest_opened"));
+        Settle();
+        TapToClose(allow ? "Allow" : "NotNow");
+        EXPECT_TRUE(data().notificationAsked());
+        EXPECT_EQ(data().notificationsOn(), allow);
+        EXPECT_EQ(platform.notifications().permission() == NotificationPermission::Allowed, allow);
+        EXPECT_FALSE(shell().ShowAskNotifications("first_free_chest_opened")) << "asked already";
+    }
 }
 
 TEST_F(SystemPopupsTest, AllowingRemindersInTheSystemClosesTheQuestion) {
@@ -197,6 +326,21 @@ TEST_F(HolidayMaskTest, WearingItShowsAtOnce) {
     EXPECT_EQ(data().activeMaskId(), mask);
     EXPECT_EQ(Button("Select").state(), ButtonExtState::Disabled);
     EXPECT_TRUE(shell().topPopup()->GetInChildren<UIMaskController>()->animating());
+}
+
+TEST_F(HolidayMaskTest, ItIsOfferedOnceInSixtyDaysAndWearingItUsesThemUpAllTheSame) {
+    const int mask = MasksSettings::newYearMaskId();
+    data().setActiveMaskId(mask);
+    EXPECT_FALSE(shell().ShowPopupMaskSanta()) << "it is worn already";
+    data().setActiveMaskId(0);
+    EXPECT_FALSE(shell().ShowPopupMaskSanta()) << "the sixty days began with the first ask";
+
+    Preferences::current().DeleteKey("msk.snt.shw");
+    ASSERT_TRUE(shell().ShowPopupMaskSanta());
+    Settle();
+    Press(Key::Escape);
+    ASSERT_TRUE(RunUntil([] { return !shell().hasScreenOverlay(); }));
+    EXPECT_FALSE(shell().ShowPopupMaskSanta()) << "not again for a while";
 }
 
 } // namespace

@@ -20,7 +20,7 @@ void MaskSantaController::PrepareToShow() {
         _view.header->setLocalizableKey(mask->nameKey);
     _view.maskIcon->setMaskId(_maskId);
     UpdateContent();
-    SparklingPopupController::PrepareToShow();
+    DefaultPopupController::PrepareToShow();
 }
 
 void MaskSantaController::BtnSelectPressed() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/UI/Popups/SparklingPopupController.h"
+#include "app/UI/Popups/DefaultPopupController.h"
 
 namespace quillrun {
 
@@ -9,11 +9,10 @@ class TextLocalizable;
 class UIMaskController;
 struct MaskData;
 
-/// Offers the holiday mask in December, to wear at once.
-class MaskSantaController final : public SparklingPopupController {
+/// Offers the holiday mask in December, to wear at once. Its snow of stars runs by itself.
+class MaskSantaController final : public DefaultPopupController {
 public:
     struct View {
-        Ref<StarsEffectController> sparkles;
         Ref<TextLocalizable> header;
         Ref<UIMaskController> maskIcon;
         Ref<ButtonExt> select;
@@ -21,7 +20,7 @@ public:
     };
 
     MaskSantaController(const PopupFrame& frame, View view, int maskId)
-        : SparklingPopupController(frame, view.sparkles), _view(view), _maskId(maskId) {}
+        : DefaultPopupController(frame), _view(view), _maskId(maskId) {}
 
 private:
     std::string popupId() const override { return "mask_santa"; }

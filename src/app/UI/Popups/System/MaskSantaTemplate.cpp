@@ -6,7 +6,9 @@ namespace quillrun {
 MaskSantaController& MaskSantaTemplate(Node& root, int maskId) {
     const PopupFrame frame = AddPopupFrame(root, "MaskSanta");
     MaskSantaController::View view;
-    view.sparkles = AddPopupSparkles(frame);
+    AddSparkles(frame.content, {.starsColor = Palette::Yellow, .generationRate = 24})
+        .node()
+        .SetAsFirstSibling();
 
     const auto header = AddHeader(frame.panel, "str.maskSanta");
     view.header = header;

@@ -93,8 +93,8 @@ Routine RateUsController::AnimateHint() {
         Animate(hand).Fade(1, 0.2f);
         co_await Seconds(0.2f);
         Animate(hand.node()).AnchoredX(to, 0.6f).Linear();
-        for (int index = 0; index < StarCount && _animateStars; ++index) {
-            const int star = direction > 0 ? index : StarCount - 1 - index;
+        // The row turns round for right-to-left reading, so the first star is always where the hand sets out.
+        for (int star = 0; star < StarCount && _animateStars; ++star) {
             _view.stars[star]->node().setScale(PulseScale);
             co_await Seconds(0.15f);
         }

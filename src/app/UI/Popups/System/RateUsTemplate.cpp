@@ -17,7 +17,7 @@ void AddStars(Node& panel, RateUsController::View& view) {
         view.fills[index] = AddPicture(star->content(), "ui/rewards/star").Pin(At::Center).Named("Fill");
         view.stars[index] = star;
     }
-    view.hand = AddPicture(block, "shell/tutorial/hand").Pin(At::Center, 0, -10);
+    view.hand = AddPicture(block, "shell/tutorial/hand").Pin(At::Center, 0, -10).Named("Hand");
 }
 
 } // namespace

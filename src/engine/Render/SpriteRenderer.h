@@ -34,6 +34,8 @@ public:
     /// Both keep the sprite's border as it is, and its pivot at the same share of the size.
     void StretchTo(Vec2 size) { Resize(Fit::Stretched, size); }
     void TileTo(Vec2 size) { Resize(Fit::Tiled, size); }
+    /// Back to the sprite's own size.
+    void ResetSize() { Resize(Fit::Own, {}); }
 
 private:
     enum class Fit : std::uint8_t { Own, Stretched, Tiled };

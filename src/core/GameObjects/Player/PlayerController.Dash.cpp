@@ -150,6 +150,7 @@ void PlayerController::StopByObjectTransform(const Node& stopper, bool landing, 
     if (landing) {
         gc().SavePrevPosition();
         AddLandingEffect();
+        _skin->Squash();
         gc().PlayAudioClip("run/land");
         gc().PlayHaptic(HapticPattern::Light);
     }

@@ -7,6 +7,8 @@
 #include "engine/Core/Random.h"
 #include "engine/Time/Time.h"
 
+#include <cmath>
+
 namespace quillrun {
 
 namespace {
@@ -52,6 +54,20 @@ void PlayerSkin::UpdatePlayerState(PlayerState state) {
     _frames.Restart(*_body);
 }
 
+/// A quarter flatter and wider on the landing, and back to its own shape in whole pixels.
+void PlayerSkin::UpdateSquash(float dt) {
+    if (_squashLeft <= 0)
+        return;
+    _squashLeft = std::max(_squashLeft - dt, 0.0f);
+    if (_squashLeft <= 0 || !_body->sprite())
+        return _body->ResetSize();
+    constexpr float Depth = 0.25f;
+    const float squash = Depth * _squashLeft / SquashSeconds;
+    const Vec2 own = _body->sprite().size();
+    const Vec2 pixels{std::round(own.x * (1 + squash)), std::round(own.y * (1 - squash))};
+    _body->StretchTo(pixels / PixelsPerUnit);
+}
+
 std::span<const Sprite> PlayerSkin::FramesOf(PlayerState state) const {
     switch (state) {
     case PlayerState::Arrive: return _mask->spritesArrive;
@@ -65,6 +81,7 @@ std::span<const Sprite> PlayerSkin::FramesOf(PlayerState state) const {
 
 void PlayerSkin::DoUpdate(float dt) {
     _frames.Loop(*_body, dt);
+    UpdateSquash(dt);
     if (_state == PlayerState::Arrive && _mask && !_mask->entranceEffect.empty() &&
         (_entranceEffectTime -= dt) <= 0) {
         _entranceEffectTime += EntranceEffectPeriod;

@@ -30,6 +30,8 @@ public:
     /// Ends the fade of the entrance.
     void Reveal();
     void SetShieldActive(bool active);
+    /// Flattens the hero against what stopped it, for a moment.
+    void Squash() { _squashLeft = SquashSeconds; }
     void BlinkWithColor(Color color);
 
 private:
@@ -49,7 +51,11 @@ private:
     FlipBook _frames;
     /// Apart from the game's, so that the look of a mask does not change a run.
     RandomStream _scatter;
+    static constexpr float SquashSeconds = 0.1f;
+    void UpdateSquash(float dt);
+
     float _entranceEffectTime = 0;
+    float _squashLeft = 0;
     bool _running = false;
 };
 

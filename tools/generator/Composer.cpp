@@ -46,10 +46,12 @@ public:
         : _rooms(rooms), _plan(plan), _random(seed) {}
 
     std::optional<Draft> Run() {
-        const Room& start = Pick(RoomKind::Start);
+        const Room* start = Pick(RoomKind::Start);
+        if (!start)
+            return std::nullopt;
         Placing opening;
-        Stamp(start.Vary(_random), {}, opening);
-        Keep(start, opening);
+        Stamp(start->Vary(_random), {}, opening);
+        Keep(*start, opening);
         for (int count = 1; _swipesCount < _plan.swipesCount; ++count)
             if (!Append(Pick(count % (_plan.roomsBetweenRests + 1) == 0 ? std::optional(RoomKind::Calm)
                                                                         : std::nullopt)))
@@ -85,22 +87,27 @@ private:
         return weight / (1 + 4 * off * off * off * off);
     }
 
-    const Room& Pick(std::optional<RoomKind> kind) {
+    /// Null when every room that would do has been used already.
+    const Room* Pick(std::optional<RoomKind> kind) {
         std::vector<float> totals;
         for (float total = 0; const Room& room : _rooms)
             totals.push_back(total += WeightOf(room, kind));
+        if (totals.empty() || totals.back() <= 0)
+            return nullptr;
         const float drawn = _random.Range(std::numeric_limits<float>::min(), totals.back());
-        return _rooms.at(std::ranges::lower_bound(totals, drawn) - totals.begin());
+        return &_rooms.at(std::ranges::lower_bound(totals, drawn) - totals.begin());
     }
 
-    bool Append(const Room& room) {
+    bool Append(const Room* room) {
+        if (!room)
+            return false;
         std::optional<Placing> best;
         for (int i = 0; i < PlacingTries; ++i)
-            if (std::optional<Placing> placing = TryPlacing(room);
+            if (std::optional<Placing> placing = TryPlacing(*room);
                 placing && (!best || placing->score > best->score))
                 best = std::move(placing);
         if (best)
-            Keep(room, *best);
+            Keep(*room, *best);
         return best.has_value();
     }
 

@@ -16,6 +16,9 @@ constexpr int PlacingTries = 240;
 /// How much likelier a room is for having the stage's theme, or its side theme.
 constexpr float ThemeWeight = 30;
 constexpr float SideThemeWeight = 14;
+/// A stage's side is one byte. The last rooms need so much of it still free.
+constexpr int LongestSide = 255;
+constexpr int FinishingRoom = 48;
 /// The first rooms are this much easier than the last.
 constexpr float DifficultyRise = 1.2f;
 
@@ -52,13 +55,15 @@ public:
         Placing opening;
         Stamp(start->Vary(_random), {}, opening);
         Keep(*start, opening);
-        for (int count = 1; _swipesCount < _plan.swipesCount; ++count)
+        for (int count = 1; _swipesCount < _plan.swipesCount && HasRoomToGrow(); ++count)
             if (!Append(Pick(count % (_plan.roomsBetweenRests + 1) == 0 ? std::optional(RoomKind::Calm)
                                                                         : std::nullopt)))
                 return std::nullopt;
         if (!Append(Pick(RoomKind::Finish)) || !ChooseStars())
             return std::nullopt;
 
+        if (const Vec2i size = _sketch.size(); size.x > LongestSide || size.y > LongestSide)
+            return std::nullopt;
         Draft draft{_sketch.ToStage(), {}};
         draft.stage.index = _plan.index;
         draft.stage.lavaSpeed = _plan.lavaSpeed;
@@ -70,6 +75,12 @@ public:
 private:
     float progress() const {
         return std::min(static_cast<float>(_swipesCount) / static_cast<float>(_plan.swipesCount), 0.999f);
+    }
+
+    /// A tall stage ends early rather than outgrow what its bytes can hold.
+    bool HasRoomToGrow() const {
+        const Vec2i size = _sketch.size();
+        return std::max(size.x, size.y) <= LongestSide - FinishingRoom;
     }
 
     /// Without a kind, any room from easy to hard.

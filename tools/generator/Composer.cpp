@@ -16,6 +16,9 @@ constexpr int PlacingTries = 240;
 /// How much likelier a room is for having the stage's theme, or its side theme.
 constexpr float ThemeWeight = 30;
 constexpr float SideThemeWeight = 14;
+/// A stage's side is one byte. The last rooms need so much of it still free.
+constexpr int LongestSide = 255;
+constexpr int FinishingRoom = 48;
 /// The first rooms are this much easier than the last.
 constexpr float DifficultyRise = 1.2f;
 
@@ -46,17 +49,21 @@ public:
         : _rooms(rooms), _plan(plan), _random(seed) {}
 
     std::optional<Draft> Run() {
-        const Room& start = Pick(RoomKind::Start);
+        const Room* start = Pick(RoomKind::Start);
+        if (!start)
+            return std::nullopt;
         Placing opening;
-        Stamp(start.Vary(_random), {}, opening);
-        Keep(start, opening);
-        for (int count = 1; _swipesCount < _plan.swipesCount; ++count)
+        Stamp(start->Vary(_random), {}, opening);
+        Keep(*start, opening);
+        for (int count = 1; _swipesCount < _plan.swipesCount && HasRoomToGrow(); ++count)
             if (!Append(Pick(count % (_plan.roomsBetweenRests + 1) == 0 ? std::optional(RoomKind::Calm)
                                                                         : std::nullopt)))
                 return std::nullopt;
         if (!Append(Pick(RoomKind::Finish)) || !ChooseStars())
             return std::nullopt;
 
+        if (const Vec2i size = _sketch.size(); size.x > LongestSide || size.y > LongestSide)
+            return std::nullopt;
         Draft draft{_sketch.ToStage(), {}};
         draft.stage.index = _plan.index;
         draft.stage.lavaSpeed = _plan.lavaSpeed;
@@ -68,6 +75,12 @@ public:
 private:
     float progress() const {
         return std::min(static_cast<float>(_swipesCount) / static_cast<float>(_plan.swipesCount), 0.999f);
+    }
+
+    /// A tall stage ends early rather than outgrow what its bytes can hold.
+    bool HasRoomToGrow() const {
+        const Vec2i size = _sketch.size();
+        return std::max(size.x, size.y) <= LongestSide - FinishingRoom;
     }
 
     /// Without a kind, any room from easy to hard.
@@ -85,22 +98,27 @@ private:
         return weight / (1 + 4 * off * off * off * off);
     }
 
-    const Room& Pick(std::optional<RoomKind> kind) {
+    /// Null when every room that would do has been used already.
+    const Room* Pick(std::optional<RoomKind> kind) {
         std::vector<float> totals;
         for (float total = 0; const Room& room : _rooms)
             totals.push_back(total += WeightOf(room, kind));
+        if (totals.empty() || totals.back() <= 0)
+            return nullptr;
         const float drawn = _random.Range(std::numeric_limits<float>::min(), totals.back());
-        return _rooms.at(std::ranges::lower_bound(totals, drawn) - totals.begin());
+        return &_rooms.at(std::ranges::lower_bound(totals, drawn) - totals.begin());
     }
 
-    bool Append(const Room& room) {
+    bool Append(const Room* room) {
+        if (!room)
+            return false;
         std::optional<Placing> best;
         for (int i = 0; i < PlacingTries; ++i)
-            if (std::optional<Placing> placing = TryPlacing(room);
+            if (std::optional<Placing> placing = TryPlacing(*room);
                 placing && (!best || placing->score > best->score))
                 best = std::move(placing);
         if (best)
-            Keep(room, *best);
+            Keep(*room, *best);
         return best.has_value();
     }
 

@@ -31,13 +31,23 @@ int Sketch::CountSharedWalls(const Sketch& other) const {
     return count;
 }
 
-StageInfo Sketch::ToStage() const {
+std::pair<Vec2i, Vec2i> Sketch::Bounds() const {
     Vec2i low = _cells.begin()->first;
     Vec2i high = low;
     for (const auto& [cell, tile] : _cells) {
         low = {std::min(low.x, cell.x - 1), std::min(low.y, cell.y - 1)};
         high = {std::max(high.x, cell.x + 1), std::max(high.y, cell.y + 1)};
     }
+    return {low, high};
+}
+
+Vec2i Sketch::size() const {
+    const auto [low, high] = Bounds();
+    return high - low + Vec2i{1, 1};
+}
+
+StageInfo Sketch::ToStage() const {
+    const auto [low, high] = Bounds();
     std::vector<LevelTileType> tiles;
     for (int y = low.y; y <= high.y; ++y)
         for (int x = low.x; x <= high.x; ++x)

@@ -25,8 +25,13 @@ public:
 
     /// With one wall all round.
     StageInfo ToStage() const;
+    /// The width and height of that stage.
+    Vec2i size() const;
 
 private:
+    /// The corners of the wall round the cells.
+    std::pair<Vec2i, Vec2i> Bounds() const;
+
     Cells _cells;
 };
 

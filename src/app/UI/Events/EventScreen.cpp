@@ -19,8 +19,10 @@ void EventScreen::WhenCreated() {
     _frame.footer->OnClick(*this, &EventScreen::BtnFooterPressed);
 }
 
+/// The content is filled once for the state in which the screen opens.
 void EventScreen::WhenStarted() {
     DataManager::Instance().VisitEvent(_eventId);
+    _eventFinished = timeIsOver() || won();
     UpdateContent();
     Refresh();
 }

@@ -19,8 +19,10 @@ void EventScreen::WhenCreated() {
     _frame.footer->OnClick(*this, &EventScreen::BtnFooterPressed);
 }
 
+/// The content is filled once for the state in which the screen opens.
 void EventScreen::WhenStarted() {
     DataManager::Instance().VisitEvent(_eventId);
+    _eventFinished = timeIsOver() || won();
     UpdateContent();
     Refresh();
 }
@@ -52,7 +54,7 @@ void EventScreen::UpdateButtons() {
                          (_frame.footer->state() == ButtonExtState::Disabled) == enabled;
     _frame.close->node().SetActive(_canBeClosed);
     _frame.footer->setAvailable(enabled);
-    _frame.footer->setCaptionLocalizableKey(_eventFinished ? "str.complete" : "str.play");
+    _frame.footer->setCaptionLocalizableKey(_eventFinished ? "str.complete" : playKey());
     if (GameStateController* shell = GameStateController::InstanceOrNull();
         changed && shell && shell->activeScreen() == this && !shell->topPopup())
         shell->UpdateActiveButton(false);
@@ -69,7 +71,7 @@ void EventScreen::UpdateTimeLine() {
     if (hasWon)
         _frame.timeHeader->setLocalizableKey("str.youWon");
     else if (timeIsOver())
-        _frame.timeHeader->setLocalizableKey("str.timeIsOver");
+        _frame.timeHeader->setLocalizableKey(overKey());
     else {
         _frame.timeHeader->setLocalizableKey("str.timeRemaining");
         _frame.timeLeft->Show(timeLeft());

@@ -44,12 +44,17 @@ protected:
 
     // What the event answers.
 
+    /// The occurrence is over without a win: its time has run out.
     virtual bool timeIsOver() const = 0;
     /// The player has reached the occurrence's goal, and it waits only to be completed.
     virtual bool won() const { return false; }
     virtual int timeLeft() const = 0;
     /// Whether Play can be pressed now; it is disabled otherwise.
     virtual bool canPlay() const { return true; }
+    /// The caption of the footer while the occurrence runs.
+    virtual std::string_view playKey() const { return "str.play"; }
+    /// The header of an occurrence that is over and not won.
+    virtual std::string_view overKey() const { return "str.timeIsOver"; }
 
     // What the screen does.
 

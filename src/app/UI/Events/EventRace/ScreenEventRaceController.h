@@ -1,0 +1,80 @@
+#pragma once
+
+#include "app/UI/Events/EventScreen.h"
+
+#include <array>
+
+namespace quillrun {
+
+class Image;
+class UIMaskController;
+
+/// One lane of the flag race: a racer's mask over its trail, with its flags in a bubble.
+class ScreenEventRacePlayer final : public Component {
+public:
+    struct View {
+        Ref<UIMaskController> mask;
+        Ref<TextLocalizable> flags;
+        Ref<Image> bubble;
+        Ref<Image> trail;
+    };
+
+    explicit ScreenEventRacePlayer(View view) : _view(view) {}
+
+    void SetMask(int maskId);
+    void setFlags(int flags);
+    void SetBubbleColor(Color color);
+    Image& trail() const { return *_view.trail; }
+
+private:
+    View _view;
+};
+
+/// The flag race: five lanes, the player in the middle, each racer as high as its flags go towards the
+/// finish line. Start sets the rivals off, Play runs for more flags, and once the race is won or the time is
+/// over, Complete pays the player's place.
+class ScreenEventRaceController final : public EventScreen {
+public:
+    static constexpr std::array<float, 5> LaneX{-58, -29, 0, 29, 58};
+    /// Where a racer stands on the track, and its trail, at no flags and at the target.
+    static constexpr float StartY = 18;
+    static constexpr float FinishY = 100;
+    static constexpr float ShortTrail = 16;
+    static constexpr float LongTrail = 36;
+
+    struct View {
+        EventScreen::Frame frame;
+        std::array<Ref<ScreenEventRacePlayer>, 5> lanes;
+        /// The markers of places 1, 2 and 3.
+        std::array<Ref<Node>, 3> prizes;
+        Ref<TextLocalizable> target;
+        Ref<TextLocalizable> prize2;
+        Ref<TextLocalizable> prize3;
+        Ref<Node> description;
+        Ref<Image> finishLine;
+    };
+
+    explicit ScreenEventRaceController(View view);
+
+    /// The height of a racer with these flags.
+    static float HeightOf(int flags);
+
+private:
+    bool timeIsOver() const override;
+    bool won() const override;
+    int timeLeft() const override;
+    std::string_view playKey() const override;
+    std::string_view overKey() const override;
+    void UpdateContent() override;
+    void Play() override;
+    void Complete() override;
+    void ProcessScreenAfterShow(const std::string& openReason) override;
+
+    void ShowRacers(float seconds);
+
+    View _view;
+};
+
+ScreenEventRaceController& ScreenEventRaceTemplate(Node& root);
+
+} // namespace quillrun

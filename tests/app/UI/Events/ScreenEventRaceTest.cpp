@@ -1,0 +1,57 @@
+#include "app/Events/EventRace/EventRace.h"
+#include "app/UI/Events/EventRace/ScreenEventRaceController.h"
+#include "app/UI/Kit/GameScreen.h"
+#include "tests/app/UI/ShellTest.h"
+
+namespace quillrun {
+namespace {
+
+/// An hour into a flag race, which begins 23 hours after noon UTC on 26 December 2026.
+constexpr double RaceRunning = 1'798'290'000 + 82'800 + 3600;
+
+class ScreenEventRaceTest : public ShellTest {
+protected:
+    ScreenEventRaceTest() : ShellTest(RaceRunning) {}
+
+    void SetUp() override {
+        ShellTest::SetUp();
+        SavesManager::gameProgress().tutorialComplete = true;
+        ASSERT_TRUE(EventRace::inProgress());
+    }
+
+    static EventRaceState& race() { return SavesManager::gameProgress().eventRaceState; }
+    static Node& Screen() { return shell().activeScreen()->node(); }
+    static std::vector<std::string> Flags() {
+        std::vector<std::string> flags;
+        for (const ScreenEventRacePlayer* lane : Screen().GetAllInChildren<ScreenEventRacePlayer>())
+            flags.push_back(lane->node().GetInChildren<TextLocalizable>()->text());
+        return flags;
+    }
+};
+
+/// A rival reached the goal, and the screen has not yet shown the last flags of anybody: it shows them, and
+/// pays the place that they give.
+TEST_F(ScreenEventRaceTest, AFinishedRaceShowsTheFlagsItPaysBy) {
+    race().started = race().finished = true;
+    const std::vector<int> live{3, 25, 20, 7, 1};
+    for (std::size_t lane = 0; lane < race().players.size(); ++lane) {
+        race().players[lane].score = 0;
+        race().players[lane].score1 = live[lane];
+    }
+    ASSERT_TRUE(race().players[2].you);
+    const int coins = SavesManager::gameProgress().coinsCount;
+    shell().ChangeGameState(GameState::EventRace, ChangeScreenAnimation::None);
+    Settle();
+    EXPECT_THAT(Flags(), testing::ElementsAre("3", "25", "20", "7", "1"));
+    EXPECT_EQ(EventRace::realRank(), 1);
+
+    Tap("EventAction");
+    ASSERT_TRUE(RunUntil([] { return shell().topPopup() != nullptr; }, 3));
+    RunSeconds(1);
+    Tap("Claim");
+    ASSERT_TRUE(RunUntil([] { return shell().gameState() == GameState::MainMenu; }));
+    EXPECT_EQ(SavesManager::gameProgress().coinsCount, coins + EventRaceSettings::Instance().coinsValue2);
+}
+
+} // namespace
+} // namespace quillrun

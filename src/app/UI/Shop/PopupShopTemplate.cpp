@@ -30,6 +30,37 @@ CellTemplate TemplateOf(CellShopType type) {
     }
 }
 
+constexpr std::array<std::string_view, static_cast<std::size_t>(CellShopType::Count)> CellNames{
+    "Undefined",
+    "PiggyBank",
+    "IdleIncome",
+    "SpecialOffer",
+    "BundleOfferNoAds",
+    "BundleOfferAllMasks",
+    "BundleOfferAllStages",
+    "BundleOfferBoosters",
+    "FreeChest",
+    "DoubleCoins",
+    "RemoveAds",
+    "Skipits",
+    "SkipitsPack0",
+    "SkipitsPack1",
+    "SkipitsPack2",
+    "SkipitsPack3",
+    "FreeCoins",
+    "CoinsPack0",
+    "CoinsPack1",
+    "CoinsPack2",
+    "CoinsPack3",
+    "CoinsPack4",
+    "CoinsPack5",
+    "FreeShield",
+    "ShieldCoins",
+    "FreeBooster",
+    "BoosterPack0",
+    "BoosterPack1",
+    "BoosterPack2"};
+
 struct Tab {
     std::string_view name;
     std::string_view key;
@@ -38,7 +69,7 @@ struct Tab {
 
 constexpr std::array<Tab, PopupShopController::TabsCount> Tabs{{
     {"TabOffers", "str.shop.tab.offers", "ui/icons/gift"},
-    {"TabSkipits", "str.skipits", "ui/icons/skipit"},
+    {"TabSkipits", "str.shop.tab.skipits", "ui/icons/skipit"},
     {"TabCoins", "str.coins", "ui/icons/coin"},
     {"TabShields", "str.shields", "ui/icons/shield"},
     {"TabBoosters", "str.shop.tab.boosters", "ui/icons/cards"},
@@ -64,6 +95,8 @@ PopupShopController& PopupShopTemplate(Node& root, int tabIndex) {
         const auto type = static_cast<CellShopType>(value);
         CellShop& cell = TemplateOf(type)(strip);
         cell.node().SetActive(false);
+        // Cells that share a template are told apart by a script.
+        cell.node().setName(std::string(CellNames[static_cast<std::size_t>(value)]));
         view.cells.emplace(type, cell);
         const auto line = AddBox(strip, 1, ShopCellHeight - 24).Hidden();
         AddSolid(line, Look::Dim).Fill();

@@ -1,0 +1,127 @@
+#include "app/Offers/OffersController.h"
+#include "app/Offers/OffersSettings.h"
+#include "app/UI/Kit/Buttons/ButtonExt.h"
+#include "app/UI/Rewards/PopupNoCoinsController.h"
+#include "app/UI/Shop/OfferCellPerkController.h"
+#include "app/UI/Shop/PopupShopController.h"
+#include "engine/UI/ScrollView.h"
+#include "helpers/Gamepad/GamepadInput.h"
+#include "tests/app/UI/ShellTest.h"
+
+namespace quillrun {
+namespace {
+
+class ShopTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        SavesManager::gameProgress().tutorialComplete = true;
+    }
+
+    void Open(int tab) {
+        GameStateController::InstantiatePopup(PopupShopTemplate, "test", tab);
+        Settle();
+        RunSeconds(0.5f);
+        ASSERT_TRUE(shell().hasScreenOverlay());
+        _shop = shell().topPopup()->Get<PopupShopController>();
+        ASSERT_TRUE(_shop);
+    }
+
+    Node& Cell(std::string_view name) const { return *_shop->node().Find(name); }
+    ButtonExt& ButtonOf(std::string_view name) const { return *Cell(name).GetInChildren<ButtonExt>(); }
+    static std::string Caption(const ButtonExt& button) { return button.label()->localizableKey(); }
+    static int Coins() { return SavesManager::gameProgress().coinsCount; }
+    static ScrollView& Strip(const PopupShopController& shop) {
+        return *shop.node().GetInChildren<ScrollView>();
+    }
+
+    Ref<PopupShopController> _shop;
+};
+
+TEST_F(ShopTest, OpensAtTheLeadingEdgeOfTheTabItWasAskedFor) {
+    Open(2);
+    EXPECT_EQ(_shop->activeTabIndex(), 2);
+    EXPECT_EQ(_shop->node().Find("TabCoins")->Get<ButtonExt>()->badgeValue(), 0) << "seen at once";
+    EXPECT_EQ(_shop->node().Find("TabCoins")->Get<ButtonExt>()->state(), ButtonExtState::Disabled);
+    const ScrollView& strip = Strip(*_shop);
+    EXPECT_NEAR(Cell("FreeCoins").worldRect().min().x - strip.node().worldRect().min().x, 2, 2.5f);
+
+    // Past the last section, the strip opens at its start.
+    Press(Key::Escape);
+    ASSERT_TRUE(RunUntil([] { return !shell().hasScreenOverlay(); }));
+    Open(7);
+    EXPECT_EQ(_shop->activeTabIndex(), 0);
+    EXPECT_EQ(Strip(*_shop).content().anchoredPosition().x, 0);
+}
+
+TEST_F(ShopTest, FreeCoinsPayOnceADay) {
+    Open(2);
+    ButtonExt& claim = ButtonOf("FreeCoins");
+    ASSERT_EQ(claim.state(), ButtonExtState::Normal);
+    EXPECT_EQ(Caption(claim), "str.free");
+    const int before = Coins();
+    claim.onClick().Raise();
+    EXPECT_EQ(Coins(), before + data().videoReward());
+    EXPECT_EQ(claim.state(), ButtonExtState::Disabled);
+    RunFrames(2);
+    EXPECT_EQ(Caption(claim), "str.time.hms") << "counts down to tomorrow";
+    claim.onClick().Raise();
+    EXPECT_EQ(Coins(), before + data().videoReward());
+}
+
+TEST_F(ShopTest, AShieldCostsCoinsOrComesFreeOnceADay) {
+    Open(3);
+    SavesManager::gameProgress().coinsCount = data().pwShieldCost() - 1;
+    const int shields = data().shieldsCount();
+    ButtonExt& buy = ButtonOf("ShieldCoins");
+    EXPECT_EQ(Caption(buy), "str.coins.value");
+    buy.onClick().Raise();
+    Settle();
+    EXPECT_EQ(data().shieldsCount(), shields);
+    EXPECT_EQ(Coins(), data().pwShieldCost() - 1);
+    ASSERT_TRUE(shell().topPopup()->Get<PopupNoCoinsController>()) << "the advice on earning coins";
+    Press(Key::Escape);
+    ASSERT_TRUE(RunUntil([] { return !shell().topPopup()->Get<PopupNoCoinsController>(); }));
+
+    SavesManager::gameProgress().coinsCount = data().pwShieldCost();
+    buy.onClick().Raise();
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(data().shieldsCount(), shields + 1);
+    EXPECT_EQ(buy.state(), ButtonExtState::Normal) << "for sale at any time";
+
+    ButtonExt& free = ButtonOf("FreeShield");
+    ASSERT_EQ(free.state(), ButtonExtState::Normal);
+    free.onClick().Raise();
+    free.onClick().Raise();
+    EXPECT_EQ(data().shieldsCount(), shields + 2);
+    EXPECT_EQ(free.state(), ButtonExtState::Disabled);
+}
+
+TEST_F(ShopTest, CellsOutOfSightShowAgainWhenAGamepadConnects) {
+    platform.input().setJoystickNames({});
+    ASSERT_TRUE(RunUntil([] { return !GamepadInput::Instance().connected(); }, 30));
+    Open(0);
+    ASSERT_FALSE(Cell("FreeBooster").GetInChildren<ButtonExt>()) << "culled while out of sight";
+    platform.input().setJoystickNames({"Pad"});
+    ASSERT_TRUE(RunUntil([] { return GamepadInput::Instance().connected(); }, 30));
+    RunFrames(2);
+    EXPECT_TRUE(Cell("FreeBooster").GetInChildren<ButtonExt>());
+}
+
+TEST_F(ShopTest, ARunningBundleOfferKeepsOneRowForEachPerk) {
+    OfferState* offer = OffersController::Instance().GetOfferState(OfferName::BoostersPacks);
+    ASSERT_TRUE(offer);
+    offer->StartFirstStep();
+    Open(0);
+    Node& bundle = Cell("BundleOfferBoosters");
+    ASSERT_TRUE(bundle.active());
+    const auto rows = [&bundle] { return bundle.GetAllInChildren<OfferCellPerkController>().size(); };
+    const std::size_t shown = rows();
+    EXPECT_GT(shown, 0u);
+    bundle.Get<CellShop>()->Initialize(CellShopType::BundleOfferBoosters);
+    RunFrames();
+    EXPECT_EQ(rows(), shown) << "a refill replaces the rows";
+}
+
+} // namespace
+} // namespace quillrun

@@ -1,3 +1,5 @@
+#include "app/Offers/OffersController.h"
+#include "app/Offers/OffersSettings.h"
 #include "app/UI/Shell/GameStateController.h"
 #include "app/UI/Shop/PopupShopController.h"
 #include "tools/gallery/Gallery.h"
@@ -13,9 +15,27 @@ auto Shop(int tab) {
     };
 }
 
+/// A bundle offer at one of its steps, begun an hour ago.
+auto Offer(std::string_view name, int step) {
+    return [name, step](GalleryGame& game) {
+        game.Enter();
+        OfferState& offer = *OffersController::Instance().GetOfferState(name);
+        offer.stepIndex = step;
+        offer.StartFirstStep();
+        offer.startTimestamp -= 3600;
+        game.shell().ShowOfferPopupByName(name, "gallery", "gallery");
+    };
+}
+
 const GalleryArea ShopArea{
-    {"shop-offers", Shop(0)},  {"shop-skipits", Shop(1)},  {"shop-coins", Shop(2)},
-    {"shop-shields", Shop(3)}, {"shop-boosters", Shop(4)},
+    {"shop-offers", Shop(0)},
+    {"shop-skipits", Shop(1)},
+    {"shop-coins", Shop(2)},
+    {"shop-shields", Shop(3)},
+    {"shop-boosters", Shop(4)},
+    {"offer-boosters-start", Offer(OfferName::BoostersPacks, 0)},
+    {"offer-boosters-sale", Offer(OfferName::BoostersPacks, 2)},
+    {"offer-masks", Offer(OfferName::UnlockMasks, 1)},
 };
 
 } // namespace

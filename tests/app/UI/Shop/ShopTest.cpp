@@ -1,8 +1,10 @@
 #include "app/Offers/OffersController.h"
 #include "app/Offers/OffersSettings.h"
 #include "app/UI/Kit/Buttons/ButtonExt.h"
+#include "app/UI/Kit/Buttons/ButtonExtIap.h"
 #include "app/UI/Rewards/PopupNoCoinsController.h"
 #include "app/UI/Shop/OfferCellPerkController.h"
+#include "app/UI/Shop/PopupOfferController.h"
 #include "app/UI/Shop/PopupShopController.h"
 #include "engine/UI/ScrollView.h"
 #include "helpers/Gamepad/GamepadInput.h"
@@ -121,6 +123,42 @@ TEST_F(ShopTest, ARunningBundleOfferKeepsOneRowForEachPerk) {
     bundle.Get<CellShop>()->Initialize(CellShopType::BundleOfferBoosters);
     RunFrames();
     EXPECT_EQ(rows(), shown) << "a refill replaces the rows";
+}
+
+} // namespace
+} // namespace quillrun
+
+namespace quillrun {
+namespace {
+
+class OfferPopupTest : public ShellTest {};
+
+TEST_F(OfferPopupTest, ShowsTheRunningStepAndStampsItsShowing) {
+    OfferState& offer = *OffersController::Instance().GetOfferState(OfferName::BoostersPacks);
+    offer.stepIndex = 1;
+    offer.StartFirstStep();
+    offer.lastShowTimestamp = 0;
+    shell().ShowOfferPopupByName(OfferName::BoostersPacks, "test", "test");
+    Settle();
+    RunSeconds(0.5f);
+    ASSERT_TRUE(shell().hasScreenOverlay());
+    const auto* popup = shell().topPopup()->Get<PopupOfferController>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->popupOfferId(), "boosters_packsdeal_1");
+    EXPECT_TRUE(PopupOfferController::isShowing());
+    EXPECT_GT(offer.lastShowTimestamp, 0);
+    EXPECT_EQ(shell().topPopup()->GetInChildren<ButtonExtIap>()->productId(), ProductId::BoosterPack1);
+
+    Press(Key::Escape);
+    ASSERT_TRUE(RunUntil([] { return !shell().hasScreenOverlay(); }));
+    EXPECT_FALSE(PopupOfferController::isShowing());
+}
+
+TEST_F(OfferPopupTest, AnOfferWithoutAStateClosesThePopupAtOnce) {
+    ASSERT_FALSE(OffersController::Instance().HasOfferState("gone"));
+    shell().ShowOfferPopupByName("gone", "test", "test");
+    ASSERT_TRUE(RunUntil([] { return !shell().hasScreenOverlay() && shell().touchesEnabled(); }, 3));
+    EXPECT_FALSE(PopupOfferController::isShowing());
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "app/Offers/OffersSettings.h"
 #include "app/UI/Shell/GameStateController.h"
 #include "app/UI/Shop/PopupShopController.h"
+#include "app/UI/Shop/ShopMasksController.h"
+#include "engine/Scene/Instantiate.h"
 #include "tools/gallery/Gallery.h"
 
 namespace quillrun {
@@ -36,6 +38,11 @@ const GalleryArea ShopArea{
     {"offer-boosters-start", Offer(OfferName::BoostersPacks, 0)},
     {"offer-boosters-sale", Offer(OfferName::BoostersPacks, 2)},
     {"offer-masks", Offer(OfferName::UnlockMasks, 1)},
+    {"shop-masks",
+     [](GalleryGame& game) {
+         game.Enter();
+         Instantiate(ShopMasksTemplate);
+     }},
 };
 
 } // namespace

@@ -6,6 +6,9 @@
 #include "app/UI/Shop/OfferCellPerkController.h"
 #include "app/UI/Shop/PopupOfferController.h"
 #include "app/UI/Shop/PopupShopController.h"
+#include "app/UI/Shop/ShopMasksController.h"
+#include "core/Masks/MaskData.h"
+#include "engine/Scene/Instantiate.h"
 #include "engine/UI/ScrollView.h"
 #include "helpers/Gamepad/GamepadInput.h"
 #include "tests/app/UI/ShellTest.h"
@@ -159,6 +162,37 @@ TEST_F(OfferPopupTest, AnOfferWithoutAStateClosesThePopupAtOnce) {
     shell().ShowOfferPopupByName("gone", "test", "test");
     ASSERT_TRUE(RunUntil([] { return !shell().hasScreenOverlay() && shell().touchesEnabled(); }, 3));
     EXPECT_FALSE(PopupOfferController::isShowing());
+}
+
+} // namespace
+} // namespace quillrun
+
+namespace quillrun {
+namespace {
+
+class ShopMasksTest : public ShellTest {};
+
+TEST_F(ShopMasksTest, WearingAnotherMaskMovesTheWornMarkOnEveryCard) {
+    const Ref<ShopMasksController> page = Instantiate(ShopMasksTemplate);
+    RunFrames(2);
+    const std::vector<Ref<BlockMaskController>>& cards = page->cards();
+    ASSERT_GE(cards.size(), 2u);
+    const auto caption = [](const BlockMaskController& card) {
+        return card.node().GetInChildren<ButtonExt>(Search::IncludeInactive)->label()->localizableKey();
+    };
+    const int worn = data().activeMaskId();
+    const auto wornCard =
+        std::ranges::find_if(cards, [worn](const auto& card) { return card->maskData()->id == worn; });
+    ASSERT_NE(wornCard, cards.end());
+    EXPECT_EQ(caption(**wornCard), "str.btn.selected");
+    EXPECT_EQ((*wornCard)->buttonAction(), BlockMaskButtonAction::Disabled);
+
+    BlockMaskController& other = *cards[wornCard == cards.begin() ? 1 : 0];
+    ASSERT_EQ(other.buttonAction(), BlockMaskButtonAction::Select) << "every mask is owned";
+    other.BtnPressed();
+    EXPECT_EQ(data().activeMaskId(), other.maskData()->id);
+    EXPECT_EQ(caption(other), "str.btn.selected");
+    EXPECT_EQ(caption(**wornCard), "str.btn.select");
 }
 
 } // namespace

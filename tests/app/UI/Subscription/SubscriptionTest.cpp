@@ -1,6 +1,8 @@
 #include "app/UI/Kit/Buttons/ButtonExt.h"
+#include "app/UI/Subscription/PaymentPopups.h"
 #include "app/UI/Subscription/SubscriptionNewController.h"
 #include "engine/Scene/Instantiate.h"
+#include "engine/Scene/Scene.h"
 #include "tests/app/UI/ShellTest.h"
 
 namespace quillrun {
@@ -54,6 +56,19 @@ TEST_F(SubscriptionTest, APeriodIsChosenOneAtATime) {
     EXPECT_EQ(page.Get<SubscriptionInGamePage>()->selectedIndex(), 2);
     EXPECT_EQ(page.Find("Year")->Get<ButtonExt>()->state(), ButtonExtState::Selected);
     EXPECT_EQ(page.Find("Week")->Get<ButtonExt>()->state(), ButtonExtState::Normal);
+}
+
+TEST_F(SubscriptionTest, RenewOpensThePlansAndClosesThePopup) {
+    GameStateController::InstantiatePopup(RenewSubscriptionPopupTemplate, "test");
+    Settle();
+    const Ref<Node> popup = shell().topPopup();
+    ASSERT_TRUE(popup);
+    Tap("Renew");
+    ASSERT_TRUE(RunUntil([&] { return !popup; }, 3));
+    const auto* subscription = Scene::Find<SubscriptionNewController>();
+    ASSERT_TRUE(subscription);
+    EXPECT_EQ(subscription->activePage(), SubscriptionScreen::InGameSubscription);
+    EXPECT_TRUE(SubscriptionNewController::isShowing());
 }
 
 } // namespace

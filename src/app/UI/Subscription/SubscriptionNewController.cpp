@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Input/Input.h"
 #include "engine/UI/CanvasGroup.h"
+#include "engine/UI/Image.h"
 #include "helpers/DeviceInfo/CanvasLayoutController.h"
 #include "helpers/FirebaseAnalytics/FirebaseVocabulary.h"
 #include "helpers/Localization/TextLocalizable.h"
@@ -112,6 +113,8 @@ void SubscriptionTutorPage::ResetContent(std::function<void()> onOpened, std::st
 }
 
 Routine SubscriptionTutorPage::ShowPage() {
+    if (const auto picture = static_cast<std::size_t>(_index); picture < _parts.pictures.size())
+        _view.image->Get<Image>()->setSprite(Sprite::Named(_parts.pictures[picture]));
     _parts.header->setLocalizableKey(fmt::format("str.sub.tutor.header.{}", _index));
     _parts.description->setLocalizableKey(fmt::format("str.sub.tutor.text.{}", _index));
     for (std::size_t i = 0; i < _parts.indicators.size(); ++i)

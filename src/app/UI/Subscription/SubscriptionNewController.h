@@ -87,6 +87,8 @@ public:
         Ref<TextLocalizable> description;
         Ref<ButtonExt> next;
         std::vector<Ref<Node>> indicators;
+        /// One for each page.
+        std::vector<std::string> pictures;
     };
 
     SubscriptionTutorPage(View view, Parts parts)

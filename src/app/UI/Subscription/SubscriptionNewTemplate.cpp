@@ -48,8 +48,10 @@ SubscriptionNewController& SubscriptionNewTemplate(Node& root) {
         parts.header = AddHeading(column, "str.sub.tutor.header.0").Tint(Palette::Yellow);
         parts.description = AddParagraph(column, "str.sub.tutor.text.0");
         const auto dots = AddRow(column, 3).Align(At::Center);
-        for (std::size_t index = 0; index < TutorPictures.size(); ++index)
+        for (const std::string_view picture : TutorPictures) {
             parts.indicators.push_back(AddPicture(dots, "ui/icons/star-small").Tint(Palette::Yellow).node());
+            parts.pictures.emplace_back(picture);
+        }
         parts.next = AddFilledButton(AddBox(column).Grow().Height(24), "Next", "str.btn.next").Fill();
         view.tutorial = column.node().parent()->Add<SubscriptionTutorPage>(page, parts);
     }

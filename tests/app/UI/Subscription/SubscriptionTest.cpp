@@ -49,6 +49,17 @@ TEST_F(SubscriptionTest, EscapeDoesNothingDuringTheOnboarding) {
     EXPECT_EQ(subscription->activePage(), SubscriptionScreen::Onboarding);
 }
 
+TEST_F(SubscriptionTest, TheOnboardingLeadsPageByPageToTheOffer) {
+    const Ref<SubscriptionNewController> subscription = Open(SubscriptionScreen::Onboarding);
+    const auto* tutor = subscription->node().Find("Onboarding")->Get<SubscriptionTutorPage>();
+    for (int page = 0; page < 3; ++page) {
+        EXPECT_EQ(tutor->pageIndex(), page);
+        Tap("Next");
+        ASSERT_TRUE(RunUntil([] { return shell().touchesEnabled(); }, 5));
+    }
+    EXPECT_EQ(subscription->activePage(), SubscriptionScreen::StartSubscription);
+}
+
 TEST_F(SubscriptionTest, APeriodIsChosenOneAtATime) {
     const Ref<SubscriptionNewController> subscription = Open(SubscriptionScreen::InGameSubscription);
     Node& page = *subscription->node().Find("InGameSubscription");

@@ -99,6 +99,7 @@ void CellShopPiggyBank::Animate() {
 void CellShopPiggyBank::ThrowCoin(float delay) {
     Node& icon = *_view.icon->node().parent();
     const Ref<Node> coin = Instantiate(icon, PiggyCoinTemplate);
+    coin->setName("Coin");
     const float angle = static_cast<float>(Random::Range(0, 360)) * std::numbers::pi_v<float> / 180;
     const Vec2 direction{std::cos(angle), std::sin(angle)};
     coin->setAnchoredPosition(direction * StartRadius);

@@ -2,6 +2,7 @@
 #include "app/Offers/OffersSettings.h"
 #include "app/UI/Kit/Buttons/ButtonExt.h"
 #include "app/UI/Kit/Buttons/ButtonExtIap.h"
+#include "app/UI/Kit/ProgressBar.h"
 #include "app/UI/Rewards/PopupNoCoinsController.h"
 #include "app/UI/Shop/OfferCellPerkController.h"
 #include "app/UI/Shop/PopupOfferController.h"
@@ -100,6 +101,32 @@ TEST_F(ShopTest, AShieldCostsCoinsOrComesFreeOnceADay) {
     free.onClick().Raise();
     EXPECT_EQ(data().shieldsCount(), shields + 2);
     EXPECT_EQ(free.state(), ButtonExtState::Disabled);
+}
+
+TEST_F(ShopTest, ThePiggyBankFillsUpToWhatRunsBroughtOnceTheShopIsOpen) {
+    GameProgressData& progress = SavesManager::gameProgress();
+    progress.piggyCoins = data().piggyCoinsMax() * 4 / 5;
+    progress.piggyCoinsTarget = data().piggyCoinsMax() * 9 / 10;
+    GameStateController::InstantiatePopup(PopupShopTemplate, "test", -1);
+    Settle();
+    const Node& piggy = *shell().topPopup()->Find("PiggyBank");
+    const ProgressBar& bar = *piggy.GetInChildren<ProgressBar>();
+    EXPECT_EQ(bar.back().text(), "80.0%") << "what was shown last";
+    const auto coins = [&piggy] {
+        const std::function<int(const Node&)> count = [&count](const Node& node) {
+            int found = node.name() == "Coin";
+            for (const Node* child : node.children())
+                found += count(*child);
+            return found;
+        };
+        return count(piggy);
+    };
+    ASSERT_TRUE(RunUntil([&] { return coins() > 0; }, 3));
+    EXPECT_EQ(coins(), 2) << "a tenth of the bank throws the fewest coins";
+    RunSeconds(1.5f);
+    EXPECT_EQ(bar.back().text(), "90.0%");
+    EXPECT_EQ(coins(), 0) << "each coin goes when it lands";
+    EXPECT_FALSE(data().animatePiggyBank());
 }
 
 TEST_F(ShopTest, CellsOutOfSightShowAgainWhenAGamepadConnects) {

@@ -3,7 +3,9 @@
 #include "app/UI/Shell/GameStateController.h"
 #include "app/UI/Shop/PopupShopController.h"
 #include "app/UI/Shop/ShopMasksController.h"
+#include "app/UI/Shop/ShopPanelController.h"
 #include "engine/Scene/Instantiate.h"
+#include "helpers/TimeManager/QvTimeManager.h"
 #include "tools/gallery/Gallery.h"
 
 namespace quillrun {
@@ -38,6 +40,18 @@ const GalleryArea ShopArea{
     {"offer-boosters-start", Offer(OfferName::BoostersPacks, 0)},
     {"offer-boosters-sale", Offer(OfferName::BoostersPacks, 2)},
     {"offer-masks", Offer(OfferName::UnlockMasks, 1)},
+    {"shop-panel",
+     [](GalleryGame& game) {
+         game.Enter();
+         game.data().setLocalOfferIndex(1);
+         game.data().setLocalOfferTimestamp(QvTimeManager::UnixUtcNow() - 600);
+         Instantiate(ShopPanelTemplate);
+     }},
+    {"shop-panel-coins",
+     [](GalleryGame& game) {
+         game.Enter();
+         Instantiate(ShopPanelTemplate).ActivateTab(3);
+     }},
     {"shop-masks",
      [](GalleryGame& game) {
          game.Enter();

@@ -110,7 +110,9 @@ private:
     View _view;
 };
 
-/// The masks page in a frame of its own, as the older shop's panel held it.
+/// The masks page, as wide as its parent.
+Widget<ShopMasksController> AddShopMasks(Node& parent);
+/// The masks page in a frame of its own.
 ShopMasksController& ShopMasksTemplate(Node& root);
 
 } // namespace quillrun

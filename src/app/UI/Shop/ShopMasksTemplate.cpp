@@ -43,16 +43,21 @@ Ref<BlockOfferBundleController> AddOfferBlock(Node& parent) {
 
 } // namespace
 
-ShopMasksController& ShopMasksTemplate(Node& root) {
-    const auto content = AddScreenFrame(root);
-    const auto panel = AddPanel(content).Pin(At::Center);
-    AddHeader(panel, "str.shop.masks");
+Widget<ShopMasksController> AddShopMasks(Node& parent) {
+    const auto page = AddColumn(parent).Named("Masks");
     ShopMasksController::View view;
-    view.blockOffer = AddOfferBlock(panel);
-    view.strip = AddScrollList(panel, Axis::Horizontal, 2).Height(CardSize.y);
+    view.blockOffer = AddOfferBlock(page);
+    view.strip = AddScrollList(page, Axis::Horizontal, 2).Height(CardSize.y);
     for (std::size_t index = 0; index < MasksSettings::masksListForShop().size(); ++index)
         view.cards.push_back(AddMaskCard(view.strip->content(), index));
-    return root.Add<ShopMasksController>(view);
+    return page->Add<ShopMasksController>(view);
+}
+
+ShopMasksController& ShopMasksTemplate(Node& root) {
+    const auto panel = AddPanel(AddScreenFrame(root)).Pin(At::Center);
+    root.Find("Backdrop")->Get<Image>()->setHitTarget(true);
+    AddHeader(panel, "str.shop.masks");
+    return *AddShopMasks(panel);
 }
 
 } // namespace quillrun

@@ -8,6 +8,7 @@
 #include "app/UI/Shop/PopupOfferController.h"
 #include "app/UI/Shop/PopupShopController.h"
 #include "app/UI/Shop/ShopMasksController.h"
+#include "app/UI/Shop/ShopPanelController.h"
 #include "core/Masks/MaskData.h"
 #include "engine/Scene/Instantiate.h"
 #include "engine/UI/ScrollView.h"
@@ -198,6 +199,19 @@ namespace quillrun {
 namespace {
 
 class ShopMasksTest : public ShellTest {};
+
+TEST_F(ShopMasksTest, TheOlderPanelShowsOnePageAtATimeAndNoSkipits) {
+    ShopPanelController& panel = Instantiate(ShopPanelTemplate);
+    RunFrames(2);
+    EXPECT_EQ(panel.activeTab(), 0);
+    EXPECT_FALSE(panel.node().Find("TabSkipits")->active());
+    EXPECT_TRUE(panel.node().Find("Masks")->active());
+    panel.node().Find("TabCoins")->Get<ButtonExt>()->onClick().Raise();
+    EXPECT_EQ(panel.activeTab(), 3);
+    EXPECT_FALSE(panel.node().Find("Masks")->active());
+    EXPECT_TRUE(panel.node().Find("Coins")->active());
+    EXPECT_EQ(panel.node().Find("TabCoins")->Get<ButtonExt>()->state(), ButtonExtState::Disabled);
+}
 
 TEST_F(ShopMasksTest, WearingAnotherMaskMovesTheWornMarkOnEveryCard) {
     const Ref<ShopMasksController> page = Instantiate(ShopMasksTemplate);

@@ -271,8 +271,12 @@ void UICheatMenuController::Execute(Command command) {
             state.timeScaleValue = 1;
         Time::setScale(state.timeScaleValue);
         return Show(GameSpeed, fmt::format("{:.2f}", state.timeScaleValue));
-    case CornerMarkers: return ShowSwitch(CornerMarkers, state.drawCornerMarkers = !state.drawCornerMarkers);
-    case LogCamera: return ShowSwitch(LogCamera, state.logCameraPosition = !state.logCameraPosition);
+    case CornerMarkers:
+        ShowSwitch(CornerMarkers, state.drawCornerMarkers = !state.drawCornerMarkers);
+        return CheatMenuEvents::OnDrawMarkersChanged.Raise();
+    case LogCamera:
+        ShowSwitch(LogCamera, state.logCameraPosition = !state.logCameraPosition);
+        return CheatMenuEvents::OnLogCameraPositionChanged.Raise();
     case Freeze: return ShowSwitch(Freeze, state.freezeGame = !state.freezeGame);
     case MultiTouch: {
         Input& input = Engine::Local<Input>();

@@ -1,4 +1,5 @@
 #include "app/UI/Kit/Kit.h"
+#include "app/UI/Subscription/SubscriptionButton.h"
 #include "app/UI/Subscription/SubscriptionNewController.h"
 
 namespace quillrun {
@@ -64,6 +65,7 @@ SubscriptionNewController& SubscriptionNewTemplate(Node& root) {
         page.prices.push_back(AddPriceLine(column));
         page.products.push_back(ProductId::SubscriptionWeek);
         view.buy = AddFilledButton(AddBox(column).Grow().Height(24), "Subscribe", "str.sub.start.btn").Fill();
+        view.buy->node().Add<SubscriptionButton>(*view.buy, 0.033f);
         page.cover = AddSolid(*column.node().parent(), Color::Black()).Fill().node();
         view.startSubscription = column.node().parent()->Add<SubscriptionStartPage>(page);
     }
@@ -103,6 +105,7 @@ SubscriptionNewController& SubscriptionNewTemplate(Node& root) {
         const auto buttons = AddRow(column);
         view.btnRestorePurchases.push_back(AddOutlinedButton(buttons, "Restore", "str.btn.restore").node());
         view.premium = AddFilledButton(buttons, "Premium", "str.sub.premium.btn");
+        view.premium->node().Add<SubscriptionButton>(*view.premium, 0.01f);
         view.noSubscription = column.node().parent()->Add<SubscriptionNoPage>(page);
     }
 

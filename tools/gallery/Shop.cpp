@@ -5,6 +5,7 @@
 #include "app/UI/Shop/ShopMasksController.h"
 #include "app/UI/Shop/ShopPanelController.h"
 #include "engine/Scene/Instantiate.h"
+#include "engine/UI/ScrollView.h"
 #include "helpers/TimeManager/QvTimeManager.h"
 #include "tools/gallery/Gallery.h"
 
@@ -40,6 +41,16 @@ const GalleryArea ShopArea{
     {"offer-boosters-start", Offer(OfferName::BoostersPacks, 0)},
     {"offer-boosters-sale", Offer(OfferName::BoostersPacks, 2)},
     {"offer-masks", Offer(OfferName::UnlockMasks, 1)},
+    {"shop-bundle",
+     [](GalleryGame& game) {
+         game.Enter();
+         OffersController::Instance().GetOfferState(OfferName::BoostersPacks)->StartFirstStep();
+         const Ref<Node> popup = GameStateController::InstantiatePopup(PopupShopTemplate, "gallery", 0);
+         game.Do("wait 1");
+         const PopupShopController& shop = *popup->Get<PopupShopController>();
+         popup->GetInChildren<ScrollView>()->content().setAnchoredX(
+             shop.CalculateContentOffsetX(CellShopType::BundleOfferBoosters, true));
+     }},
     {"shop-panel",
      [](GalleryGame& game) {
          game.Enter();

@@ -26,7 +26,7 @@ CellFrame AddCellFrame(Node& strip, std::string_view name, std::string_view head
     const auto box = AddBox(strip, width, ShopCellHeight).Named(std::string(name));
     const auto card = AddCard(box, Axis::Vertical).Fill();
     view.content = card.node();
-    view.header = AddText(card, header, "\n").Height(16).Tint(Palette::Paper);
+    view.header = AddText(card, header, "\n").Height(18).Tint(Palette::Paper);
     const auto icon = AddBox(card).Grow().Height(IconHeight);
     view.icon = AddPicture(icon).Pin(At::Center);
     view.effect =

@@ -5,7 +5,7 @@
 namespace quillrun {
 
 /// Every cell of the strip stands this high.
-inline constexpr float ShopCellHeight = 120;
+inline constexpr float ShopCellHeight = 132;
 
 /// Each adds one cell to the end of the strip.
 CellShop& CellPiggyBankTemplate(Node& strip);

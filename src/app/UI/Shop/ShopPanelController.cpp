@@ -3,6 +3,7 @@
 #include "app/Data/DataManager.h"
 #include "app/UI/Kit/Buttons/ButtonExt.h"
 #include "app/UI/Shell/GameStateController.h"
+#include "engine/UI/ScrollView.h"
 #include "helpers/Localization/TextLocalizable.h"
 #include "helpers/TimeManager/QvTimeManager.h"
 
@@ -62,7 +63,8 @@ void ShopPanelController::WhenCreated() {
 
 void ShopPanelController::WhenEnabled() {
     _view.tabs[SkipitsTab]->node().SetActive(false);
-    _view.specialOffer->node().SetActive(DataManager::Instance().localOfferEnabled());
+    // The offer's button goes with the time beside it.
+    _view.specialOffer->node().parent()->SetActive(DataManager::Instance().localOfferEnabled());
     ActivateTab(MasksTab);
 }
 
@@ -79,6 +81,10 @@ void ShopPanelController::ActivateTab(int tabIndex) {
         _view.tabs[slot]->label()->node().SetActive(active);
         _view.tabs[slot]->setState(active ? ButtonExtState::Disabled : ButtonExtState::Normal);
     }
+    // A page of cells opens at its first, which lies at the right end in a right-to-left language.
+    if (ScrollView* strip = _view.panels[static_cast<std::size_t>(tabIndex)]->Get<ScrollView>())
+        if (const std::vector<Node*> cells = strip->content().children(); !cells.empty())
+            strip->ScrollTo(*cells.front());
     GameStateController::Instance().UpdateActiveButton(false);
 }
 

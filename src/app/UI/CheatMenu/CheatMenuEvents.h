@@ -9,6 +9,9 @@ namespace quillrun {
 struct CheatMenuEvents {
     static inline const ClassSignal<> OnWallsPatternChanged;
     static inline const ClassSignal<> OnGameColorsChanged;
+    /// Nothing listens to these two yet.
+    static inline const ClassSignal<> OnDrawMarkersChanged;
+    static inline const ClassSignal<> OnLogCameraPositionChanged;
 };
 
 } // namespace quillrun

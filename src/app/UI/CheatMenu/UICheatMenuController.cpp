@@ -135,6 +135,7 @@ void UICheatMenuController::WhenStarted() {
     Show(ChangePattern, std::to_string(state.customWallsPatternIndex));
     _view.rows[static_cast<int>(ChangePattern)].button->setAvailable(state.useCustomWallsPattern);
     Show(Coins, std::to_string(data.coinsCount()));
+    Show(Skipits, std::to_string(data.skipitsCount()));
     Show(UnlimitedRevives, YesNo(unlimitedRevives()));
     Show(GameSpeed, fmt::format("{:.2f}", state.timeScaleValue));
     ShowSwitch(CornerMarkers, state.drawCornerMarkers);
@@ -249,7 +250,9 @@ void UICheatMenuController::Execute(Command command) {
     case Coins:
         data.ChangeCoinsCountBy(CoinsToAdd, {}, {}, true);
         return Show(Coins, std::to_string(data.coinsCount()));
-    case Skipits: data.ChangeSkipitsCountBy(1, {}, true); return;
+    case Skipits:
+        data.ChangeSkipitsCountBy(1, {}, true);
+        return Show(Skipits, std::to_string(data.skipitsCount()));
     case LegendaryPack: return data.AddBoosterPack(BoosterPackType::Legendary, 1, {});
     case StageBack: return ChangeStageBy(-StageStep);
     case StageForward: return ChangeStageBy(StageStep);
@@ -268,8 +271,12 @@ void UICheatMenuController::Execute(Command command) {
             state.timeScaleValue = 1;
         Time::setScale(state.timeScaleValue);
         return Show(GameSpeed, fmt::format("{:.2f}", state.timeScaleValue));
-    case CornerMarkers: return ShowSwitch(CornerMarkers, state.drawCornerMarkers = !state.drawCornerMarkers);
-    case LogCamera: return ShowSwitch(LogCamera, state.logCameraPosition = !state.logCameraPosition);
+    case CornerMarkers:
+        ShowSwitch(CornerMarkers, state.drawCornerMarkers = !state.drawCornerMarkers);
+        return CheatMenuEvents::OnDrawMarkersChanged.Raise();
+    case LogCamera:
+        ShowSwitch(LogCamera, state.logCameraPosition = !state.logCameraPosition);
+        return CheatMenuEvents::OnLogCameraPositionChanged.Raise();
     case Freeze: return ShowSwitch(Freeze, state.freezeGame = !state.freezeGame);
     case MultiTouch: {
         Input& input = Engine::Local<Input>();

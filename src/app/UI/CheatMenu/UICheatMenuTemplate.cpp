@@ -66,7 +66,7 @@ UICheatMenuController& UICheatMenuTemplate(Node& root) {
 
     AddSection(list, "Player");
     AddCommand(list, view.rows, Coins, "+1000 coins");
-    AddCommand(list, view.rows, Skipits, "+1 skipit", false);
+    AddCommand(list, view.rows, Skipits, "+1 skipit");
     AddCommand(list, view.rows, LegendaryPack, "+1 legendary pack", false);
     AddCommand(list, view.rows, GamesPlayed, "Games played +1");
     AddCommand(list, view.rows, CompleteTutorial, "Complete tutorial", false);

@@ -6,6 +6,7 @@
 #include "app/UI/Rewards/PopupPiggyBankController.h"
 #include "app/UI/Rewards/SpecialOfferController.h"
 #include "app/UI/Shell/AwaitsScreen.h"
+#include "app/UI/Shop/PopupOfferController.h"
 
 namespace quillrun {
 
@@ -42,7 +43,7 @@ Ref<Node> GameStateController::ShowOfferPopup(Reason reason, ProductId productId
 
 Ref<Node> GameStateController::ShowOfferPopupByName(std::string_view offerName, std::string_view placement,
                                                     Reason reason) {
-    return _bundleOfferPopup = AwaitsScreen("PopupOffer", reason, offerName, placement);
+    return _bundleOfferPopup = InstantiatePopup(PopupOfferTemplate, reason, offerName, placement);
 }
 
 Ref<Node> GameStateController::ShowRemoveAdsPopup(Reason reason) {

@@ -2,6 +2,7 @@
 
 #include "app/Data/DataManager.h"
 #include "app/Saves/SavesManager.h"
+#include "app/UI/CheatMenu/Screenshoter.h"
 #include "app/UI/Kit/GameScreen.h"
 #include "app/UI/Kit/ScreenOverlayController.h"
 #include "app/UI/Shell/AppShellAdapter.h"
@@ -27,6 +28,9 @@ void GameStateController::WhenCreated() {
     }
     *_instance = this;
     node().Add<AppShellAdapter>();
+    // The developers' picture taker, which starts only in a game frozen for it.
+    if (GameOptions::current().cheatMenu)
+        node().AddChild("Screenshoter").Add<Screenshoter>(1);
 }
 
 void GameStateController::WhenEnabled() {

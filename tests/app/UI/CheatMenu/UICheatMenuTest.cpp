@@ -1,4 +1,5 @@
 #include "app/Events/EventWord/EventWord.h"
+#include "app/UI/CheatMenu/CheatMenuEvents.h"
 #include "app/UI/CheatMenu/UICheatMenuController.h"
 #include "app/UI/Shell/Game.h"
 #include "core/Gameplay/GameplayController.h"
@@ -52,6 +53,21 @@ TEST_F(UICheatMenuTest, EachSwitchKeepsItsRuleAndShowsItsState) {
     menu().Execute(MultiTouch);
     EXPECT_FALSE(settings().fastLanguage);
     EXPECT_EQ(Shown("Fast language"), "OFF");
+}
+
+TEST_F(UICheatMenuTest, TheMarkersAndCameraSwitchesAnnounceTheirChange) {
+    int markers = 0;
+    int camera = 0;
+    CheatMenuEvents::OnDrawMarkersChanged.Subscribe(menu(), [&markers] { ++markers; });
+    CheatMenuEvents::OnLogCameraPositionChanged.Subscribe(menu(), [&camera] { ++camera; });
+    menu().Execute(CornerMarkers);
+    EXPECT_TRUE(settings().drawCornerMarkers);
+    EXPECT_EQ(Shown("Corner markers"), "ON");
+    menu().Execute(LogCamera);
+    menu().Execute(LogCamera);
+    EXPECT_FALSE(settings().logCameraPosition);
+    EXPECT_EQ(markers, 1);
+    EXPECT_EQ(camera, 2);
 }
 
 TEST_F(UICheatMenuTest, TheStageStaysWithinTheStoryAndStartsThere) {

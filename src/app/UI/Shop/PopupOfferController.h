@@ -1,0 +1,70 @@
+#pragma once
+
+#include "app/UI/Popups/DefaultPopupController.h"
+#include "helpers/StoreManager/ProductId.h"
+
+namespace quillrun {
+
+class ButtonExt;
+class ButtonExtIap;
+class Image;
+class TextLocalizable;
+struct OfferData;
+
+/// A bundle offer's running step in full: its perks, its discount, the time it has left and its price. An
+/// offer whose look or state is missing closes the popup at once.
+class PopupOfferController final : public DefaultPopupController {
+public:
+    enum class CloseAction { Close, Purchase };
+
+    struct View {
+        Ref<TextLocalizable> header;
+        Ref<Image> pattern;
+        Ref<Image> discountBackground;
+        Ref<TextLocalizable> discount;
+        Ref<Image> mainIcon;
+        /// The first perk row; the others go beside it.
+        Ref<Node> perk;
+        Ref<TextLocalizable> time;
+        Ref<ButtonExtIap> price;
+        Ref<ButtonExt> close;
+    };
+
+    PopupOfferController(const PopupFrame& frame, View view, std::string offerName, std::string placement)
+        : DefaultPopupController(frame), _view(view), _offerName(std::move(offerName)),
+          _placement(std::move(placement)) {}
+
+    /// Whether one is open; the data model holds back other offers meanwhile.
+    static bool isShowing() { return _popupCounter > 0; }
+    const std::string& popupOfferId() const { return _popupId; }
+
+private:
+    void WhenCreated() override;
+    void WhenEnabled() override;
+    void WhenDestroyed() override;
+    void EveryStep() override;
+    void PrepareToShow() override;
+    void AfterShowAction() override;
+    void PrepareToHide() override;
+    void AfterHideAction() override;
+
+    bool SetupScreenData();
+    void ShowTime();
+    void ReportOffer(std::string_view action) const;
+    void Purchased();
+
+    View _view;
+    std::string _offerName;
+    std::string _placement;
+    std::string _popupId;
+    const OfferData* _offerData = nullptr;
+    ProductId _productId = ProductId::Undefined;
+    std::string _offerId;
+    CloseAction _closeAction = CloseAction::Close;
+    bool _counted = false;
+    static inline int _popupCounter = 0;
+};
+
+PopupOfferController& PopupOfferTemplate(Node& root, std::string_view offerName, std::string_view placement);
+
+} // namespace quillrun

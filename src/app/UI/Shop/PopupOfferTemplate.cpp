@@ -1,0 +1,37 @@
+#include "app/UI/Kit/Kit.h"
+#include "app/UI/Shop/OfferBackgroundController.h"
+#include "app/UI/Shop/OfferCellPerkController.h"
+#include "app/UI/Shop/PopupOfferController.h"
+
+namespace quillrun {
+
+PopupOfferController& PopupOfferTemplate(Node& root, std::string_view offerName, std::string_view placement) {
+    const PopupFrame frame = AddPopupFrame(root, "PopupOffer");
+    PopupOfferController::View view;
+
+    view.header = AddHeader(frame.panel, "str.offer.header.boosters", "\n");
+    view.close = AddCloseButton(view.header->node());
+
+    const auto showcase = AddShowcase(frame.panel, 60, Palette::Purple);
+    view.pattern = AddPattern(showcase, "offers/pattern-stars").Fill(2);
+    showcase->Add<OfferBackgroundController>(*view.pattern);
+    view.mainIcon = AddPicture(showcase, "offers/boosters").Pin(At::Center);
+    const auto discount =
+        AddFrame(showcase, "ui/frames/ribbon").Size(34, 14).Pin(At::TopRight, -2, -2).Mirrored();
+    view.discountBackground = discount;
+    view.discount = AddHeading(discount, "str.offer.discount", 0).Fill().Tint(Look::Ink);
+
+    const auto perks = AddColumn(frame.panel, 2);
+    view.perk = AddOfferPerk(perks).node();
+
+    const auto ends = AddRow(frame.panel, 2);
+    AddText(ends, "str.specialOffer.endsIn").Tint(Look::Muted);
+    AddPicture(ends, "ui/icons/clock-small").Tint(Palette::Green);
+    view.time = AddText(ends).Tint(Palette::Green);
+
+    view.price = AddIapButton(AddBox(frame.panel).Grow().Height(24), "Price").Fill();
+
+    return root.Add<PopupOfferController>(frame, view, std::string(offerName), std::string(placement));
+}
+
+} // namespace quillrun

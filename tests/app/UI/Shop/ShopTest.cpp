@@ -1,0 +1,240 @@
+#include "app/Offers/OffersController.h"
+#include "app/Offers/OffersSettings.h"
+#include "app/UI/Kit/Buttons/ButtonExt.h"
+#include "app/UI/Kit/Buttons/ButtonExtIap.h"
+#include "app/UI/Kit/ProgressBar.h"
+#include "app/UI/Rewards/PopupNoCoinsController.h"
+#include "app/UI/Shop/OfferCellPerkController.h"
+#include "app/UI/Shop/PopupOfferController.h"
+#include "app/UI/Shop/PopupShopController.h"
+#include "app/UI/Shop/ShopMasksController.h"
+#include "app/UI/Shop/ShopPanelController.h"
+#include "core/Masks/MaskData.h"
+#include "engine/Scene/Instantiate.h"
+#include "engine/UI/ScrollView.h"
+#include "helpers/Gamepad/GamepadInput.h"
+#include "tests/app/UI/ShellTest.h"
+
+namespace quillrun {
+namespace {
+
+class ShopTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        SavesManager::gameProgress().tutorialComplete = true;
+    }
+
+    void Open(int tab) {
+        GameStateController::InstantiatePopup(PopupShopTemplate, "test", tab);
+        Settle();
+        RunSeconds(0.5f);
+        ASSERT_TRUE(shell().hasScreenOverlay());
+        _shop = shell().topPopup()->Get<PopupShopController>();
+        ASSERT_TRUE(_shop);
+    }
+
+    Node& Cell(std::string_view name) const { return *_shop->node().Find(name); }
+    ButtonExt& ButtonOf(std::string_view name) const { return *Cell(name).GetInChildren<ButtonExt>(); }
+    static std::string Caption(const ButtonExt& button) { return button.label()->localizableKey(); }
+    static int Coins() { return SavesManager::gameProgress().coinsCount; }
+    static ScrollView& Strip(const PopupShopController& shop) {
+        return *shop.node().GetInChildren<ScrollView>();
+    }
+
+    Ref<PopupShopController> _shop;
+};
+
+TEST_F(ShopTest, OpensAtTheLeadingEdgeOfTheTabItWasAskedFor) {
+    Open(2);
+    EXPECT_EQ(_shop->activeTabIndex(), 2);
+    EXPECT_EQ(_shop->node().Find("TabCoins")->Get<ButtonExt>()->badgeValue(), 0) << "seen at once";
+    EXPECT_EQ(_shop->node().Find("TabCoins")->Get<ButtonExt>()->state(), ButtonExtState::Disabled);
+    const ScrollView& strip = Strip(*_shop);
+    EXPECT_NEAR(Cell("FreeCoins").worldRect().min().x - strip.node().worldRect().min().x, 2, 2.5f);
+
+    // Past the last section, the strip opens at its start.
+    Press(Key::Escape);
+    ASSERT_TRUE(RunUntil([] { return !shell().hasScreenOverlay(); }));
+    Open(7);
+    EXPECT_EQ(_shop->activeTabIndex(), 0);
+    EXPECT_EQ(Strip(*_shop).content().anchoredPosition().x, 0);
+}
+
+TEST_F(ShopTest, FreeCoinsPayOnceADay) {
+    Open(2);
+    ButtonExt& claim = ButtonOf("FreeCoins");
+    ASSERT_EQ(claim.state(), ButtonExtState::Normal);
+    EXPECT_EQ(Caption(claim), "str.free");
+    const int before = Coins();
+    claim.onClick().Raise();
+    EXPECT_EQ(Coins(), before + data().videoReward());
+    EXPECT_EQ(claim.state(), ButtonExtState::Disabled);
+    RunFrames(2);
+    EXPECT_EQ(Caption(claim), "str.time.hms") << "counts down to tomorrow";
+    claim.onClick().Raise();
+    EXPECT_EQ(Coins(), before + data().videoReward());
+}
+
+TEST_F(ShopTest, AShieldCostsCoinsOrComesFreeOnceADay) {
+    Open(3);
+    SavesManager::gameProgress().coinsCount = data().pwShieldCost() - 1;
+    const int shields = data().shieldsCount();
+    ButtonExt& buy = ButtonOf("ShieldCoins");
+    EXPECT_EQ(Caption(buy), "str.coins.value");
+    buy.onClick().Raise();
+    Settle();
+    EXPECT_EQ(data().shieldsCount(), shields);
+    EXPECT_EQ(Coins(), data().pwShieldCost() - 1);
+    ASSERT_TRUE(shell().topPopup()->Get<PopupNoCoinsController>()) << "the advice on earning coins";
+    Press(Key::Escape);
+    ASSERT_TRUE(RunUntil([] { return !shell().topPopup()->Get<PopupNoCoinsController>(); }));
+
+    SavesManager::gameProgress().coinsCount = data().pwShieldCost();
+    buy.onClick().Raise();
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(data().shieldsCount(), shields + 1);
+    EXPECT_EQ(buy.state(), ButtonExtState::Normal) << "for sale at any time";
+
+    ButtonExt& free = ButtonOf("FreeShield");
+    ASSERT_EQ(free.state(), ButtonExtState::Normal);
+    free.onClick().Raise();
+    free.onClick().Raise();
+    EXPECT_EQ(data().shieldsCount(), shields + 2);
+    EXPECT_EQ(free.state(), ButtonExtState::Disabled);
+}
+
+TEST_F(ShopTest, ThePiggyBankFillsUpToWhatRunsBroughtOnceTheShopIsOpen) {
+    GameProgressData& progress = SavesManager::gameProgress();
+    progress.piggyCoins = data().piggyCoinsMax() * 4 / 5;
+    progress.piggyCoinsTarget = data().piggyCoinsMax() * 9 / 10;
+    GameStateController::InstantiatePopup(PopupShopTemplate, "test", -1);
+    Settle();
+    const Node& piggy = *shell().topPopup()->Find("PiggyBank");
+    const ProgressBar& bar = *piggy.GetInChildren<ProgressBar>();
+    EXPECT_EQ(bar.back().text(), "80.0%") << "what was shown last";
+    const auto coins = [&piggy] {
+        const std::function<int(const Node&)> count = [&count](const Node& node) {
+            int found = node.name() == "Coin";
+            for (const Node* child : node.children())
+                found += count(*child);
+            return found;
+        };
+        return count(piggy);
+    };
+    ASSERT_TRUE(RunUntil([&] { return coins() > 0; }, 3));
+    EXPECT_EQ(coins(), 2) << "a tenth of the bank throws the fewest coins";
+    RunSeconds(1.5f);
+    EXPECT_EQ(bar.back().text(), "90.0%");
+    EXPECT_EQ(coins(), 0) << "each coin goes when it lands";
+    EXPECT_FALSE(data().animatePiggyBank());
+}
+
+TEST_F(ShopTest, CellsOutOfSightShowAgainWhenAGamepadConnects) {
+    platform.input().setJoystickNames({});
+    ASSERT_TRUE(RunUntil([] { return !GamepadInput::Instance().connected(); }, 30));
+    Open(0);
+    ASSERT_FALSE(Cell("FreeBooster").GetInChildren<ButtonExt>()) << "culled while out of sight";
+    platform.input().setJoystickNames({"Pad"});
+    ASSERT_TRUE(RunUntil([] { return GamepadInput::Instance().connected(); }, 30));
+    RunFrames(2);
+    EXPECT_TRUE(Cell("FreeBooster").GetInChildren<ButtonExt>());
+}
+
+TEST_F(ShopTest, ARunningBundleOfferKeepsOneRowForEachPerk) {
+    OfferState* offer = OffersController::Instance().GetOfferState(OfferName::BoostersPacks);
+    ASSERT_TRUE(offer);
+    offer->StartFirstStep();
+    Open(0);
+    Node& bundle = Cell("BundleOfferBoosters");
+    ASSERT_TRUE(bundle.active());
+    const auto rows = [&bundle] { return bundle.GetAllInChildren<OfferCellPerkController>().size(); };
+    const std::size_t shown = rows();
+    EXPECT_GT(shown, 0u);
+    bundle.Get<CellShop>()->Initialize(CellShopType::BundleOfferBoosters);
+    RunFrames();
+    EXPECT_EQ(rows(), shown) << "a refill replaces the rows";
+}
+
+} // namespace
+} // namespace quillrun
+
+namespace quillrun {
+namespace {
+
+class OfferPopupTest : public ShellTest {};
+
+TEST_F(OfferPopupTest, ShowsTheRunningStepAndStampsItsShowing) {
+    OfferState& offer = *OffersController::Instance().GetOfferState(OfferName::BoostersPacks);
+    offer.stepIndex = 1;
+    offer.StartFirstStep();
+    offer.lastShowTimestamp = 0;
+    shell().ShowOfferPopupByName(OfferName::BoostersPacks, "test", "test");
+    Settle();
+    RunSeconds(0.5f);
+    ASSERT_TRUE(shell().hasScreenOverlay());
+    const auto* popup = shell().topPopup()->Get<PopupOfferController>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->popupOfferId(), "boosters_packsdeal_1");
+    EXPECT_TRUE(PopupOfferController::isShowing());
+    EXPECT_GT(offer.lastShowTimestamp, 0);
+    EXPECT_EQ(shell().topPopup()->GetInChildren<ButtonExtIap>()->productId(), ProductId::BoosterPack1);
+
+    Press(Key::Escape);
+    ASSERT_TRUE(RunUntil([] { return !shell().hasScreenOverlay(); }));
+    EXPECT_FALSE(PopupOfferController::isShowing());
+}
+
+TEST_F(OfferPopupTest, AnOfferWithoutAStateClosesThePopupAtOnce) {
+    ASSERT_FALSE(OffersController::Instance().HasOfferState("gone"));
+    shell().ShowOfferPopupByName("gone", "test", "test");
+    ASSERT_TRUE(RunUntil([] { return !shell().hasScreenOverlay() && shell().touchesEnabled(); }, 3));
+    EXPECT_FALSE(PopupOfferController::isShowing());
+}
+
+} // namespace
+} // namespace quillrun
+
+namespace quillrun {
+namespace {
+
+class ShopMasksTest : public ShellTest {};
+
+TEST_F(ShopMasksTest, TheOlderPanelShowsOnePageAtATimeAndNoSkipits) {
+    ShopPanelController& panel = Instantiate(ShopPanelTemplate);
+    RunFrames(2);
+    EXPECT_EQ(panel.activeTab(), 0);
+    EXPECT_FALSE(panel.node().Find("TabSkipits")->active());
+    EXPECT_TRUE(panel.node().Find("Masks")->active());
+    panel.node().Find("TabCoins")->Get<ButtonExt>()->onClick().Raise();
+    EXPECT_EQ(panel.activeTab(), 3);
+    EXPECT_FALSE(panel.node().Find("Masks")->active());
+    EXPECT_TRUE(panel.node().Find("Coins")->active());
+    EXPECT_EQ(panel.node().Find("TabCoins")->Get<ButtonExt>()->state(), ButtonExtState::Disabled);
+}
+
+TEST_F(ShopMasksTest, WearingAnotherMaskMovesTheWornMarkOnEveryCard) {
+    const Ref<ShopMasksController> page = Instantiate(ShopMasksTemplate);
+    RunFrames(2);
+    const std::vector<Ref<BlockMaskController>>& cards = page->cards();
+    ASSERT_GE(cards.size(), 2u);
+    const auto caption = [](const BlockMaskController& card) {
+        return card.node().GetInChildren<ButtonExt>(Search::IncludeInactive)->label()->localizableKey();
+    };
+    const int worn = data().activeMaskId();
+    const auto wornCard =
+        std::ranges::find_if(cards, [worn](const auto& card) { return card->maskData()->id == worn; });
+    ASSERT_NE(wornCard, cards.end());
+    EXPECT_EQ(caption(**wornCard), "str.btn.selected");
+    EXPECT_EQ((*wornCard)->buttonAction(), BlockMaskButtonAction::Disabled);
+
+    BlockMaskController& other = *cards[wornCard == cards.begin() ? 1 : 0];
+    ASSERT_EQ(other.buttonAction(), BlockMaskButtonAction::Select) << "every mask is owned";
+    other.BtnPressed();
+    EXPECT_EQ(data().activeMaskId(), other.maskData()->id);
+    EXPECT_EQ(caption(other), "str.btn.selected");
+    EXPECT_EQ(caption(**wornCard), "str.btn.select");
+}
+
+} // namespace
+} // namespace quillrun

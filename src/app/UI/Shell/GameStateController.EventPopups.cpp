@@ -4,6 +4,10 @@
 #include "app/Events/EventMask/EventMaskController.h"
 #include "app/Events/EventMask/EventNewMasksController.h"
 #include "app/Events/EventWord/EventWord.h"
+#include "app/UI/Events/EventBoss/PopupEventBossController.h"
+#include "app/UI/Events/EventSculls/PopupEventScullsController.h"
+#include "app/UI/Events/EventSnake/PopupEventSnakeController.h"
+#include "app/UI/Events/EventWord/PopupEventWordWinController.h"
 #include "app/UI/Shell/AwaitsScreen.h"
 
 namespace quillrun {
@@ -36,14 +40,19 @@ void GameStateController::ShowEventColorWinPopup() {
 
 Ref<Node> GameStateController::CheckEventWordWinPopup() {
     if (EventWord::finished())
-        return AwaitsScreen("PopupEventWordWin");
+        return InstantiatePopup(PopupEventWordWinTemplate, "main_screen");
     if (EventWord::timeIsOver())
         EventWord::Complete();
     return nullptr;
 }
 
 void GameStateController::ShowEventSoonPopup(GameState eventId) {
-    AwaitsScreen("PopupEventSoon", eventId);
+    switch (eventId) {
+    case GameState::EventBoss: InstantiatePopup(PopupEventBossTemplate, "event_soon"); break;
+    case GameState::EventSculls: InstantiatePopup(PopupEventScullsTemplate, "event_soon"); break;
+    case GameState::EventSnake: InstantiatePopup(PopupEventSnakeTemplate, "event_soon"); break;
+    default: AwaitsScreen("PopupEventSoon", eventId);
+    }
 }
 
 } // namespace quillrun

@@ -1,5 +1,8 @@
 #include "app/UI/Shell/GameStateController.h"
 
+#include "app/UI/Events/EventBoss/ScreenEventBossController.h"
+#include "app/UI/Events/EventSculls/ScreenEventScullsController.h"
+#include "app/UI/Events/EventSnake/ScreenEventSnakeController.h"
 #include "app/UI/Hud/GameHudController.h"
 #include "app/UI/Kit/GameScreen.h"
 #include "app/UI/Main/ScreenMainController.h"
@@ -19,19 +22,19 @@ GameScreen* GameStateController::CreateScreen(GameState state) {
 
     case GameState::MainMenu: return &Build(ScreenMainTemplate);
 
-    case GameState::EventSculls: return awaits("ScreenEventSculls");
+    case GameState::EventSculls: return &Build(ScreenEventScullsTemplate);
 
     case GameState::EventColor: return awaits("ScreenEventColor");
 
     case GameState::EventSeason: return awaits("ScreenEventSeason");
 
-    case GameState::EventSnake: return awaits("ScreenEventSnake");
+    case GameState::EventSnake: return &Build(ScreenEventSnakeTemplate);
 
     case GameState::EventGems: return awaits("ScreenEventGems");
 
     case GameState::EventRace: return awaits("ScreenEventRace");
 
-    case GameState::EventBoss: return awaits("ScreenEventBoss");
+    case GameState::EventBoss: return &Build(ScreenEventBossTemplate);
 
     case GameState::EventLava: return awaits("ScreenEventLava");
 

@@ -1,0 +1,137 @@
+#include "app/UI/Events/EventScreen.h"
+
+#include "app/Data/DataManager.h"
+#include "app/UI/Kit/Buttons/ButtonExt.h"
+#include "app/UI/Kit/Countdown.h"
+#include "app/UI/Shell/GameStateController.h"
+#include "engine/Core/Console.h"
+#include "helpers/FirebaseAnalytics/FirebaseVocabulary.h"
+
+#include <fmt/format.h>
+
+namespace quillrun {
+
+EventScreen::EventScreen(Frame frame, GameState eventId, GameState runState, std::string popupId)
+    : _frame(std::move(frame)), _eventId(eventId), _runState(runState), _popupId(std::move(popupId)) {}
+
+void EventScreen::WhenCreated() {
+    _frame.close->OnClick(*this, &EventScreen::BtnClosePressed);
+    _frame.footer->OnClick(*this, &EventScreen::BtnFooterPressed);
+}
+
+void EventScreen::WhenStarted() {
+    DataManager::Instance().VisitEvent(_eventId);
+    UpdateContent();
+    Refresh();
+}
+
+/// A finished occurrence stands still until it is completed.
+void EventScreen::EveryStep() {
+    if (_closed || _eventFinished)
+        return;
+    UpdateTimers();
+    Refresh();
+}
+
+void EventScreen::Refresh() {
+    const bool finished = timeIsOver() || won();
+    if (finished != _eventFinished) {
+        _eventFinished = finished;
+        if (finished)
+            UpdateContent();
+    }
+    UpdateButtons();
+    UpdateTimeLine();
+}
+
+void EventScreen::UpdateButtons() {
+    _canBeClosed = !_eventFinished;
+    _frame.close->node().SetActive(_canBeClosed);
+    const bool enabled = !_completing && (_eventFinished || canPlay());
+    _frame.footer->setAvailable(enabled);
+    _frame.footer->setCaptionLocalizableKey(_eventFinished ? "str.complete" : "str.play");
+    if (GameStateController* shell = GameStateController::InstanceOrNull();
+        shell && shell->activeScreen() == this && !shell->topPopup())
+        shell->UpdateActiveButton(false);
+}
+
+void EventScreen::UpdateTimeLine() {
+    const bool hasWon = won();
+    const bool prizeShown = hasWon && _frame.prize;
+    if (prizeShown)
+        ShowPrize(*_frame.prize);
+    if (_frame.prize)
+        _frame.prize->node().SetActive(prizeShown);
+    _frame.timeLeft->node().SetActive(!hasWon && !timeIsOver());
+    if (hasWon)
+        _frame.timeHeader->setLocalizableKey("str.youWon");
+    else if (timeIsOver())
+        _frame.timeHeader->setLocalizableKey("str.timeIsOver");
+    else {
+        _frame.timeHeader->setLocalizableKey("str.timeRemaining");
+        _frame.timeLeft->Show(timeLeft());
+    }
+}
+
+void EventScreen::BtnFooterPressed() {
+    if (_closed || _completing)
+        return;
+    Console::Info(fmt::format("[{}] BtnFooterPressed, eventFinished: {}", _popupId, _eventFinished));
+    if (_eventFinished) {
+        _completing = true;
+        UpdateButtons();
+        Complete();
+    } else if (canPlay()) {
+        Play();
+    }
+}
+
+void EventScreen::PlayEvent() {
+    _canBeClosed = true;
+    Close(CloseAction::PlayEvent);
+}
+
+void EventScreen::CloseToMainMenu() {
+    if (!_completing && _eventFinished)
+        return;
+    _canBeClosed = true;
+    Close(CloseAction::MainMenu);
+}
+
+void EventScreen::GrantAndClose(Ref<Node> popup) {
+    GameStateController::Instance().setTouchesEnabled(false);
+    Run(WaitAndClose(std::move(popup)));
+}
+
+Routine EventScreen::WaitAndClose(Ref<Node> popup) {
+    co_await WhileExists(popup);
+    CloseToMainMenu();
+}
+
+void EventScreen::Close(CloseAction action) {
+    if (_closed || !_canBeClosed)
+        return;
+    _closed = true;
+    GameStateController& shell = GameStateController::Instance();
+    shell.setTouchesEnabled(false);
+    shell.ChangeGameState(action == CloseAction::PlayEvent ? _runState : GameState::MainMenu,
+                          action == CloseAction::PlayEvent ? "event_play" : "event_close");
+}
+
+void EventScreen::ProcessScreenAfterShow(const std::string& openReason) {
+    GameScreen::ProcessScreenAfterShow(openReason);
+    DataManager::Instance().LogFirebaseEvent(FirebaseEvent::pop_up,
+                                             {{FirebaseParameters::pop_up_id, _popupId},
+                                              {FirebaseParameters::show_reason, openReason},
+                                              {FirebaseParameters::result, "show"}});
+    GameStateController::Instance().setTouchesEnabled(true);
+}
+
+void EventScreen::ProcessScreenBeforeClose() {
+    DataManager::Instance().LogFirebaseEvent(FirebaseEvent::pop_up,
+                                             {{FirebaseParameters::pop_up_id, _popupId},
+                                              {FirebaseParameters::show_reason, _openReason},
+                                              {FirebaseParameters::result, "close"}});
+}
+
+} // namespace quillrun

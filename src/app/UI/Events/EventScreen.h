@@ -1,0 +1,102 @@
+#pragma once
+
+#include "app/Data/GameState.h"
+#include "app/UI/Kit/GameScreen.h"
+
+namespace quillrun {
+
+class ButtonExt;
+class Countdown;
+class TextLocalizable;
+
+/// The base of the events' full screens. While the occurrence runs, the footer button plays and the close
+/// button leads to the main menu. Once it is finished, because its time is over or the player has won it, it
+/// can only be completed: the close button hides, the back button is refused, and the footer button turns
+/// into Complete. Nobody leaves a finished occurrence without its reward.
+///
+/// A derived screen reads the result before it completes the event, since completing may begin the next
+/// occurrence at once, and then hands the popup of its reward to `GrantAndClose`.
+class EventScreen : public GameScreen {
+public:
+    enum class CloseAction { MainMenu, PlayEvent };
+
+    /// The parts that every event screen has.
+    struct Frame {
+        Ref<ButtonExt> close;
+        /// "Time left", "Time is up", or what was won.
+        Ref<TextLocalizable> timeHeader;
+        Ref<Countdown> timeLeft;
+        /// Stands in the place of the countdown once the occurrence is won; may be null.
+        Ref<TextLocalizable> prize;
+        Ref<ButtonExt> footer;
+    };
+
+    bool canBeClosed() const override { return _canBeClosed && !_closed; }
+    void ProcessScreenAfterShow(const std::string& openReason) override;
+    void ProcessScreenBeforeClose() override;
+
+    bool eventFinished() const { return _eventFinished; }
+    bool closing() const { return _closed; }
+
+protected:
+    /// `runState` is what Play leads to; `popupId` names the screen to analytics.
+    EventScreen(Frame frame, GameState eventId, GameState runState, std::string popupId);
+
+    // What the event answers.
+
+    virtual bool timeIsOver() const = 0;
+    /// The player has reached the occurrence's goal, and it waits only to be completed.
+    virtual bool won() const { return false; }
+    virtual int timeLeft() const = 0;
+    /// Whether Play can be pressed now; it is disabled otherwise.
+    virtual bool canPlay() const { return true; }
+
+    // What the screen does.
+
+    /// Fills the screen once, when it starts, and again whenever the event has changed under it.
+    virtual void UpdateContent() {}
+    /// Every physics step while the occurrence runs.
+    virtual void UpdateTimers() {}
+    /// Sets the prize line of a won occurrence.
+    virtual void ShowPrize(TextLocalizable& /*prize*/) {}
+    /// The footer was pressed while the occurrence runs and `canPlay` holds. Starting the run is the
+    /// screen's; `PlayEvent` then leaves for it.
+    virtual void Play() { PlayEvent(); }
+    /// The footer was pressed once the occurrence is finished. Reads the result, completes the event and
+    /// grants the reward, and then closes by `GrantAndClose` or `CloseToMainMenu`.
+    virtual void Complete() = 0;
+
+    /// Looks at the event again: the finished state, the buttons and the time line.
+    void Refresh();
+    void UpdateButtons();
+    void UpdateTimeLine();
+
+    void PlayEvent();
+    void CloseToMainMenu();
+    /// Blocks touches, waits until the popup of the reward is gone, and closes to the main menu. A null
+    /// popup, as when nothing was given, closes at once.
+    void GrantAndClose(Ref<Node> popup);
+
+    void WhenCreated() override;
+    void WhenStarted() override;
+    void EveryStep() override;
+
+    Frame _frame;
+
+private:
+    void BtnFooterPressed();
+    void BtnClosePressed() { CloseToMainMenu(); }
+    void Close(CloseAction action);
+    Routine WaitAndClose(Ref<Node> popup);
+
+    GameState _eventId;
+    GameState _runState;
+    std::string _popupId;
+    bool _eventFinished = false;
+    bool _canBeClosed = true;
+    bool _closed = false;
+    /// From the press of Complete: it grants once.
+    bool _completing = false;
+};
+
+} // namespace quillrun

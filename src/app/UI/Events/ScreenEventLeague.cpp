@@ -1,0 +1,112 @@
+#include "app/UI/Events/ScreenEventLeague.h"
+
+#include "app/UI/Events/ScreenEventTableCell.h"
+#include "app/UI/Shell/GameStateController.h"
+#include "core/Masks/MasksSettings.h"
+#include "engine/UI/LayoutGroup.h"
+#include "engine/UI/ScrollView.h"
+
+namespace quillrun {
+namespace {
+
+constexpr float ClimbDelay = 0.3f;
+constexpr float SecondsPerPlace = 0.2f;
+constexpr float LongestClimb = 1;
+constexpr float ScrollSeconds = 0.3f;
+
+} // namespace
+
+ScreenEventLeague::ScreenEventLeague(View view, GameState eventId, GameState runState, std::string popupId,
+                                     std::string rewardName)
+    : EventScreen(view.frame, eventId, runState, std::move(popupId)), _view(std::move(view)),
+      _rewardName(std::move(rewardName)) {}
+
+/// At the start, and again when the time runs out while the screen is open.
+void ScreenEventLeague::UpdateContent() {
+    UpdateState();
+    BuildTable();
+    const float seconds = std::exchange(_built, true) ? ScrollSeconds : 0;
+    _view.table->ScrollTo(_rows[static_cast<std::size_t>(playerIndex())]->node(), seconds);
+}
+
+void ScreenEventLeague::ProcessScreenAfterShow(const std::string& openReason) {
+    EventScreen::ProcessScreenAfterShow(openReason);
+    if (hasNewScore())
+        Run(Climb());
+}
+
+void ScreenEventLeague::BuildTable() {
+    Node& list = _view.table->content();
+    for (const Ref<ScreenEventTableCell>& row : std::exchange(_rows, {}))
+        if (row)
+            row->node().DestroyNow();
+    const std::vector<EventPlayerData> players = sortedPlayers();
+    for (std::size_t index = 0; index < players.size(); ++index) {
+        ScreenEventTableCell& row = _view.addRow(list);
+        row.ShowPlayer(players[index]);
+        row.setScore(ScoreOf(players[index]));
+        ShowPlace(row, static_cast<int>(index) + 1);
+        _rows.emplace_back(row);
+    }
+}
+
+void ScreenEventLeague::ShowPlace(ScreenEventTableCell& row, int place) const {
+    row.UpdatePosition(place);
+    const Reward reward = PrizeForPlace(place);
+    if (reward.type == RewardType::Mask && prizeMaskId() >= 0)
+        row.UpdateRewardWithMask(prizeMaskId());
+    else
+        row.UpdateReward(reward);
+}
+
+int ScreenEventLeague::playerIndex() const {
+    const auto player = std::ranges::find_if(_rows, [](const auto& row) { return row->isPlayer(); });
+    return player == _rows.end() ? 0 : static_cast<int>(player - _rows.begin());
+}
+
+/// The player's row rises to its new place while the view follows it; every row it passes steps down one.
+Routine ScreenEventLeague::Climb() {
+    GameStateController::Instance().setTouchesEnabled(false);
+    co_await Seconds(ClimbDelay);
+    const int from = playerIndex();
+    RedeemNewScore();
+    const int to = userRank();
+    if (to < from) {
+        _climbing = true;
+        const float seconds = std::min(static_cast<float>(from - to) * SecondsPerPlace, LongestClimb);
+        Node& player = _rows[static_cast<std::size_t>(from)]->node();
+        Node& target = _rows[static_cast<std::size_t>(to)]->node();
+        LayoutGroup& layout = *_view.table->content().Get<LayoutGroup>();
+        const float step = player.anchoredPosition().y -
+                           _rows[static_cast<std::size_t>(from) - 1]->node().anchoredPosition().y;
+        layout.setEnabled(false);
+        player.SetAsLastSibling();
+        Animate(player).AnchoredY(target.anchoredPosition().y, seconds).Eased(Ease::InOutQuad);
+        for (int index = to; index < from; ++index) {
+            Node& passed = _rows[static_cast<std::size_t>(index)]->node();
+            Animate(passed).AnchoredY(passed.anchoredPosition().y + step, seconds).Eased(Ease::InOutQuad);
+        }
+        _view.table->ScrollTo(target, seconds);
+        co_await Seconds(seconds);
+        layout.setEnabled(true);
+        UpdateContent();
+        _climbing = false;
+    }
+    GameStateController::Instance().setTouchesEnabled(true);
+}
+
+/// The place is read first, since completing may begin the next occurrence at once, and it counts every
+/// point won: a press before the climb has shown them pays the new place.
+void ScreenEventLeague::Complete() {
+    RedeemNewScore();
+    if (liveScore() > 0)
+        CountCompletion();
+    const int place = userRank() + 1;
+    const Reward reward = PrizeForPlace(place);
+    const MaskData* mask =
+        reward.type == RewardType::Mask ? MasksSettings::FindMaskData(prizeMaskId()) : nullptr;
+    CompleteEvent();
+    GrantAndClose(GameStateController::Instance().ProcessReward(reward, mask, _rewardName));
+}
+
+} // namespace quillrun

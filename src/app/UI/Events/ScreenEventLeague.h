@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/Data/Reward.h"
+#include "app/Events/EventPlayerData.h"
+#include "app/UI/Events/EventScreen.h"
+
+namespace quillrun {
+
+class ScreenEventTableCell;
+class ScrollView;
+
+/// The base of the two league screens: the whole table with what each place wins, scrolled to the player's
+/// row. Play starts an arcade run; once the time is over, Complete pays the player's place. Points won since
+/// the table was last seen make the player's row climb past the rivals it has overtaken.
+///
+/// A league with lives shows a `LivesBlock` of its own, and answers `canPlay`.
+class ScreenEventLeague : public EventScreen {
+public:
+    struct View {
+        EventScreen::Frame frame;
+        Ref<ScrollView> table;
+        /// Adds a row at the end of the table.
+        std::function<ScreenEventTableCell&(Node& list)> addRow;
+    };
+
+    /// Rows in the order of their places.
+    const std::vector<Ref<ScreenEventTableCell>>& rows() const { return _rows; }
+    bool climbing() const { return _climbing; }
+
+protected:
+    /// Play leads to `runState`; `rewardName` names the event to the reward's analytics.
+    ScreenEventLeague(View view, GameState eventId, GameState runState, std::string popupId,
+                      std::string rewardName);
+
+    // What the league answers.
+
+    virtual std::vector<EventPlayerData> sortedPlayers() const = 0;
+    /// The player's score as it counts now, which the table may not show yet.
+    virtual int liveScore() const = 0;
+    /// What a row shows: the player's live score, and the others' shown scores.
+    virtual int ScoreOf(const EventPlayerData& player) const {
+        return player.you ? liveScore() : player.score;
+    }
+    /// From 0, by the scores the table shows.
+    virtual int userRank() const = 0;
+    virtual Reward PrizeForPlace(int place) const = 0;
+    /// -1 for none.
+    virtual int prizeMaskId() const = 0;
+    virtual bool hasNewScore() const = 0;
+    /// Lets the table show the live score.
+    virtual void RedeemNewScore() = 0;
+    /// Brings the opponents up to now.
+    virtual void UpdateState() = 0;
+    /// Counts the achievement of a league played to its end.
+    virtual void CountCompletion() = 0;
+    virtual void CompleteEvent() = 0;
+
+    void ProcessScreenAfterShow(const std::string& openReason) override;
+    void UpdateContent() override;
+    void Complete() override;
+
+private:
+    void BuildTable();
+    void ShowPlace(ScreenEventTableCell& row, int place) const;
+    int playerIndex() const;
+    Routine Climb();
+
+    View _view;
+    std::string _rewardName;
+    std::vector<Ref<ScreenEventTableCell>> _rows;
+    bool _climbing = false;
+    bool _built = false;
+};
+
+} // namespace quillrun

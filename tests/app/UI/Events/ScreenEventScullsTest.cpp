@@ -1,0 +1,111 @@
+#include "app/Events/EventSculls/EventSculls.h"
+#include "app/UI/Events/ScreenEventLeague.h"
+#include "app/UI/Events/ScreenEventTableCell.h"
+#include "tests/app/UI/ShellTest.h"
+
+namespace quillrun {
+namespace {
+
+/// 13:00 UTC on 26 December 2026, a day into a skulls league that ends 24 hours later.
+constexpr double ScullsRunning = 1'798'290'000;
+constexpr int Day = 86'400;
+/// The opponents stand this far apart, more than they score in a day.
+constexpr int Spacing = 1000;
+
+class ScreenEventScullsTest : public ShellTest {
+protected:
+    ScreenEventScullsTest() : ShellTest(ScullsRunning) {}
+
+    void SetUp() override {
+        ShellTest::SetUp();
+        SavesManager::gameProgress().tutorialComplete = true;
+        ASSERT_TRUE(EventSculls::inProgress());
+        // Opponent k of the table, from 0, has the k-th best score.
+        int next = 100 * Spacing;
+        for (EventPlayerData& player : SavesManager::gameProgress().eventScullsState.players)
+            if (!player.you)
+                player.score = player.score1 = std::exchange(next, next - Spacing);
+    }
+
+    /// The table shows `shown`, and the player has won `live` in all.
+    static void SetPlayerScore(int shown, int live) {
+        for (EventPlayerData& player : SavesManager::gameProgress().eventScullsState.players)
+            if (player.you) {
+                player.score = shown;
+                player.score1 = live;
+            }
+    }
+
+    /// Just ahead of the opponent at that place, from 1.
+    static int ScoreForPlace(int place) { return 100 * Spacing - (place - 1) * Spacing + Spacing / 2; }
+
+    void OpenScreen() {
+        shell().ChangeGameState(GameState::EventSculls, ChangeScreenAnimation::None);
+        RunFrames(2);
+        ASSERT_EQ(shell().gameState(), GameState::EventSculls);
+    }
+
+    static ScreenEventLeague& Screen() { return *shell().activeScreen()->node().Get<ScreenEventLeague>(); }
+    static ButtonExt& Action() { return *Screen().node().Find("EventAction")->Get<ButtonExt>(); }
+    static int PlayerRow() {
+        const auto& rows = Screen().rows();
+        return static_cast<int>(std::ranges::find_if(rows, [](const auto& row) { return row->isPlayer(); }) -
+                                rows.begin());
+    }
+};
+
+TEST_F(ScreenEventScullsTest, NewSkullsClimbToTheirPlaceAndThenTheScreenTakesTouches) {
+    SetPlayerScore(0, ScoreForPlace(15));
+    OpenScreen();
+    EXPECT_EQ(PlayerRow(), 49) << "at first the table shows the old score";
+    ASSERT_TRUE(RunUntil([] { return !Screen().climbing() && PlayerRow() < 49; }, 3));
+    Settle();
+    EXPECT_TRUE(shell().touchesEnabled());
+    // A chasing opponent may have come level, and reached it first.
+    const int row = PlayerRow();
+    EXPECT_THAT(row, testing::AnyOf(14, 15));
+    EXPECT_EQ(row, EventSculls::userRank());
+    EXPECT_EQ(Screen().rows()[static_cast<std::size_t>(row)]->position(), row + 1);
+    EXPECT_EQ(Screen().rows()[static_cast<std::size_t>(row) + 1]->position(), row + 2);
+}
+
+/// The time runs out with the new skulls not yet shown, and Finish is pressed before the climb.
+TEST_F(ScreenEventScullsTest, FinishPaysThePlaceOfEverySkullOnce) {
+    SetPlayerScore(0, ScoreForPlace(15));
+    platform.clock().Advance(Day);
+    OpenScreen();
+    ASSERT_TRUE(Screen().eventFinished());
+    EXPECT_FALSE(Screen().node().Find("Close")->active());
+    EXPECT_EQ(Action().label()->localizableKey(), "str.complete");
+
+    // Places 15 and 16 win the same.
+    const int coins = SavesManager::gameProgress().coinsCount;
+    const Reward prize = EventSculls::PrizeForPlace(15);
+    ASSERT_EQ(prize.type, RewardType::Coins);
+    ASSERT_EQ(EventSculls::PrizeForPlace(16).value, prize.value);
+    Action().onClick().Raise();
+    Action().onClick().Raise();
+    ASSERT_TRUE(RunUntil([] { return shell().topPopup() != nullptr; }, 3));
+    Settle();
+    // The reward takes a moment to count up before it can be claimed.
+    RunSeconds(1);
+    Tap("Claim");
+    ASSERT_TRUE(RunUntil([] { return shell().gameState() == GameState::MainMenu; }));
+    EXPECT_EQ(SavesManager::gameProgress().coinsCount, coins + prize.value);
+}
+
+TEST_F(ScreenEventScullsTest, AFinishWithoutAPrizeClosesAtOnce) {
+    SetPlayerScore(3, 3);
+    platform.clock().Advance(Day);
+    OpenScreen();
+    Settle();
+    Press(Key::Escape);
+    RunSeconds(0.5f);
+    EXPECT_EQ(shell().gameState(), GameState::EventSculls) << "the back button waits for Finish";
+    Action().onClick().Raise();
+    EXPECT_TRUE(SavesManager::gameProgress().eventScullsState.completed);
+    ASSERT_TRUE(RunUntil([] { return shell().gameState() == GameState::MainMenu; }));
+}
+
+} // namespace
+} // namespace quillrun

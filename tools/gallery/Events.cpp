@@ -1,0 +1,130 @@
+#include "app/Events/EventBoss/EventBoss.h"
+#include "app/Events/EventSculls/EventSculls.h"
+#include "app/Events/EventSnake/EventSnake.h"
+#include "app/Events/EventWord/EventWord.h"
+#include "tools/gallery/Gallery.h"
+
+namespace quillrun {
+namespace {
+
+/// Noon UTC on 26 December 2026, the second hour of a boss clash.
+constexpr std::int64_t BossRunning = 1'798'290'000;
+/// Two days on, between two boss clashes.
+constexpr std::int64_t BossBetween = BossRunning + 2 * 86'400;
+/// The start of the boss clash that runs at BossRunning, and its length.
+constexpr int BossStart = 1'798'286'400;
+constexpr int BossDuration = 2 * 86'400;
+
+/// The next clash brings the other boss.
+constexpr std::int64_t NextBossRunning = BossRunning + 4 * 86'400;
+
+void OpenBoss(GalleryGame& game, int damage, int livesUsed, std::int64_t time = BossRunning) {
+    game.SetTime(time);
+    game.Start();
+    EventBossState& boss = game.progress().eventBossState;
+    boss.damage = damage;
+    boss.attempts = livesUsed;
+    boss.attemptsAll = livesUsed + 3;
+    boss.attemptTimestamp = static_cast<int>(time) - 300;
+    game.progress().bossesDefeated = 4;
+    game.Open(GameState::EventBoss);
+}
+
+/// A skulls league runs at BossRunning too, until two hours later on the next day.
+constexpr std::int64_t ScullsOver = BossRunning + 86'400;
+
+/// `shown` of the player's skulls stand in the table, and `live` have been won.
+void OpenSculls(GalleryGame& game, int shown, int live, std::string_view clock = "clock +0") {
+    game.SetTime(BossRunning);
+    game.Start();
+    for (EventPlayerData& player : game.progress().eventScullsState.players)
+        if (player.you) {
+            player.score = shown;
+            player.score1 = live;
+        }
+    game.Do(clock);
+    game.Open(GameState::EventSculls);
+}
+
+/// The snake league begins 23 hours after BossRunning.
+constexpr std::int64_t SnakeRunning = BossRunning + 82'800 + 3600;
+
+/// The player's best run, the last run, and the lives in use.
+void OpenSnake(GalleryGame& game, int best, int last, int livesUsed, std::string_view clock = "clock +0") {
+    game.SetTime(SnakeRunning);
+    game.Start();
+    EventSnakeState& snake = game.progress().eventSnakeState;
+    for (EventPlayerData& player : snake.players)
+        if (player.you) {
+            player.score = best;
+            player.score1 = last;
+        }
+    snake.attempts = livesUsed;
+    snake.attemptTimestamp = static_cast<int>(SnakeRunning) - 200;
+    game.Do(clock);
+    game.Open(GameState::EventSnake);
+}
+
+const GalleryArea Events{
+    {"event-boss-soon",
+     [](GalleryGame& game) {
+         game.SetTime(BossBetween);
+         game.Enter();
+         game.shell().ShowEvent(GameState::EventBoss);
+         game.Do("until button Close");
+     }},
+    {"event-boss-open",
+     [](GalleryGame& game) {
+         game.SetTime(BossBetween);
+         game.Enter();
+         game.shell().ShowEvent(GameState::EventBoss);
+         game.Do("until button Close", "clock +173000", "until button Open");
+     }},
+    {"event-boss-running", [](GalleryGame& game) { OpenBoss(game, 12, 2); }},
+    {"event-boss-no-lives", [](GalleryGame& game) { OpenBoss(game, 21, 5); }},
+    {"event-boss-won", [](GalleryGame& game) { OpenBoss(game, 30, 1); }},
+    {"event-boss-ape", [](GalleryGame& game) { OpenBoss(game, 4, 0, NextBossRunning); }},
+    {"event-boss-ape-won", [](GalleryGame& game) { OpenBoss(game, 30, 3, NextBossRunning); }},
+    {"event-boss-over",
+     [](GalleryGame& game) {
+         game.SetTime(BossBetween);
+         game.SeedSave(
+             fmt::format(R"({{"notificationAsked":true,"gameProgress":{{"tutorialComplete":true,)"
+                         R"("eventBossState":{{"ts":{},"duration":{},"damage":7,"attemptsAll":4}}}}}})",
+                         BossStart, BossDuration));
+         game.Open(GameState::EventBoss);
+     }},
+    {"event-sculls-soon",
+     [](GalleryGame& game) {
+         game.SetTime(ScullsOver);
+         game.Enter();
+         game.shell().ShowEvent(GameState::EventSculls);
+         game.Do("until button Close");
+     }},
+    {"event-sculls-running", [](GalleryGame& game) { OpenSculls(game, 14, 14); }},
+    {"event-sculls-climb", [](GalleryGame& game) { OpenSculls(game, 0, 40); }},
+    {"event-sculls-over", [](GalleryGame& game) { OpenSculls(game, 25, 25, "clock +86400"); }},
+    {"event-snake-soon",
+     [](GalleryGame& game) {
+         game.SetTime(BossRunning);
+         game.Enter();
+         game.shell().ShowEvent(GameState::EventSnake);
+         game.Do("until button Close");
+     }},
+    {"event-snake-running", [](GalleryGame& game) { OpenSnake(game, 18, 0, 2); }},
+    {"event-snake-climb", [](GalleryGame& game) { OpenSnake(game, 4, 60, 0); }},
+    {"event-snake-no-lives", [](GalleryGame& game) { OpenSnake(game, 9, 0, 5); }},
+    {"event-snake-over", [](GalleryGame& game) { OpenSnake(game, 30, 0, 1, "clock +172800"); }},
+    {"event-word-won",
+     [](GalleryGame& game) {
+         game.SetTime(BossRunning);
+         game.Enter();
+         EventWordState& word = game.progress().eventWordState;
+         word.letters.assign(word.word.begin(), word.word.end());
+         game.shell().CheckEventWordWinPopup();
+         game.Do("until button Claim");
+     }},
+};
+
+} // namespace
+} // namespace quillrun

@@ -34,7 +34,7 @@ void EventScreen::EveryStep() {
 }
 
 void EventScreen::Refresh() {
-    const bool finished = timeIsOver() || won();
+    const bool finished = timeIsOver() || won() || lost();
     if (finished != _eventFinished) {
         _eventFinished = finished;
         if (finished)
@@ -46,8 +46,8 @@ void EventScreen::Refresh() {
 
 void EventScreen::UpdateButtons() {
     _canBeClosed = !_eventFinished;
-    _frame.close->node().SetActive(_canBeClosed);
-    const bool enabled = !_completing && (_eventFinished || canPlay());
+    _frame.close->node().SetActive(_canBeClosed && !busy());
+    const bool enabled = !_completing && !busy() && (_eventFinished || canPlay());
     _frame.footer->setAvailable(enabled);
     _frame.footer->setCaptionLocalizableKey(_eventFinished ? "str.complete" : "str.play");
     if (GameStateController* shell = GameStateController::InstanceOrNull();
@@ -62,11 +62,13 @@ void EventScreen::UpdateTimeLine() {
         ShowPrize(*_frame.prize);
     if (_frame.prize)
         _frame.prize->node().SetActive(prizeShown);
-    _frame.timeLeft->node().SetActive(!hasWon && !timeIsOver());
+    _frame.timeLeft->node().SetActive(!hasWon && !timeIsOver() && !lost());
     if (hasWon)
         _frame.timeHeader->setLocalizableKey("str.youWon");
     else if (timeIsOver())
         _frame.timeHeader->setLocalizableKey("str.timeIsOver");
+    else if (lost())
+        _frame.timeHeader->setLocalizableKey("str.defeat");
     else {
         _frame.timeHeader->setLocalizableKey("str.timeRemaining");
         _frame.timeLeft->Show(timeLeft());
@@ -74,7 +76,7 @@ void EventScreen::UpdateTimeLine() {
 }
 
 void EventScreen::BtnFooterPressed() {
-    if (_closed || _completing)
+    if (_closed || _completing || busy())
         return;
     Console::Info(fmt::format("[{}] BtnFooterPressed, eventFinished: {}", _popupId, _eventFinished));
     if (_eventFinished) {
@@ -92,7 +94,7 @@ void EventScreen::PlayEvent() {
 }
 
 void EventScreen::CloseToMainMenu() {
-    if (!_completing && _eventFinished)
+    if ((!_completing && _eventFinished) || busy())
         return;
     _canBeClosed = true;
     Close(CloseAction::MainMenu);

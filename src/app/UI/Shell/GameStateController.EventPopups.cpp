@@ -5,6 +5,7 @@
 #include "app/Events/EventMask/EventNewMasksController.h"
 #include "app/Events/EventWord/EventWord.h"
 #include "app/UI/Events/EventBoss/PopupEventBossController.h"
+#include "app/UI/Events/EventLava/PopupEventLavaController.h"
 #include "app/UI/Events/EventSculls/PopupEventScullsController.h"
 #include "app/UI/Events/EventSnake/PopupEventSnakeController.h"
 #include "app/UI/Events/EventWord/PopupEventWordWinController.h"
@@ -49,6 +50,7 @@ Ref<Node> GameStateController::CheckEventWordWinPopup() {
 void GameStateController::ShowEventSoonPopup(GameState eventId) {
     switch (eventId) {
     case GameState::EventBoss: InstantiatePopup(PopupEventBossTemplate, "event_soon"); break;
+    case GameState::EventLava: InstantiatePopup(PopupEventLavaTemplate, "event_soon"); break;
     case GameState::EventSculls: InstantiatePopup(PopupEventScullsTemplate, "event_soon"); break;
     case GameState::EventSnake: InstantiatePopup(PopupEventSnakeTemplate, "event_soon"); break;
     default: AwaitsScreen("PopupEventSoon", eventId);

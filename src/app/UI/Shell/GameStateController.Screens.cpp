@@ -1,6 +1,7 @@
 #include "app/UI/Shell/GameStateController.h"
 
 #include "app/UI/Events/EventBoss/ScreenEventBossController.h"
+#include "app/UI/Events/EventLava/ScreenEventLavaController.h"
 #include "app/UI/Events/EventSculls/ScreenEventScullsController.h"
 #include "app/UI/Events/EventSnake/ScreenEventSnakeController.h"
 #include "app/UI/Hud/GameHudController.h"
@@ -36,7 +37,7 @@ GameScreen* GameStateController::CreateScreen(GameState state) {
 
     case GameState::EventBoss: return &Build(ScreenEventBossTemplate);
 
-    case GameState::EventLava: return awaits("ScreenEventLava");
+    case GameState::EventLava: return &Build(ScreenEventLavaTemplate);
 
     case GameState::EventRoad: return awaits("ScreenEventRoad");
 

@@ -1,4 +1,7 @@
+#include "app/Data/MaskOwnership.h"
 #include "app/Events/EventBoss/EventBoss.h"
+#include "app/Events/EventGems/EventGems.h"
+#include "app/Events/EventMask/EventMaskController.h"
 #include "app/Events/EventSculls/EventSculls.h"
 #include "app/Events/EventSnake/EventSnake.h"
 #include "app/Events/EventWord/EventWord.h"
@@ -65,6 +68,32 @@ void OpenSnake(GalleryGame& game, int best, int last, int livesUsed, std::string
     game.Open(GameState::EventSnake);
 }
 
+/// The announcement of an event between two occurrences.
+auto ShowSoon(GameState event, std::int64_t time) {
+    return [=](GalleryGame& game) {
+        game.SetTime(time);
+        game.Enter();
+        game.shell().ShowEvent(event);
+        game.Do("until button Close");
+    };
+}
+
+/// The gems seeker begins 47 hours after BossRunning, with one stage a day.
+constexpr std::int64_t GemsStart = BossRunning + 169'200;
+
+/// `days` days in, with the first `won` stages won and the first `claimed` of them claimed.
+void OpenGems(GalleryGame& game, int days, int won, int claimed, std::string_view clock = "clock +0") {
+    game.SetTime(GemsStart + days * 86'400 + 3600);
+    game.Start();
+    std::vector<LevelDataEventGems>& stages = game.progress().eventGemsState.stages;
+    for (int index = 0; index < static_cast<int>(stages.size()); ++index) {
+        stages[static_cast<std::size_t>(index)].completed = index < won;
+        stages[static_cast<std::size_t>(index)].claimed = index < claimed;
+    }
+    game.Do(clock);
+    game.Open(GameState::EventGems);
+}
+
 const GalleryArea Events{
     {"event-boss-soon",
      [](GalleryGame& game) {
@@ -115,6 +144,28 @@ const GalleryArea Events{
     {"event-snake-climb", [](GalleryGame& game) { OpenSnake(game, 4, 60, 0); }},
     {"event-snake-no-lives", [](GalleryGame& game) { OpenSnake(game, 9, 0, 5); }},
     {"event-snake-over", [](GalleryGame& game) { OpenSnake(game, 30, 0, 1, "clock +172800"); }},
+    {"event-gems-soon", ShowSoon(GameState::EventGems, BossRunning)},
+    {"event-race-soon", ShowSoon(GameState::EventRace, BossRunning)},
+    {"event-road-soon", ShowSoon(GameState::EventRoad, BossRunning)},
+    {"event-lava-soon", ShowSoon(GameState::EventLava, BossBetween)},
+    {"event-season-soon", ShowSoon(GameState::EventSeason, BossRunning + 3 * 86'400)},
+    {"event-mask-trial",
+     [](GalleryGame& game) {
+         game.SetTime(BossRunning);
+         game.Start();
+         // Every mask is open in this edition; a trial lends only one that has to be won.
+         MaskOwnership::Override([](int maskId) { return maskId == 0; });
+         game.progress().eventMaskState = {.timestamp = BossStart - 3600, .maskId = 12};
+         EventMaskController::Instance().Initialize();
+         EventMaskController::Instance().UpdateStatus();
+         game.Enter();
+         game.shell().ShowEventMaskPopup("gallery");
+         game.Do("until button Select");
+     }},
+    {"event-gems-running", [](GalleryGame& game) { OpenGems(game, 3, 3, 3); }},
+    {"event-gems-claim", [](GalleryGame& game) { OpenGems(game, 3, 3, 2); }},
+    {"event-gems-won", [](GalleryGame& game) { OpenGems(game, 6, 7, 7); }},
+    {"event-gems-over", [](GalleryGame& game) { OpenGems(game, 6, 4, 4, "clock +172800"); }},
     {"event-word-won",
      [](GalleryGame& game) {
          game.SetTime(BossRunning);

@@ -6,7 +6,6 @@ namespace {
 
 /// Noon UTC on 26 December 2026, the second hour of a lava tower that lasts a day.
 constexpr std::int64_t LavaRunning = 1'798'290'000;
-constexpr int Day = 86'400;
 
 /// The player wins `won` stages and then loses one when `lost`; the last result is left to be shown when
 /// `animate`, and the screen plays it before the picture is taken.
@@ -28,13 +27,6 @@ void OpenLava(GalleryGame& game, int won, bool lost, bool animate, std::string_v
 }
 
 const GalleryArea EventsLava{
-    {"event-lava-soon",
-     [](GalleryGame& game) {
-         game.SetTime(LavaRunning + Day);
-         game.Enter();
-         game.shell().ShowEvent(GameState::EventLava);
-         game.Do("until button Close");
-     }},
     {"event-lava-running", [](GalleryGame& game) { OpenLava(game, 0, false, false); }},
     {"event-lava-climbed", [](GalleryGame& game) { OpenLava(game, 2, false, true); }},
     {"event-lava-fallen", [](GalleryGame& game) { OpenLava(game, 3, true, true); }},

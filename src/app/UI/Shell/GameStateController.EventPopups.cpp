@@ -5,8 +5,13 @@
 #include "app/Events/EventMask/EventNewMasksController.h"
 #include "app/Events/EventWord/EventWord.h"
 #include "app/UI/Events/EventBoss/PopupEventBossController.h"
+#include "app/UI/Events/EventGems/PopupEventGemsController.h"
 #include "app/UI/Events/EventLava/PopupEventLavaController.h"
+#include "app/UI/Events/EventMask/PopupMaskTrialController.h"
+#include "app/UI/Events/EventRace/PopupEventRaceController.h"
+#include "app/UI/Events/EventRoad/PopupEventRoadController.h"
 #include "app/UI/Events/EventSculls/PopupEventScullsController.h"
+#include "app/UI/Events/EventSeason/PopupEventSeasonController.h"
 #include "app/UI/Events/EventSnake/PopupEventSnakeController.h"
 #include "app/UI/Events/EventWord/PopupEventWordWinController.h"
 #include "app/UI/Shell/AwaitsScreen.h"
@@ -16,19 +21,19 @@ namespace quillrun {
 Ref<Node> GameStateController::ShowEventHolidayPopup(Reason reason) {
     if (_eventHolidayPopup || !EventHolidayController::Instance().isActive())
         return nullptr;
-    return _eventHolidayPopup = AwaitsScreen("PopupEventHoliday", reason);
+    return _eventHolidayPopup = InstantiatePopup(PopupEventHolidayTemplate, reason);
 }
 
 Ref<Node> GameStateController::ShowEventMaskPopup(Reason reason) {
     if (_eventMaskPopup || !EventMaskController::Instance().isActive())
         return nullptr;
-    return _eventMaskPopup = AwaitsScreen("PopupEventMask", reason);
+    return _eventMaskPopup = InstantiatePopup(PopupEventMaskTemplate, reason);
 }
 
 Ref<Node> GameStateController::ShowEventNewMasksPopup() {
     if (_eventMaskPopup || !EventNewMasksController::Instance().isActive())
         return nullptr;
-    return _eventMaskPopup = AwaitsScreen("PopupEventMask");
+    return _eventMaskPopup = InstantiatePopup(PopupEventMaskTemplate, "newmasks");
 }
 
 Ref<Node> GameStateController::ShowEventColorGallery() {
@@ -50,9 +55,13 @@ Ref<Node> GameStateController::CheckEventWordWinPopup() {
 void GameStateController::ShowEventSoonPopup(GameState eventId) {
     switch (eventId) {
     case GameState::EventBoss: InstantiatePopup(PopupEventBossTemplate, "event_soon"); break;
-    case GameState::EventLava: InstantiatePopup(PopupEventLavaTemplate, "event_soon"); break;
     case GameState::EventSculls: InstantiatePopup(PopupEventScullsTemplate, "event_soon"); break;
     case GameState::EventSnake: InstantiatePopup(PopupEventSnakeTemplate, "event_soon"); break;
+    case GameState::EventGems: InstantiatePopup(PopupEventGemsTemplate, "event_soon"); break;
+    case GameState::EventRace: InstantiatePopup(PopupEventRaceTemplate, "event_soon"); break;
+    case GameState::EventLava: InstantiatePopup(PopupEventLavaTemplate, "event_soon"); break;
+    case GameState::EventRoad: InstantiatePopup(PopupEventRoadTemplate, "event_soon"); break;
+    case GameState::EventSeason: InstantiatePopup(PopupEventSeasonTemplate, "event_soon"); break;
     default: AwaitsScreen("PopupEventSoon", eventId);
     }
 }

@@ -1,6 +1,7 @@
 #include "app/UI/Shell/GameStateController.h"
 
 #include "app/UI/Events/EventBoss/ScreenEventBossController.h"
+#include "app/UI/Events/EventGems/ScreenEventGemsController.h"
 #include "app/UI/Events/EventLava/ScreenEventLavaController.h"
 #include "app/UI/Events/EventSculls/ScreenEventScullsController.h"
 #include "app/UI/Events/EventSnake/ScreenEventSnakeController.h"
@@ -31,7 +32,7 @@ GameScreen* GameStateController::CreateScreen(GameState state) {
 
     case GameState::EventSnake: return &Build(ScreenEventSnakeTemplate);
 
-    case GameState::EventGems: return awaits("ScreenEventGems");
+    case GameState::EventGems: return &Build(ScreenEventGemsTemplate);
 
     case GameState::EventRace: return awaits("ScreenEventRace");
 

@@ -1,6 +1,5 @@
 #include "app/UI/Events/EventLava/PopupEventLavaController.h"
 
-#include "app/Events/EventLava/EventLava.h"
 #include "app/UI/Kit/Kit.h"
 #include "engine/UI/RectClip.h"
 
@@ -12,18 +11,6 @@ constexpr float PoolHeight = 12;
 
 } // namespace
 
-EventStatus PopupEventLavaController::eventStatus() const {
-    return EventLava::status();
-}
-
-int PopupEventLavaController::timeToNext() const {
-    return EventLava::timeToNext();
-}
-
-void PopupEventLavaController::StartEvent() {
-    EventLava::StartNewEvent();
-}
-
 /// Ember waits on top of the tower, over the rising lava.
 PopupEventLavaController& PopupEventLavaTemplate(Node& root) {
     const EventSoonParts parts = AddEventSoonFrame(root, "PopupEventLava", "str.event.lava.soon",
@@ -33,7 +20,7 @@ PopupEventLavaController& PopupEventLavaTemplate(Node& root) {
     const auto pool = AddBox(parts.showcase, PoolWidth, PoolHeight).Pin(At::Bottom);
     pool.node().Add<RectClip>();
     AddPicture(pool, "events/lava/surface").Pin(At::Center);
-    return root.Add<PopupEventLavaController>(parts.frame, parts.view);
+    return root.Add<PopupEventLavaController>(parts.frame, parts.view, "event_lava_soon");
 }
 
 } // namespace quillrun

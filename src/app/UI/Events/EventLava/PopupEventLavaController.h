@@ -1,21 +1,11 @@
 #pragma once
 
-#include "app/UI/Events/PopupEventSoonController.h"
+#include "app/Events/EventLava/EventLava.h"
+#include "app/UI/Events/PopupEventSoonOf.h"
 
 namespace quillrun {
 
-/// Announces the next lava tower.
-class PopupEventLavaController final : public PopupEventSoonController {
-public:
-    using PopupEventSoonController::PopupEventSoonController;
-
-private:
-    std::string popupId() const override { return "event_lava_soon"; }
-    GameState eventState() const override { return GameState::EventLava; }
-    EventStatus eventStatus() const override;
-    int timeToNext() const override;
-    void StartEvent() override;
-};
+using PopupEventLavaController = PopupEventSoonOf<EventLava, GameState::EventLava>;
 
 PopupEventLavaController& PopupEventLavaTemplate(Node& root);
 

@@ -1,21 +1,11 @@
 #pragma once
 
-#include "app/UI/Events/PopupEventSoonController.h"
+#include "app/Events/EventSculls/EventSculls.h"
+#include "app/UI/Events/PopupEventSoonOf.h"
 
 namespace quillrun {
 
-/// Announces the next skulls league.
-class PopupEventScullsController final : public PopupEventSoonController {
-public:
-    using PopupEventSoonController::PopupEventSoonController;
-
-private:
-    std::string popupId() const override { return "event_league_soon"; }
-    GameState eventState() const override { return GameState::EventSculls; }
-    EventStatus eventStatus() const override;
-    int timeToNext() const override;
-    void StartEvent() override;
-};
+using PopupEventScullsController = PopupEventSoonOf<EventSculls, GameState::EventSculls>;
 
 PopupEventScullsController& PopupEventScullsTemplate(Node& root);
 

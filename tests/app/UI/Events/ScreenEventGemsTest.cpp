@@ -1,0 +1,46 @@
+#include "app/Events/EventGems/EventGems.h"
+#include "app/UI/Events/EventGems/ScreenEventGemsController.h"
+#include "app/UI/Kit/GameScreen.h"
+#include "tests/app/UI/ShellTest.h"
+
+namespace quillrun {
+namespace {
+
+/// The last day of a gems seeker that began 47 hours after noon UTC on 26 December 2026.
+constexpr double GemsLastDay = 1'798'290'000 + 169'200 + 6 * 86'400 + 3600;
+
+class ScreenEventGemsTest : public ShellTest {
+protected:
+    ScreenEventGemsTest() : ShellTest(GemsLastDay) {}
+
+    void SetUp() override {
+        ShellTest::SetUp();
+        SavesManager::gameProgress().tutorialComplete = true;
+        ASSERT_TRUE(EventGems::inProgress());
+    }
+
+    static std::vector<LevelDataEventGems>& stages() {
+        return SavesManager::gameProgress().eventGemsState.stages;
+    }
+    static ScreenEventGemsController& Screen() {
+        return *shell().activeScreen()->node().Get<ScreenEventGemsController>();
+    }
+};
+
+/// Every stage is won, and the last one's gems wait: claiming it moves the selection past the last cell.
+TEST_F(ScreenEventGemsTest, ClaimingTheLastStageKeepsTheSelectionOnItsCellAndStoresTheGemsAtOnce) {
+    for (LevelDataEventGems& stage : stages())
+        stage.completed = stage.claimed = true;
+    stages().back().claimed = false;
+    const int all = EventGems::gemsTarget();
+    shell().ChangeGameState(GameState::EventGems);
+    ASSERT_TRUE(RunUntil([] { return EventGems::claimedGemsCount() == EventGems::gemsTarget(); }, 3));
+    EXPECT_EQ(EventGems::claimedGemsCount(), all);
+    EXPECT_EQ(Screen().cells().back()->state(), CellEventGemsStage::State::Claimed);
+    RunSeconds(2);
+    EXPECT_EQ(Screen().selectedCellIndex(), static_cast<int>(stages().size()) - 1);
+    EXPECT_TRUE(Screen().eventFinished()) << "a full series waits for Finish";
+}
+
+} // namespace
+} // namespace quillrun

@@ -49,7 +49,7 @@ void EventScreen::UpdateButtons() {
     _frame.close->node().SetActive(_canBeClosed && !busy());
     const bool enabled = !_completing && !busy() && (_eventFinished || canPlay());
     _frame.footer->setAvailable(enabled);
-    _frame.footer->setCaptionLocalizableKey(_eventFinished ? "str.complete" : "str.play");
+    _frame.footer->setCaptionLocalizableKey(_eventFinished ? "str.complete" : playKey());
     if (GameStateController* shell = GameStateController::InstanceOrNull();
         shell && shell->activeScreen() == this && !shell->topPopup())
         shell->UpdateActiveButton(false);
@@ -68,7 +68,7 @@ void EventScreen::UpdateTimeLine() {
     else if (timeIsOver())
         _frame.timeHeader->setLocalizableKey("str.timeIsOver");
     else if (lost())
-        _frame.timeHeader->setLocalizableKey("str.defeat");
+        _frame.timeHeader->setLocalizableKey(lostKey());
     else {
         _frame.timeHeader->setLocalizableKey("str.timeRemaining");
         _frame.timeLeft->Show(timeLeft());

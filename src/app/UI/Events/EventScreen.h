@@ -51,6 +51,10 @@ protected:
     virtual bool lost() const { return false; }
     /// The screen is showing what the last move did: neither button works, and the screen stays open.
     virtual bool busy() const { return false; }
+    /// What the time line says of a lost occurrence.
+    virtual std::string_view lostKey() const { return "str.defeat"; }
+    /// The footer's caption while the occurrence runs.
+    virtual std::string_view playKey() const { return "str.play"; }
     virtual int timeLeft() const = 0;
     /// Whether Play can be pressed now; it is disabled otherwise.
     virtual bool canPlay() const { return true; }

@@ -3,6 +3,7 @@
 #include "app/UI/Events/EventBoss/ScreenEventBossController.h"
 #include "app/UI/Events/EventGems/ScreenEventGemsController.h"
 #include "app/UI/Events/EventLava/ScreenEventLavaController.h"
+#include "app/UI/Events/EventRoad/ScreenEventRoadController.h"
 #include "app/UI/Events/EventSculls/ScreenEventScullsController.h"
 #include "app/UI/Events/EventSnake/ScreenEventSnakeController.h"
 #include "app/UI/Hud/GameHudController.h"
@@ -40,7 +41,7 @@ GameScreen* GameStateController::CreateScreen(GameState state) {
 
     case GameState::EventLava: return &Build(ScreenEventLavaTemplate);
 
-    case GameState::EventRoad: return awaits("ScreenEventRoad");
+    case GameState::EventRoad: return &Build(ScreenEventRoadTemplate);
 
     default: return IsRunState(state) ? &Build(GameHudTemplate) : nullptr;
     }

@@ -3,6 +3,7 @@
 #include "app/UI/Events/EventBoss/ScreenEventBossController.h"
 #include "app/UI/Events/EventGems/ScreenEventGemsController.h"
 #include "app/UI/Events/EventLava/ScreenEventLavaController.h"
+#include "app/UI/Events/EventRace/ScreenEventRaceController.h"
 #include "app/UI/Events/EventRoad/ScreenEventRoadController.h"
 #include "app/UI/Events/EventSculls/ScreenEventScullsController.h"
 #include "app/UI/Events/EventSnake/ScreenEventSnakeController.h"
@@ -35,7 +36,7 @@ GameScreen* GameStateController::CreateScreen(GameState state) {
 
     case GameState::EventGems: return &Build(ScreenEventGemsTemplate);
 
-    case GameState::EventRace: return awaits("ScreenEventRace");
+    case GameState::EventRace: return &Build(ScreenEventRaceTemplate);
 
     case GameState::EventBoss: return &Build(ScreenEventBossTemplate);
 

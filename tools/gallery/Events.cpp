@@ -2,6 +2,7 @@
 #include "app/Events/EventBoss/EventBoss.h"
 #include "app/Events/EventGems/EventGems.h"
 #include "app/Events/EventMask/EventMaskController.h"
+#include "app/Events/EventRace/EventRace.h"
 #include "app/Events/EventSculls/EventSculls.h"
 #include "app/Events/EventSnake/EventSnake.h"
 #include "app/Events/EventWord/EventWord.h"
@@ -94,6 +95,23 @@ void OpenGems(GalleryGame& game, int days, int won, int claimed, std::string_vie
     game.Open(GameState::EventGems);
 }
 
+/// The flag race begins 23 hours after BossRunning.
+constexpr std::int64_t RaceRunning = BossRunning + 82'800 + 3600;
+
+/// The racers' flags, in lane order, the player's in the middle; `started` false before Start.
+void OpenRace(GalleryGame& game, std::vector<int> flags, bool started, bool finished = false,
+              std::string_view clock = "clock +0") {
+    game.SetTime(RaceRunning);
+    game.Start();
+    EventRaceState& race = game.progress().eventRaceState;
+    race.started = started;
+    race.finished = finished;
+    for (std::size_t lane = 0; lane < race.players.size() && lane < flags.size(); ++lane)
+        race.players[lane].score = race.players[lane].score1 = flags[lane];
+    game.Do(clock);
+    game.Open(GameState::EventRace);
+}
+
 const GalleryArea Events{
     {"event-boss-soon",
      [](GalleryGame& game) {
@@ -166,6 +184,22 @@ const GalleryArea Events{
     {"event-gems-claim", [](GalleryGame& game) { OpenGems(game, 3, 3, 2); }},
     {"event-gems-won", [](GalleryGame& game) { OpenGems(game, 6, 7, 7); }},
     {"event-gems-over", [](GalleryGame& game) { OpenGems(game, 6, 4, 4, "clock +172800"); }},
+    {"event-race-start",
+     [](GalleryGame& game) {
+         OpenRace(game, {0, 0, 0, 0, 0}, false);
+     }},
+    {"event-race-running",
+     [](GalleryGame& game) {
+         OpenRace(game, {12, 5, 9, 17, 2}, true);
+     }},
+    {"event-race-won",
+     [](GalleryGame& game) {
+         OpenRace(game, {21, 8, 30, 26, 4}, true, true);
+     }},
+    {"event-race-over",
+     [](GalleryGame& game) {
+         OpenRace(game, {14, 6, 11, 19, 3}, true, false, "clock +172800");
+     }},
     {"event-word-won",
      [](GalleryGame& game) {
          game.SetTime(BossRunning);

@@ -19,8 +19,10 @@ void EventScreen::WhenCreated() {
     _frame.footer->OnClick(*this, &EventScreen::BtnFooterPressed);
 }
 
+/// The content is filled once for the state in which the screen opens.
 void EventScreen::WhenStarted() {
     DataManager::Instance().VisitEvent(_eventId);
+    _eventFinished = timeIsOver() || won();
     UpdateContent();
     Refresh();
 }
@@ -44,14 +46,18 @@ void EventScreen::Refresh() {
     UpdateTimeLine();
 }
 
+/// The gamepad's focus is sought again only when a button has come or gone.
 void EventScreen::UpdateButtons() {
     _canBeClosed = !_eventFinished;
-    _frame.close->node().SetActive(_canBeClosed && !busy());
+    const bool closable = _canBeClosed && !busy();
     const bool enabled = !_completing && !busy() && (_eventFinished || canPlay());
+    const bool changed = _frame.close->node().activeSelf() != closable ||
+                         (_frame.footer->state() == ButtonExtState::Disabled) == enabled;
+    _frame.close->node().SetActive(closable);
     _frame.footer->setAvailable(enabled);
     _frame.footer->setCaptionLocalizableKey(_eventFinished ? "str.complete" : playKey());
     if (GameStateController* shell = GameStateController::InstanceOrNull();
-        shell && shell->activeScreen() == this && !shell->topPopup())
+        changed && shell && shell->activeScreen() == this && !shell->topPopup())
         shell->UpdateActiveButton(false);
 }
 
@@ -66,7 +72,7 @@ void EventScreen::UpdateTimeLine() {
     if (hasWon)
         _frame.timeHeader->setLocalizableKey("str.youWon");
     else if (timeIsOver())
-        _frame.timeHeader->setLocalizableKey("str.timeIsOver");
+        _frame.timeHeader->setLocalizableKey(overKey());
     else if (lost())
         _frame.timeHeader->setLocalizableKey(lostKey());
     else {

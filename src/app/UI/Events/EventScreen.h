@@ -44,6 +44,7 @@ protected:
 
     // What the event answers.
 
+    /// The occurrence is over without a win: its time has run out.
     virtual bool timeIsOver() const = 0;
     /// The player has reached the occurrence's goal, and it waits only to be completed.
     virtual bool won() const { return false; }
@@ -53,11 +54,13 @@ protected:
     virtual bool busy() const { return false; }
     /// What the time line says of a lost occurrence.
     virtual std::string_view lostKey() const { return "str.defeat"; }
-    /// The footer's caption while the occurrence runs.
-    virtual std::string_view playKey() const { return "str.play"; }
     virtual int timeLeft() const = 0;
     /// Whether Play can be pressed now; it is disabled otherwise.
     virtual bool canPlay() const { return true; }
+    /// The caption of the footer while the occurrence runs.
+    virtual std::string_view playKey() const { return "str.play"; }
+    /// The header of an occurrence that is over and not won.
+    virtual std::string_view overKey() const { return "str.timeIsOver"; }
 
     // What the screen does.
 

@@ -1,6 +1,7 @@
 #include "app/UI/Events/ScreenEventLeague.h"
 
 #include "app/UI/Events/ScreenEventTableCell.h"
+#include "app/UI/Kit/Kit.h"
 #include "app/UI/Shell/GameStateController.h"
 #include "core/Masks/MasksSettings.h"
 #include "engine/UI/LayoutGroup.h"
@@ -48,6 +49,36 @@ void ScreenEventLeague::BuildTable() {
         ShowPlace(row, static_cast<int>(index) + 1);
         _rows.emplace_back(row);
     }
+    ShowPodium();
+}
+
+void ScreenEventLeague::ShowPodium() {
+    for (std::size_t place = 0; place < _view.podium.size(); ++place) {
+        Image& avatar = *_view.podium[place];
+        const bool filled = place < _rows.size();
+        avatar.node().SetActive(filled);
+        if (filled) {
+            avatar.setSprite(_rows[place]->avatar().sprite());
+            avatar.setColor(_rows[place]->avatar().color());
+        }
+    }
+}
+
+void AddPodium(Node& page, ScreenEventLeague::View& view) {
+    constexpr float Heights[] = {22, 14, 8};
+    constexpr Color Steps[] = {Palette::Yellow, Color::FromBytes(200, 208, 224),
+                               Color::FromBytes(224, 136, 72)};
+    const auto podium = AddRow(page, 2).Named("Podium").Align(At::Bottom);
+    AddSpacer(podium);
+    for (const int place : {1, 0, 2}) {
+        const auto column = AddColumn(podium, 1).Width(34);
+        const auto seat = AddBox(column, 32, 32);
+        view.podium[static_cast<std::size_t>(place)] = AddPicture(seat).Scaled(2).Pin(At::Center);
+        const auto step = AddBox(column, 34, Heights[place]);
+        AddSolid(step, Steps[place]);
+        AddText(step, {}).Fill().Align(At::Center).Tint(Look::Ink)->setText(std::to_string(place + 1));
+    }
+    AddSpacer(podium);
 }
 
 void ScreenEventLeague::ShowPlace(ScreenEventTableCell& row, int place) const {

@@ -4,8 +4,11 @@
 #include "app/Events/EventPlayerData.h"
 #include "app/UI/Events/EventScreen.h"
 
+#include <array>
+
 namespace quillrun {
 
+class Image;
 class ScreenEventTableCell;
 class ScrollView;
 
@@ -21,6 +24,8 @@ public:
         Ref<ScrollView> table;
         /// Adds a row at the end of the table.
         std::function<ScreenEventTableCell&(Node& list)> addRow;
+        /// The avatars of places 1, 2 and 3.
+        std::array<Ref<Image>, 3> podium;
     };
 
     /// Rows in the order of their places.
@@ -61,6 +66,7 @@ protected:
 
 private:
     void BuildTable();
+    void ShowPodium();
     void ShowPlace(ScreenEventTableCell& row, int place) const;
     int playerIndex() const;
     Routine Climb();
@@ -71,5 +77,8 @@ private:
     bool _climbing = false;
     bool _built = false;
 };
+
+/// The first three of the table, the winner raised in the middle.
+void AddPodium(Node& page, ScreenEventLeague::View& view);
 
 } // namespace quillrun

@@ -95,6 +95,15 @@ TEST_F(EventBossScreenTest, TimeRunningOutHoldsThePlayerUntilCompleteWithoutAChe
     ASSERT_TRUE(RunUntil([] { return shell().gameState() == GameState::MainMenu; }));
 }
 
+TEST_F(EventBossScreenTest, TheGamepadsFocusStaysWhereThePlayerMovedIt) {
+    OpenScreen();
+    EXPECT_EQ(focused(), "EventAction");
+    Press(PadButton::Up);
+    ASSERT_EQ(focused(), "Close");
+    RunSeconds(1);
+    EXPECT_EQ(focused(), "Close");
+}
+
 /// The clash is completed in the window of the next one, which begins at once with an unhurt boss. The
 /// chest is decided before, and a second press grants nothing more.
 TEST_F(EventBossScreenTest, ABeatenBossIsPaidOnceEvenWhenTheNextClashBeginsAtOnce) {

@@ -125,7 +125,7 @@ TEST_F(ScreenEventRoadTest, StartLetsTheRivalsWalkAndLeavesForARun) {
     ASSERT_TRUE(RunUntil([] { return shell().gameState() == GameState::Arcade; }));
 }
 
-/// A rival at the last step ends the race for all: it only completes, with nothing more to pay.
+/// A rival at the last step ends the race for all: it only completes, and counts the player's walk.
 TEST_F(ScreenEventRoadTest, ARivalAtTheEndFinishesTheRaceForThePlayer) {
     Stand(9, 3);
     road().players.front().score = road().players.front().score1 =
@@ -140,6 +140,13 @@ TEST_F(ScreenEventRoadTest, ARivalAtTheEndFinishesTheRaceForThePlayer) {
     ASSERT_TRUE(RunUntil([] { return shell().gameState() == GameState::MainMenu; }));
     EXPECT_TRUE(road().completed);
     EXPECT_EQ(data().coinsCount(), coins);
+    const std::vector<AchievementProgressData>& progress = SavesManager::gameProgress().achievementsProgress;
+    EXPECT_EQ(std::ranges::count_if(progress,
+                                    [](const AchievementProgressData& achievement) {
+                                        return achievement.type == AchievementType::CompleteFortuneMaze &&
+                                               achievement.value == 1;
+                                    }),
+              1);
 }
 
 } // namespace

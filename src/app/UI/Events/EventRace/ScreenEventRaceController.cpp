@@ -2,51 +2,45 @@
 
 #include "app/Achievements/AchievementsManager.h"
 #include "app/Data/DataManager.h"
-#include "app/Events/BotsSettings.h"
 #include "app/Events/EventRace/EventRace.h"
+#include "app/UI/Events/EventScreenParts.h"
 #include "app/UI/Kit/Effects/UIMaskController.h"
+#include "app/UI/Kit/Kit.h"
 #include "app/UI/Shell/GameStateController.h"
 #include "core/Masks/MasksSettings.h"
-#include "engine/Audio/AudioClip.h"
-#include "engine/Core/Console.h"
-#include "engine/Core/Random.h"
-#include "engine/UI/Image.h"
-#include "helpers/Feedbacks/SoundController.h"
-#include "helpers/Localization/TextLocalizable.h"
 #include "helpers/ScriptsExtensions/QvListExtension.h"
-#include "helpers/Settings/GameSettings.h"
-
-#include <fmt/format.h>
 
 namespace quillrun {
 namespace {
 
 constexpr float MoveSeconds = 1;
-constexpr float IdleSeconds = 1;
+constexpr float LaneWidth = 26;
+/// A racer stands this high above its trail: the mask and the bubble.
+constexpr float RacerHeight = 37;
+constexpr float MarkerSize = 14;
+constexpr float TrackHeight = ScreenEventRaceController::FinishY + RacerHeight + MarkerSize + 2;
+constexpr Color PlaceColors[] = {Palette::Yellow, Color::FromBytes(200, 208, 224),
+                                 Color::FromBytes(224, 136, 72)};
 
-const MaskData* RivalMask(const EventPlayerData& rival) {
-    const MasksSettings::List masks = MasksSettings::masksList();
-    return masks.empty() ? nullptr : masks[static_cast<std::size_t>(rival.icon) % masks.size()];
+const EventRaceSettings& Rules() {
+    return EventRaceSettings::Instance();
+}
+
+float TrailOf(int flags) {
+    const float share = std::clamp(
+        static_cast<float>(flags) / static_cast<float>(std::max(Rules().flagsTarget, 1)), 0.f, 1.f);
+    return ScreenEventRaceController::ShortTrail +
+           share * (ScreenEventRaceController::LongTrail - ScreenEventRaceController::ShortTrail);
 }
 
 } // namespace
 
 void ScreenEventRacePlayer::SetMask(int maskId) {
     _view.mask->setMaskId(maskId);
-    _view.mask->AnimateMask(true);
-}
-
-void ScreenEventRacePlayer::setFace(const Sprite& sprite, Color color) {
-    _view.icon->setSprite(sprite);
-    _view.icon->setColor(color);
 }
 
 void ScreenEventRacePlayer::setFlags(int flags) {
     _view.flags->setText(std::to_string(flags));
-}
-
-void ScreenEventRacePlayer::setTrailSize(float height) {
-    _view.trail->node().setHeight(height);
 }
 
 void ScreenEventRacePlayer::SetBubbleColor(Color color) {
@@ -54,45 +48,23 @@ void ScreenEventRacePlayer::SetBubbleColor(Color color) {
     _view.trail->setColor(color);
 }
 
-/// The trail breathes and the mask bobs, each lane in its own time.
-void ScreenEventRacePlayer::WhenStarted() {
-    Node& trail = _view.trail->node();
-    Node& mask = _view.mask->node();
-    trail.setLocalScale({1, 1.1f});
-    _idle = Sequence(Ease::InOutQuad)
-                .AppendInterval(Random::Range(0.0f, 0.5f))
-                .Append(Animate(trail).ScaleY(1, IdleSeconds))
-                .Append(Sequence(Ease::InOutQuad)
-                            .Append(Animate(trail).ScaleY(1.1f, IdleSeconds))
-                            .Join(Animate(mask).AnchoredY(2, IdleSeconds))
-                            .Append(Animate(trail).ScaleY(1, IdleSeconds))
-                            .Join(Animate(mask).AnchoredY(0, IdleSeconds))
-                            .Loops(Tween::Forever));
-}
-
-void ScreenEventRacePlayer::WhenDestroyed() {
-    _idle.Kill();
-}
-
 ScreenEventRaceController::ScreenEventRaceController(View view)
     : EventScreen(view.frame, GameState::EventRace, GameState::Arcade, "event_blast"),
       _view(std::move(view)) {}
 
-float ScreenEventRaceController::Fraction(int flags) {
-    const int target = std::max(EventRace::Settings::Instance().flagsTarget, 1);
-    return std::clamp(static_cast<float>(flags) / static_cast<float>(target), 0.0f, 1.0f);
+float ScreenEventRaceController::HeightOf(int flags) {
+    const float share = std::clamp(
+        static_cast<float>(flags) / static_cast<float>(std::max(Rules().flagsTarget, 1)), 0.f, 1.f);
+    return StartY + share * (FinishY - StartY);
 }
 
+/// A race that a rival won is over for the player too.
 bool ScreenEventRaceController::timeIsOver() const {
-    return EventRace::timeIsOver();
+    return EventRace::timeIsOver() || (EventRace::finished() && EventRace::realRank() != 0);
 }
 
 bool ScreenEventRaceController::won() const {
     return EventRace::finished() && EventRace::realRank() == 0;
-}
-
-bool ScreenEventRaceController::lost() const {
-    return EventRace::finished() && EventRace::realRank() != 0;
 }
 
 int ScreenEventRaceController::timeLeft() const {
@@ -103,89 +75,60 @@ std::string_view ScreenEventRaceController::playKey() const {
     return EventRace::started() ? "str.play" : "str.btn.start";
 }
 
-/// Flags that the lanes have yet to show, however the race stands: a race over by time pays by them too.
-bool ScreenEventRaceController::HasNewFlags() {
-    return std::ranges::any_of(EventRace::players(),
-                               [](const EventPlayerData& racer) { return racer.score1 != racer.score; });
+std::string_view ScreenEventRaceController::overKey() const {
+    return EventRace::finished() ? "str.finished" : "str.timeIsOver";
 }
 
-void ScreenEventRaceController::WhenCreated() {
-    EventScreen::WhenCreated();
-    EventRace::UpdateState();
-    const EventRaceSettings& settings = EventRace::Settings::Instance();
-    _view.target->setText(std::to_string(settings.flagsTarget));
-    _view.prize2->SetLocalizableKeyAndParams("str.coins.value", settings.coinsValue2);
-    _view.prize3->SetLocalizableKeyAndParams("str.coins.value", settings.coinsValue3);
-    _moving = HasNewFlags();
-
-    const std::vector<EventPlayerData>& racers = EventRace::players();
-    const MaskData* active = MasksSettings::FindMaskData(DataManager::Instance().activeMaskId());
-    for (std::size_t lane = 0; lane < _view.players.size() && lane < racers.size(); ++lane) {
-        ScreenEventRacePlayer& player = *_view.players[lane];
-        const EventPlayerData& racer = racers[lane];
-        const MaskData* mask = racer.you ? active : RivalMask(racer);
-        player.SetMask(mask ? mask->id : 0);
-        const BotsSettings::Avatar face = BotsSettings::AvatarOf(racer);
-        player.setFace(face.sprite, face.color);
-    }
-    ShowScores(0);
-}
-
+/// At the start the racers stand where the screen last showed them; once the race is over they show what is
+/// paid by.
 void ScreenEventRaceController::UpdateContent() {
-    Console::Info("[ScreenEventRaceController] UpdateContent");
+    EventRace::UpdateState();
+    if (eventFinished())
+        EventRace::RedeemNewScores();
+    _view.target->SetParams(Rules().flagsTarget);
+    _view.prize2->SetParams(Rules().coinsValue2);
+    _view.prize3->SetParams(Rules().coinsValue3);
     _view.description->SetActive(!eventFinished());
-}
-
-void ScreenEventRaceController::ShowScores(float seconds) {
-    const std::vector<EventPlayerData>& racers = EventRace::players();
-    const std::vector<int> ranks = EventRace::allRanks();
-    const bool finished = EventRace::finished();
-    for (std::size_t lane = 0; lane < _view.players.size() && lane < racers.size(); ++lane) {
-        ScreenEventRacePlayer& player = *_view.players[lane];
-        const float fraction = Fraction(racers[lane].score);
-        const float y = PlayerOffsets[0] + fraction * (PlayerOffsets[1] - PlayerOffsets[0]);
-        player.setFlags(racers[lane].score);
-        const bool leader = finished && ranks[lane] == 0;
-        player.SetBubbleColor(leader ? GameSettings::greenColor() : GameSettings::yellowColor());
-        if (seconds <= 0) {
-            player.node().setAnchoredY(y);
-            player.setTrailSize(PlayerTrail[0] + fraction * (PlayerTrail[1] - PlayerTrail[0]));
-        } else {
-            Animate(player.node()).AnchoredY(y, seconds).OnComplete([this, leader] {
-                if (!leader)
-                    return;
-                SoundController::Instance().PlayAudioClip(AudioClip::Named("ui/claim"));
-                _view.finish->setColor(Color::White());
-            });
-        }
-        for (std::size_t place = 0; place < _view.prizes.size(); ++place) {
-            if (ranks[lane] != static_cast<int>(place))
-                continue;
-            Node& prize = *_view.prizes[place];
-            if (seconds <= 0)
-                prize.setAnchoredX(LinesOffsets[lane]);
-            else
-                Animate(prize).AnchoredX(LinesOffsets[lane], seconds);
-        }
-    }
+    ShowRacers(eventFinished() ? MoveSeconds : 0);
 }
 
 void ScreenEventRaceController::ProcessScreenAfterShow(const std::string& openReason) {
     EventScreen::ProcessScreenAfterShow(openReason);
-    if (_moving) {
-        GameStateController::Instance().setTouchesEnabled(false);
-        Run(MoveUp());
+    if (EventRace::IsScoreChanged()) {
+        EventRace::RedeemNewScores();
+        ShowRacers(MoveSeconds);
     }
 }
 
-/// The racers climb to the flags won since the race was last shown.
-Routine ScreenEventRaceController::MoveUp() {
-    EventRace::RedeemNewScores();
-    ShowScores(MoveSeconds);
-    co_await Seconds(MoveSeconds);
-    _moving = false;
-    Refresh();
-    GameStateController::Instance().setTouchesEnabled(true);
+void ScreenEventRaceController::ShowRacers(float seconds) {
+    const std::vector<EventPlayerData> racers = EventRace::players();
+    const std::vector<int> ranks = EventRace::allRanks();
+    const MasksSettings::List masks = MasksSettings::masksList();
+    for (std::size_t lane = 0; lane < _view.lanes.size() && lane < racers.size(); ++lane) {
+        ScreenEventRacePlayer& player = *_view.lanes[lane];
+        const EventPlayerData& racer = racers[lane];
+        player.SetMask(racer.you || masks.empty()
+                           ? DataManager::Instance().activeMaskId()
+                           : masks[static_cast<std::size_t>(racer.icon) % masks.size()]->id);
+        player.setFlags(racer.score);
+        const bool leads = EventRace::finished() && ranks[lane] == 0;
+        player.SetBubbleColor(leads ? Palette::Green : racer.you ? Palette::Yellow : Look::Muted);
+        player.trail().node().setHeight(TrailOf(racer.score));
+        Node& node = player.node();
+        const float y = HeightOf(racer.score) - TrailOf(racer.score);
+        if (seconds > 0)
+            Animate(node).AnchoredY(y, seconds).Eased(Ease::InOutQuad);
+        else
+            node.setAnchoredPosition({node.anchoredPosition().x, y});
+        if (ranks[lane] < static_cast<int>(_view.prizes.size())) {
+            Node& marker = *_view.prizes[static_cast<std::size_t>(ranks[lane])];
+            if (seconds > 0)
+                Animate(marker).AnchoredX(LaneX[lane], seconds);
+            else
+                marker.setAnchoredPosition({LaneX[lane], marker.anchoredPosition().y});
+        }
+    }
+    _view.finishLine->setColor(EventRace::finished() ? Palette::Paper : Look::Muted);
 }
 
 void ScreenEventRaceController::Play() {
@@ -194,27 +137,75 @@ void ScreenEventRaceController::Play() {
     PlayEvent();
 }
 
-/// The place is read before completing, which may begin the next race at once.
+/// The place is read first, by the live flags, which the lanes now show: completing may begin the next race.
 void ScreenEventRaceController::Complete() {
+    EventRace::RedeemNewScores();
     if (EventRace::realScore() > 0)
         AchievementsManager::Instance().IncrementAchievementProgress(AchievementType::CompleteBlastOff, 1);
-    const bool finished = EventRace::finished();
+    const bool raceWon = EventRace::finished();
     const int place = EventRace::realRank();
-    Console::Info(fmt::format("[ScreenEventRaceController] ProcessRewardAndClose, userRank: {}", place));
     EventRace::Complete();
-    if (!finished || place > 2)
-        return CloseToMainMenu();
     GameStateController& shell = GameStateController::Instance();
+    if (!raceWon || place > 2)
+        return CloseToMainMenu();
     if (place == 0) {
         const std::vector<int> masks = DataManager::Instance().rewardMasksList();
-        return GrantAndClose(shell.OpenEpicChest(
-            "ev_race_complete", "ev_race_screen",
-            masks.empty() ? nullptr : MasksSettings::FindMaskData(QvListExtension::Any(masks))));
+        const MaskData* mask =
+            masks.empty() ? nullptr : MasksSettings::FindMaskData(QvListExtension::Any(masks));
+        return GrantAndClose(shell.OpenEpicChest("ev_race_complete", "ev_race_screen", mask));
     }
-    const EventRaceSettings& settings = EventRace::Settings::Instance();
-    const int coins = place == 1 ? settings.coinsValue2 : settings.coinsValue3;
+    const int coins = place == 1 ? Rules().coinsValue2 : Rules().coinsValue3;
     DataManager::Instance().ChangeCoinsCountBy(coins, "reward", "ev_race.complete", false);
     GrantAndClose(shell.ShowRewardPopup("ev_race_complete", RewardType::Coins, coins, true));
+}
+
+namespace {
+
+ScreenEventRacePlayer& AddLane(Node& track, float x) {
+    const auto lane = AddColumn(track, 1).Width(LaneWidth).Pin(At::Bottom, x, 0).Named("Lane");
+    ScreenEventRacePlayer::View view;
+    const auto bubble = AddFrame(AddBox(lane, LaneWidth, 11), "ui/frames/bubble").Fill();
+    view.bubble = bubble;
+    view.flags = AddText(bubble).Fill().Align(At::Center).Tint(Palette::Paper);
+    view.mask = AddMaskPicture(AddBox(lane, 24, 24), 0, true).Scaled(2).Pin(At::Center);
+    view.trail = AddFrame(AddBox(lane, 4, ScreenEventRaceController::ShortTrail), "ui/frames/card").Fill();
+    return lane->Add<ScreenEventRacePlayer>(view);
+}
+
+} // namespace
+
+ScreenEventRaceController& ScreenEventRaceTemplate(Node& root) {
+    root.setName("ScreenEventRace");
+    ScreenEventRaceController::View view;
+    const Widget<> page = AddEventPage(root, "str.event.race.name", view.frame);
+
+    const auto prizes = AddCard(page).Pad(Padding::Symmetric(4, 2));
+    AddPicture(prizes, "run/pickups/flag");
+    view.target = AddText(prizes, "str.event.race.target", 0).Align(At::Left).Tint(Palette::Paper);
+    AddSpacer(prizes);
+    const auto places = AddRow(prizes, 2).Named("Prizes");
+    AddText(places, "str.event.race.second").Tint(Look::Muted);
+    view.prize2 = AddPrice(places);
+    AddText(places, "str.event.race.third").Tint(Look::Muted);
+    view.prize3 = AddPrice(places);
+
+    const auto track = AddBox(page, 0, TrackHeight).Named("Track");
+    Placement::Span(track);
+    const auto finish = AddBox(track, 150, 2).Pin(At::Bottom, 0, ScreenEventRaceController::FinishY);
+    view.finishLine = AddSolid(finish, Look::Muted);
+    for (std::size_t lane = 0; lane < view.lanes.size(); ++lane)
+        view.lanes[lane] = AddLane(track, ScreenEventRaceController::LaneX[lane]);
+    for (std::size_t place = 0; place < view.prizes.size(); ++place) {
+        const auto marker = AddBox(track, MarkerSize, MarkerSize).Pin(At::Top, 0, 0);
+        AddPicture(marker, "events/tables/medal").Tint(PlaceColors[place]).Pin(At::Center);
+        AddText(marker).Fill().Align(At::Center).Tint(Look::Ink)->setText(std::to_string(place + 1));
+        view.prizes[place] = marker;
+    }
+
+    view.description = AddParagraph(page, "str.event.race.rule");
+    AddSpacer(page);
+    AddEventFooter(page, view.frame);
+    return root.Add<ScreenEventRaceController>(view);
 }
 
 } // namespace quillrun

@@ -26,6 +26,9 @@ constexpr float RowHeight = 30;
 /// Below the first row stand the gates, where the walkers wait.
 constexpr float BoardBottom = 20;
 constexpr float BoardTop = 14;
+/// The first place in the waiting area, by the gates, on the side where the board starts.
+constexpr float WaitingX = -56;
+constexpr float WaitingY = 4;
 constexpr float WaitingStep = 6;
 constexpr float HopSeconds = 0.2f;
 constexpr float LastHopSeconds = 0.3f;
@@ -204,7 +207,7 @@ Vec2 ScreenEventRoadController::StandOn(int position) const {
         const std::size_t index = static_cast<std::size_t>(std::min(position, stepsCount()) - 1);
         return CellPlace(static_cast<int>(index), rtl()) + Vec2{0, _cells[index]->brickHeight()};
     }
-    return _view.waiting->anchoredPosition();
+    return {rtl() ? -WaitingX : WaitingX, WaitingY};
 }
 
 void ScreenEventRoadController::UpdatePlayers() {

@@ -24,8 +24,6 @@ public:
         /// The board, in whose frame cells, arrows and tokens are placed.
         Ref<Node> board;
         Ref<ScreenEventRoadDice> dice;
-        /// Where the walkers wait before the first step.
-        Ref<Node> waiting;
         /// The point on the board that the view follows.
         Ref<Node> target;
         Ref<Node> barMarkers;

@@ -74,8 +74,9 @@ ScreenEventRoadController& ScreenEventRoadTemplate(Node& root) {
     const int steps = EventRoad::Settings::Instance().stepsCount();
     view.scroll = AddScrollList(page, Axis::Vertical, 0).GrowTall().Named("Board");
     view.board = AddBox(view.scroll->content(), 0, ScreenEventRoadController::BoardHeight(steps));
-    AddPicture(*view.board, "events/road/gates").Pin(At::BottomLeft, 2, 2).Mirrored();
-    view.waiting = AddBox(*view.board, 0, 0).Pin(At::Bottom, -56, 4).Mirrored();
+    const auto gates = AddPicture(*view.board, "events/road/gates").Pin(At::Bottom, -47, 1).Mirrored();
+    gates.node().Add<ScreenEventRoadGates>(std::array<Ref<Node>, 2>{AddBox(gates, 0, 0).Pin(At::Top, -8, 0),
+                                                                    AddBox(gates, 0, 0).Pin(At::Top, 8, 0)});
     view.target = AddBox(*view.board, 0, 0).Pin(At::Bottom);
     view.addCell = AddCell;
     view.addArrow = AddArrow;

@@ -2,9 +2,11 @@
 
 #include "app/Events/EventRoad/EventRoad.h"
 #include "app/UI/Kit/Effects/UIMaskController.h"
+#include "app/UI/Kit/Kit.h"
 #include "core/Masks/MasksSettings.h"
 #include "engine/Audio/AudioClip.h"
 #include "engine/Core/Random.h"
+#include "engine/Time/Time.h"
 #include "engine/UI/Image.h"
 #include "helpers/Feedbacks/SoundController.h"
 #include "helpers/Localization/LocalizationManager.h"
@@ -33,6 +35,11 @@ constexpr std::array<ScreenEventRoadDice::Frame, 14> DiceFrames{{
     {5, true, 0},
 }};
 constexpr int RestingFace = 2;
+constexpr float SparkEvery = 0.5f;
+constexpr float SparkRise = 14;
+constexpr float SparkSeconds = 5;
+constexpr float SparkFadeDelay = 2;
+constexpr float SparkFadeSeconds = 3;
 
 Sprite DiceFace(int index) {
     return Sprite::Named("events/road/face#" + std::to_string(index));
@@ -172,6 +179,36 @@ void ScreenEventRoadPlayerBar::AnimatePosition(int position, float duration) {
                    node().SetAnchors({x, 0.5f}, {x, 0.5f});
                })
         .Eased(Ease::InOutQuad);
+}
+
+void ScreenEventRoadGates::EveryFrame() {
+    _timeout -= Time::delta();
+    if (_timeout > 0)
+        return;
+    _index = (_index + 1) % _emitters.size();
+    Emit(*_emitters[_index]);
+    _timeout += SparkEvery;
+}
+
+/// A spark drifts up from the post and fades on the way.
+void ScreenEventRoadGates::Emit(Node& emitter) {
+    const Ref<Node> spark =
+        AddPicture(emitter, "events/road/spark").Pin(At::Bottom, Random::Range(-3.0f, 3.0f), 0);
+    Animate(*spark->Get<Image>()).Fade(0, SparkFadeSeconds).Delay(SparkFadeDelay).Eased(Ease::OutQuart);
+    Animate(spark).AnchoredY(SparkRise, SparkSeconds).Linear().OnComplete([spark] {
+        if (spark)
+            spark->Destroy();
+    });
+}
+
+void ScreenEventRoadGates::WhenDisabled() {
+    for (const Ref<Node>& emitter : _emitters)
+        for (int index = 0; index < emitter->childCount(); ++index) {
+            Node& spark = emitter->child(index);
+            KillTweensOf(spark);
+            if (const Ref<Image> image = spark.Get<Image>())
+                KillTweensOf(image);
+        }
 }
 
 } // namespace quillrun

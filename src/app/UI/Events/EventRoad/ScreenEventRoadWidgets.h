@@ -116,4 +116,19 @@ private:
     int _position = 0;
 };
 
+/// The gates at the start of the board, whose two posts give off sparks in turn.
+class ScreenEventRoadGates final : public Component {
+public:
+    explicit ScreenEventRoadGates(std::array<Ref<Node>, 2> emitters) : _emitters(std::move(emitters)) {}
+
+private:
+    void EveryFrame() override;
+    void WhenDisabled() override;
+    void Emit(Node& emitter);
+
+    std::array<Ref<Node>, 2> _emitters;
+    float _timeout = 0;
+    std::size_t _index = 0;
+};
+
 } // namespace quillrun

@@ -158,9 +158,11 @@ void ScreenEventRoadController::CreateArrows() {
         const Vec2 from = CellPlace(index, mirrored) + Vec2{0, brick / 2};
         const Vec2 to = CellPlace(target, mirrored) + Vec2{0, brick / 2};
         const Vec2 way = to - from;
-        const float length = std::hypot(way.x, way.y);
+        // From the edge of the step's brick to just short of the target's, so that the head shows.
+        const float length = std::max(std::hypot(way.x, way.y) - brick - 2, 0.0f);
+        const Vec2 direction = length > 0.00001f ? way * (1 / std::hypot(way.x, way.y)) : Vec2{};
         Node& arrow = *_view.addArrow(*_view.board);
-        arrow.setAnchoredPosition(from);
+        arrow.setAnchoredPosition(from + direction * (brick / 2));
         arrow.setHeight(length);
         arrow.setLocalRotation(length > 0.00001f ? std::atan2(-way.x, way.y) * 180 / std::numbers::pi_v<float>
                                                  : 0);

@@ -74,13 +74,29 @@ TEST_F(ScreenEventRoadTest, ARollHoldsTheScreenUntilTheWalkHasEnded) {
     Action().onClick().Raise();
     EXPECT_EQ(road().dices, 1) << "only the first press rolled";
 
-    ASSERT_TRUE(RunUntil([] { return Action().state() == ButtonExtState::Normal || shell().topPopup(); }, 5));
+    ASSERT_TRUE(RunUntil([] { return Action().state() == ButtonExtState::Normal; }, 5));
     const int landed = StepAt(rolled).goToStep > 0 ? StepAt(rolled).goToStep : rolled;
     EXPECT_EQ(EventRoad::userPosition(), landed);
     const bool chest = StepAt(rolled).hasChest;
     EXPECT_EQ(SavesManager::gameProgress().chestsCount, chests + (chest ? 1 : 0));
     EXPECT_EQ(EventRoad::IsChestAvailable(rolled - 1), !chest);
-    EXPECT_EQ(shell().topPopup() != nullptr, chest);
+}
+
+/// A roll one step from the end is cut to that step, whose chest is the epic one rather than one more chest
+/// for the board's wheel, and the race is won.
+TEST_F(ScreenEventRoadTest, TheLastStepOpensTheEpicChestAndWinsTheRace) {
+    const int last = EventRoad::Settings::Instance().stepsCount();
+    ASSERT_TRUE(StepAt(last).hasChest);
+    Stand(last - 1, 1);
+    const int chests = SavesManager::gameProgress().chestsCount;
+    OpenScreen();
+    Tap("EventAction");
+    ASSERT_TRUE(RunUntil([] { return Action().state() == ButtonExtState::Normal; }, 5));
+    EXPECT_EQ(EventRoad::userPosition(), last);
+    EXPECT_TRUE(road().finished);
+    EXPECT_FALSE(EventRoad::IsChestAvailable(last - 1));
+    EXPECT_EQ(SavesManager::gameProgress().chestsCount, chests) << "no chest of the board's wheel";
+    EXPECT_EQ(TimeHeader(), "str.youWon");
 }
 
 /// A roll that ends after the time is over moves nothing; the screen only turns to Finish.

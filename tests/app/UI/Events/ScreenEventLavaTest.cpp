@@ -1,3 +1,4 @@
+#include "app/Events/BotsSettings.h"
 #include "app/Events/EventLava/EventLava.h"
 #include "app/UI/Events/EventLava/CellEventLavaController.h"
 #include "app/UI/Kit/GameScreen.h"
@@ -69,6 +70,13 @@ protected:
                 return static_cast<int>(index);
         return -1;
     }
+    static std::vector<Image*> Slots(std::string_view name) {
+        std::vector<Image*> slots;
+        for (Image* image : Screen().GetAllInChildren<Image>())
+            if (image->node().name() == name)
+                slots.push_back(image);
+        return slots;
+    }
     static int LavaCompleted() {
         for (const AchievementProgressData& progress : SavesManager::gameProgress().achievementsProgress)
             if (progress.type == AchievementType::CompleteLava)
@@ -107,6 +115,11 @@ TEST_F(ScreenEventLavaTest, ALostStageEndsTheClimbWithoutPay) {
     Climb(2, true, {1, 3});
     const int coins = data().coinsCount();
     OpenScreen();
+    // The player's face is on the first of the copies that sink.
+    const std::vector<Image*> fallen = Slots("Fallen");
+    ASSERT_FALSE(fallen.empty());
+    EXPECT_TRUE(fallen.front()->node().active());
+    EXPECT_EQ(fallen.front()->sprite().name(), BotsSettings::AvatarOf(*EventLava::user()).sprite.name());
     WaitUntilIdle();
     EXPECT_EQ(TimeHeader(), "str.defeat");
     EXPECT_EQ(Screen().Find("Banners")->GetInChildren<TextLocalizable>()->parameters(), (TextParams{2, 5}));

@@ -32,10 +32,10 @@ Widget<CellEventLavaController> AddFloor(Node& tower, int index) {
 }
 
 /// The avatar slots stand on top of the floor's platform.
-std::vector<Ref<Image>> AddAvatars(Node& stand) {
+std::vector<Ref<Image>> AddAvatars(Node& stand, const std::string& name) {
     std::vector<Ref<Image>> slots;
     for (const float x : AvatarsX) {
-        Node& slot = AddPicture(stand).Size(16, 16).node();
+        Node& slot = AddPicture(stand).Size(16, 16).Named(name).node();
         slot.SetAnchor({0.5f, 1});
         slot.setPivot({0.5f, 0});
         slot.setAnchoredPosition({x, -1});
@@ -83,8 +83,8 @@ ScreenEventLavaController& ScreenEventLavaTemplate(Node& root) {
                       .Named("Summit");
     AddPicture(*view.summit, "events/lava/ember").Pin(At::Left, -14, 12);
     const Node& firstStand = view.cells.empty() ? *view.summit : view.cells.front()->platform();
-    view.lostAvatars = AddAvatars(const_cast<Node&>(firstStand));
-    view.avatars = AddAvatars(const_cast<Node&>(firstStand));
+    view.lostAvatars = AddAvatars(const_cast<Node&>(firstStand), "Fallen");
+    view.avatars = AddAvatars(const_cast<Node&>(firstStand), "Avatar");
 
     AddParagraph(page, "str.event.lava.rule");
     AddSpacer(page);

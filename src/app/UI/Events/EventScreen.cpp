@@ -36,7 +36,7 @@ void EventScreen::EveryStep() {
 }
 
 void EventScreen::Refresh() {
-    const bool finished = timeIsOver() || won();
+    const bool finished = timeIsOver() || won() || lost();
     if (finished != _eventFinished) {
         _eventFinished = finished;
         if (finished)
@@ -49,10 +49,11 @@ void EventScreen::Refresh() {
 /// The gamepad's focus is sought again only when a button has come or gone.
 void EventScreen::UpdateButtons() {
     _canBeClosed = !_eventFinished;
-    const bool enabled = !_completing && (_eventFinished || canPlay());
-    const bool changed = _frame.close->node().activeSelf() != _canBeClosed ||
+    const bool closable = _canBeClosed && !busy();
+    const bool enabled = !_completing && !busy() && (_eventFinished || canPlay());
+    const bool changed = _frame.close->node().activeSelf() != closable ||
                          (_frame.footer->state() == ButtonExtState::Disabled) == enabled;
-    _frame.close->node().SetActive(_canBeClosed);
+    _frame.close->node().SetActive(closable);
     _frame.footer->setAvailable(enabled);
     _frame.footer->setCaptionLocalizableKey(_eventFinished ? "str.complete" : playKey());
     if (GameStateController* shell = GameStateController::InstanceOrNull();
@@ -67,11 +68,13 @@ void EventScreen::UpdateTimeLine() {
         ShowPrize(*_frame.prize);
     if (_frame.prize)
         _frame.prize->node().SetActive(prizeShown);
-    _frame.timeLeft->node().SetActive(!hasWon && !timeIsOver());
+    _frame.timeLeft->node().SetActive(!hasWon && !timeIsOver() && !lost());
     if (hasWon)
         _frame.timeHeader->setLocalizableKey("str.youWon");
     else if (timeIsOver())
         _frame.timeHeader->setLocalizableKey(overKey());
+    else if (lost())
+        _frame.timeHeader->setLocalizableKey(lostKey());
     else {
         _frame.timeHeader->setLocalizableKey("str.timeRemaining");
         _frame.timeLeft->Show(timeLeft());
@@ -79,7 +82,7 @@ void EventScreen::UpdateTimeLine() {
 }
 
 void EventScreen::BtnFooterPressed() {
-    if (_closed || _completing)
+    if (_closed || _completing || busy())
         return;
     Console::Info(fmt::format("[{}] BtnFooterPressed, eventFinished: {}", _popupId, _eventFinished));
     if (_eventFinished) {
@@ -97,7 +100,7 @@ void EventScreen::PlayEvent() {
 }
 
 void EventScreen::CloseToMainMenu() {
-    if (!_completing && _eventFinished)
+    if ((!_completing && _eventFinished) || busy())
         return;
     _canBeClosed = true;
     Close(CloseAction::MainMenu);

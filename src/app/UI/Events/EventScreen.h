@@ -31,7 +31,7 @@ public:
         Ref<ButtonExt> footer;
     };
 
-    bool canBeClosed() const override { return _canBeClosed && !_closed; }
+    bool canBeClosed() const override { return _canBeClosed && !_closed && !busy(); }
     void ProcessScreenAfterShow(const std::string& openReason) override;
     void ProcessScreenBeforeClose() override;
 
@@ -48,6 +48,12 @@ protected:
     virtual bool timeIsOver() const = 0;
     /// The player has reached the occurrence's goal, and it waits only to be completed.
     virtual bool won() const { return false; }
+    /// The player is out of the occurrence before its time is over, and can only complete it.
+    virtual bool lost() const { return false; }
+    /// The screen is showing what the last move did: neither button works, and the screen stays open.
+    virtual bool busy() const { return false; }
+    /// What the time line says of a lost occurrence.
+    virtual std::string_view lostKey() const { return "str.defeat"; }
     virtual int timeLeft() const = 0;
     /// Whether Play can be pressed now; it is disabled otherwise.
     virtual bool canPlay() const { return true; }

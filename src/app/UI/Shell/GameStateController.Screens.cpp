@@ -2,7 +2,9 @@
 
 #include "app/UI/Events/EventBoss/ScreenEventBossController.h"
 #include "app/UI/Events/EventGems/ScreenEventGemsController.h"
+#include "app/UI/Events/EventLava/ScreenEventLavaController.h"
 #include "app/UI/Events/EventRace/ScreenEventRaceController.h"
+#include "app/UI/Events/EventRoad/ScreenEventRoadController.h"
 #include "app/UI/Events/EventSculls/ScreenEventScullsController.h"
 #include "app/UI/Events/EventSnake/ScreenEventSnakeController.h"
 #include "app/UI/Hud/GameHudController.h"
@@ -38,9 +40,9 @@ GameScreen* GameStateController::CreateScreen(GameState state) {
 
     case GameState::EventBoss: return &Build(ScreenEventBossTemplate);
 
-    case GameState::EventLava: return awaits("ScreenEventLava");
+    case GameState::EventLava: return &Build(ScreenEventLavaTemplate);
 
-    case GameState::EventRoad: return awaits("ScreenEventRoad");
+    case GameState::EventRoad: return &Build(ScreenEventRoadTemplate);
 
     default: return IsRunState(state) ? &Build(GameHudTemplate) : nullptr;
     }

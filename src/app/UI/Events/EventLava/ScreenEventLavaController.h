@@ -1,0 +1,76 @@
+#pragma once
+
+#include "app/UI/Events/EventScreen.h"
+
+namespace quillrun {
+
+class CellEventLavaController;
+class Image;
+
+/// The lava tower: a column of floors, one per stage, with the participants on the floor to play and the
+/// lava over those already played. After a stage the screen shows its result once: the lava rises by a
+/// floor, the survivors hop up, and the fallen turn black and sink. Play climbs the next floor; at the top,
+/// out of the race or out of time, Complete ends the climb and pays the player's share of the prize.
+class ScreenEventLavaController final : public EventScreen {
+public:
+    struct View {
+        EventScreen::Frame frame;
+        Ref<TextLocalizable> stage;
+        Ref<TextLocalizable> players;
+        Ref<TextLocalizable> grandPrize;
+        /// Bottom first.
+        std::vector<Ref<CellEventLavaController>> cells;
+        /// Where the avatars stand once every floor is played.
+        Ref<Node> summit;
+        /// Slot 0 is the player's while the player is in the race.
+        std::vector<Ref<Image>> avatars;
+        /// A copy of every slot, for those who fall.
+        std::vector<Ref<Image>> lostAvatars;
+        Ref<Node> lava;
+        /// Four tiles of the surface, scrolled sideways.
+        std::vector<Ref<Node>> lavaTiles;
+    };
+
+    static constexpr float LavaBase = 14;
+    /// The lava over the summit.
+    static constexpr float LavaTop = 10;
+    static constexpr float TileWidth = 160;
+
+    explicit ScreenEventLavaController(View view);
+
+    /// How high the lava stands over `floors` sunken floors.
+    float LavaHeight(int floors) const;
+
+private:
+    bool timeIsOver() const override;
+    bool won() const override;
+    bool lost() const override;
+    bool busy() const override { return _animating; }
+    int timeLeft() const override;
+    void UpdateContent() override;
+    void ShowPrize(TextLocalizable& prize) override;
+    void Complete() override;
+
+    void WhenCreated() override;
+    void EveryFrame() override;
+    void ProcessScreenAfterShow(const std::string& openReason) override;
+
+    void InitializeAvatars(int stagesUnderLava);
+    Node& StandOf(int floor) const;
+    using EventScreen::Animate;
+    Routine Animate();
+    void UpdateLavaTiles();
+    void ReleaseBubble();
+
+    View _view;
+    std::vector<Vec2> _avatarsPositions;
+    bool _animating = false;
+    /// The tower is drawn once the screen starts, and left alone while a result plays.
+    bool _laidOut = false;
+    float _offsetIncrement = 0;
+    float _bubbleTimer = 0;
+};
+
+ScreenEventLavaController& ScreenEventLavaTemplate(Node& root);
+
+} // namespace quillrun

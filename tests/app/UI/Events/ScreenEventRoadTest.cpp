@@ -1,0 +1,169 @@
+#include "app/Events/EventRoad/EventRoad.h"
+#include "app/UI/Events/EventRoad/ScreenEventRoadWidgets.h"
+#include "app/UI/Kit/GameScreen.h"
+#include "helpers/Localization/TextLocalizable.h"
+#include "tests/app/UI/ShellTest.h"
+
+namespace quillrun {
+namespace {
+
+/// An hour into a dice board race, which runs for a day from 47 hours after noon UTC on 26 December 2026.
+constexpr double RoadRunning = 1'798'290'000 + 169'200 + 3600;
+constexpr int Day = 86'400;
+
+class ScreenEventRoadTest : public ShellTest {
+protected:
+    ScreenEventRoadTest() : ShellTest(RoadRunning) {}
+
+    void SetUp() override {
+        ShellTest::SetUp();
+        SavesManager::gameProgress().tutorialComplete = true;
+        ASSERT_TRUE(EventRoad::inProgress());
+    }
+
+    /// Started, with the player at `position` holding `dice`; the rivals stay where they are.
+    static void Stand(int position, int dice) {
+        EventRoad::StartEvent();
+        road().dices = dice;
+        for (EventPlayerData& player : road().players)
+            if (player.you)
+                player.score = player.score1 = position;
+    }
+
+    void OpenScreen() {
+        shell().ChangeGameState(GameState::EventRoad, ChangeScreenAnimation::None);
+        Settle();
+        ASSERT_EQ(shell().gameState(), GameState::EventRoad);
+    }
+
+    static EventRoadState& road() { return SavesManager::gameProgress().eventRoadState; }
+    static Node& Screen() { return shell().activeScreen()->node(); }
+    static ButtonExt& Action() { return *Screen().Find("EventAction")->Get<ButtonExt>(); }
+    static ScreenEventRoadDice& Dice() { return *Screen().Find("Dice")->Get<ScreenEventRoadDice>(); }
+    static bool Shows(std::string_view name) {
+        const Node* node = Screen().Find(name);
+        return node && node->active();
+    }
+    static std::string TimeHeader() {
+        return Screen().Find("TimeLine")->GetInChildren<TextLocalizable>()->localizableKey();
+    }
+    static const EventRoadStep& StepAt(int position) {
+        return EventRoad::Settings::Instance().steps[static_cast<std::size_t>(position - 1)];
+    }
+};
+
+/// From the roll to the last hop the footer is off and the screen stays: a second press rolls nothing, and
+/// the back button cannot leave the chest of the landing step behind.
+TEST_F(ScreenEventRoadTest, ARollHoldsTheScreenUntilTheWalkHasEnded) {
+    Stand(0, 2);
+    const int chests = SavesManager::gameProgress().chestsCount;
+    OpenScreen();
+    EXPECT_EQ(Action().label()->localizableKey(), "str.event.road.roll");
+    Tap("EventAction");
+    ASSERT_TRUE(Dice().animated());
+    const int rolled = Dice().value();
+    EXPECT_EQ(Action().state(), ButtonExtState::Disabled);
+    EXPECT_FALSE(Shows("Close"));
+    Action().onClick().Raise();
+    Press(Key::Escape);
+    EXPECT_EQ(shell().gameState(), GameState::EventRoad);
+
+    // The walk is still going once the dice has stopped.
+    ASSERT_TRUE(RunUntil([] { return !Dice().animated(); }, 2));
+    EXPECT_EQ(Action().state(), ButtonExtState::Disabled);
+    Action().onClick().Raise();
+    EXPECT_EQ(road().dices, 1) << "only the first press rolled";
+
+    ASSERT_TRUE(RunUntil([] { return Action().state() == ButtonExtState::Normal; }, 5));
+    const int landed = StepAt(rolled).goToStep > 0 ? StepAt(rolled).goToStep : rolled;
+    EXPECT_EQ(EventRoad::userPosition(), landed);
+    const bool chest = StepAt(rolled).hasChest;
+    EXPECT_EQ(SavesManager::gameProgress().chestsCount, chests + (chest ? 1 : 0));
+    EXPECT_EQ(EventRoad::IsChestAvailable(rolled - 1), !chest);
+}
+
+/// A roll one step from the end is cut to that step, whose chest is the epic one rather than one more chest
+/// for the board's wheel, and the race is won.
+TEST_F(ScreenEventRoadTest, TheLastStepOpensTheEpicChestAndWinsTheRace) {
+    const int last = EventRoad::Settings::Instance().stepsCount();
+    ASSERT_TRUE(StepAt(last).hasChest);
+    Stand(last - 1, 1);
+    const int chests = SavesManager::gameProgress().chestsCount;
+    OpenScreen();
+    Tap("EventAction");
+    ASSERT_TRUE(RunUntil([] { return Action().state() == ButtonExtState::Normal; }, 5));
+    EXPECT_EQ(EventRoad::userPosition(), last);
+    EXPECT_TRUE(road().finished);
+    EXPECT_FALSE(EventRoad::IsChestAvailable(last - 1));
+    EXPECT_EQ(SavesManager::gameProgress().chestsCount, chests) << "no chest of the board's wheel";
+    EXPECT_EQ(TimeHeader(), "str.youWon");
+}
+
+/// A roll that ends after the time is over moves nothing; the screen only turns to Finish.
+TEST_F(ScreenEventRoadTest, TimeRunningOutDuringTheRollSkipsTheWalk) {
+    Stand(0, 1);
+    OpenScreen();
+    Tap("EventAction");
+    ASSERT_TRUE(Dice().animated());
+    platform.clock().Advance(Day);
+    ASSERT_TRUE(RunUntil([] { return !Dice().animated(); }, 2));
+    RunFrames(2);
+    EXPECT_EQ(EventRoad::userPosition(), 0);
+    EXPECT_EQ(road().dices, 1);
+    EXPECT_EQ(TimeHeader(), "str.timeIsOver");
+    EXPECT_EQ(Action().state(), ButtonExtState::Normal);
+    EXPECT_EQ(Action().label()->localizableKey(), "str.complete");
+    Tap("EventAction");
+    ASSERT_TRUE(RunUntil([] { return shell().gameState() == GameState::MainMenu; }));
+    EXPECT_TRUE(road().completed);
+}
+
+/// A rival's roll made while the player was away is walked out on the board, and its chest is gone.
+TEST_F(ScreenEventRoadTest, ARivalsMoveIsShownAndTakesTheChestOfItsStep) {
+    Stand(0, 0);
+    ASSERT_TRUE(StepAt(5).hasChest);
+    EventPlayerData& rival = road().players.front();
+    ASSERT_FALSE(rival.you);
+    rival.score = 2;
+    rival.score1 = 5;
+    rival.ts1 = static_cast<int>(RoadRunning);
+    OpenScreen();
+    EXPECT_EQ(road().players.front().score, 5);
+    EXPECT_FALSE(EventRoad::IsChestAvailable(4));
+    EXPECT_EQ(Action().label()->localizableKey(), "str.play");
+}
+
+TEST_F(ScreenEventRoadTest, StartLetsTheRivalsWalkAndLeavesForARun) {
+    OpenScreen();
+    EXPECT_EQ(Action().label()->localizableKey(), "str.btn.start");
+    Tap("EventAction");
+    EXPECT_TRUE(road().started);
+    ASSERT_TRUE(RunUntil([] { return shell().gameState() == GameState::Arcade; }));
+}
+
+/// A rival at the last step ends the race for all: it only completes, and counts the player's walk.
+TEST_F(ScreenEventRoadTest, ARivalAtTheEndFinishesTheRaceForThePlayer) {
+    Stand(9, 3);
+    road().players.front().score = road().players.front().score1 =
+        EventRoad::Settings::Instance().stepsCount();
+    road().finished = true;
+    OpenScreen();
+    EXPECT_EQ(TimeHeader(), "str.finished");
+    EXPECT_FALSE(Shows("Close"));
+    EXPECT_FALSE(Shows("Dice"));
+    const int coins = data().coinsCount();
+    Tap("EventAction");
+    ASSERT_TRUE(RunUntil([] { return shell().gameState() == GameState::MainMenu; }));
+    EXPECT_TRUE(road().completed);
+    EXPECT_EQ(data().coinsCount(), coins);
+    const std::vector<AchievementProgressData>& progress = SavesManager::gameProgress().achievementsProgress;
+    EXPECT_EQ(std::ranges::count_if(progress,
+                                    [](const AchievementProgressData& achievement) {
+                                        return achievement.type == AchievementType::CompleteFortuneMaze &&
+                                               achievement.value == 1;
+                                    }),
+              1);
+}
+
+} // namespace
+} // namespace quillrun

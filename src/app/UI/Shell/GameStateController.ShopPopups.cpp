@@ -5,7 +5,6 @@
 #include "app/UI/Rewards/PopupNoCoinsController.h"
 #include "app/UI/Rewards/PopupPiggyBankController.h"
 #include "app/UI/Rewards/SpecialOfferController.h"
-#include "app/UI/Shell/AwaitsScreen.h"
 #include "app/UI/Shop/PopupOfferController.h"
 
 namespace quillrun {
@@ -35,10 +34,10 @@ Ref<Node> GameStateController::ShowLocalOffer(std::string_view placement, Reason
     return InstantiatePopup(SpecialOfferTemplate, reason, placement);
 }
 
-Ref<Node> GameStateController::ShowOfferPopup(Reason reason, ProductId productId, int discountLevel) {
-    if (_eventOfferPopup || !DataManager::Instance().IsProductAvailableForSale(productId))
-        return nullptr;
-    return _eventOfferPopup = AwaitsScreen("EventOffer", reason, productId, discountLevel);
+/// The single-product offer has no view in this edition, and nothing is sold, so it opens nothing.
+Ref<Node> GameStateController::ShowOfferPopup(Reason /*reason*/, ProductId /*productId*/,
+                                              int /*discountLevel*/) {
+    return nullptr;
 }
 
 Ref<Node> GameStateController::ShowOfferPopupByName(std::string_view offerName, std::string_view placement,
@@ -46,8 +45,9 @@ Ref<Node> GameStateController::ShowOfferPopupByName(std::string_view offerName, 
     return _bundleOfferPopup = InstantiatePopup(PopupOfferTemplate, reason, offerName, placement);
 }
 
-Ref<Node> GameStateController::ShowRemoveAdsPopup(Reason reason) {
-    return AwaitsScreen("RemoveAdsPopup", reason);
+/// The game shows no adverts, so there is nothing to remove.
+Ref<Node> GameStateController::ShowRemoveAdsPopup(Reason /*reason*/) {
+    return nullptr;
 }
 
 } // namespace quillrun

@@ -20,16 +20,20 @@ std::filesystem::path UserFolder() {
 }
 
 std::string UserLanguage() {
-    static constexpr std::pair<std::string_view, const char*> Names[] = {
-        {"en", "English"}, {"zh", "Chinese"}, {"pt", "Portuguese"}, {"ja", "Japanese"}, {"fr", "French"},
-        {"ko", "Korean"},  {"de", "German"},  {"ru", "Russian"},    {"it", "Italian"},  {"es", "Spanish"},
-        {"ar", "Arabic"},  {"tr", "Turkish"}, {"pl", "Polish"}};
-
     std::string_view locale;
     for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
         if (locale.empty())
             locale = EnvironmentValue(variable);
     }
+    return LanguageOfLocale(locale);
+}
+
+std::string LanguageOfLocale(std::string_view locale) {
+    static constexpr std::pair<std::string_view, const char*> Names[] = {
+        {"en", "English"}, {"zh", "Chinese"}, {"pt", "Portuguese"}, {"ja", "Japanese"}, {"fr", "French"},
+        {"ko", "Korean"},  {"de", "German"},  {"ru", "Russian"},    {"it", "Italian"},  {"es", "Spanish"},
+        {"ar", "Arabic"},  {"tr", "Turkish"}, {"pl", "Polish"}};
+
     const std::string_view wanted = locale.substr(0, locale.find_first_of("_.@:-"));
     for (const auto& [code, name] : Names) {
         if (code == wanted)

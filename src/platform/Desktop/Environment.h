@@ -14,5 +14,7 @@ std::filesystem::path UserFolder();
 
 /// The English name of the language that the locale variables ask for, or "Unknown".
 std::string UserLanguage();
+/// The same for one locale, such as "pt_BR.UTF-8" or "de:en".
+std::string LanguageOfLocale(std::string_view locale);
 
 } // namespace quillrun

@@ -3,6 +3,7 @@
 #include "engine/Core/Console.h"
 #include "engine/Engine.h"
 #include "engine/Input/Input.h"
+#include "platform/Desktop/Environment.h"
 #include "platform/Desktop/InstanceLock.h"
 #include "platform/Folders.h"
 
@@ -18,9 +19,14 @@ using testing::ElementsAre;
 class DesktopPlatformTest : public testing::Test {
 protected:
     DesktopPlatformTest() {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
-        setenv("ALSOFT_DRIVERS", "null", 1);
+        // Set once, before the first platform's threads read the environment, and left alone after.
+        static const bool prepared = [] {
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
+            setenv("ALSOFT_DRIVERS", "null", 1);
+            return true;
+        }();
+        (void)prepared;
         platform.emplace(DesktopOptions{.dataFolder = folder.path(), .platformFolder = folder.path()}, lock);
     }
 
@@ -146,17 +152,13 @@ TEST_F(DesktopPlatformTest, FilesAndOptionsAreNotOpenedAsAddresses) {
     }
 }
 
-TEST_F(DesktopPlatformTest, TheLanguageFollowsTheLocale) {
-    const std::pair<const char*, const char*> cases[] = {{"pt_BR.UTF-8", "Portuguese"},
-                                                         {"zh_TW", "Chinese"},
-                                                         {"de:en", "German"},
-                                                         {"kok_IN", "Unknown"},
-                                                         {"C", "Unknown"}};
-    for (const auto& [locale, language] : cases) {
-        setenv("LANGUAGE", locale, 1);
-        EXPECT_EQ(platform->system().language(), language);
-    }
-    unsetenv("LANGUAGE");
+// The environment is not changed here: the platform's own threads read it meanwhile.
+TEST(LanguageOfLocaleTest, TheLanguageFollowsTheLocale) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"pt_BR.UTF-8", "Portuguese"}, {"zh_TW", "Chinese"}, {"de:en", "German"},
+        {"kok_IN", "Unknown"},         {"C", "Unknown"},     {"", "Unknown"}};
+    for (const auto& [locale, language] : cases)
+        EXPECT_EQ(LanguageOfLocale(locale), language) << locale;
 }
 
 } // namespace

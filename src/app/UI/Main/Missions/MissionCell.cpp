@@ -45,6 +45,8 @@ void MissionCell::Initialize(int day, int slot) {
     const int target = inOneRun ? 1 : m.target();
     const int progress = m.claimed || m.value >= m.target() ? target : inOneRun ? 0 : m.value;
     _view.bar->Show(progress, target);
+    KillTweensOf(_view.bar->node());
+    Placement::Expand(_view.bar->node(), Axis::Horizontal);
 
     _folded = m.claimed;
     _view.check->node().SetActive(_folded);

@@ -71,11 +71,10 @@ Widget<StarsEffectController> AddSparkles(Node& parent, StarsEffectController::S
     return AddBox(parent).Named("Sparkles").Fill()->Add<StarsEffectController>(settings);
 }
 
-Widget<> AddShine(Node& parent) {
+Widget<Shine> AddShine(Node& parent, ShineRhythm rhythm) {
     const Widget<> window = AddBox(parent).Named("Shine").Fill(ShineInset);
     window->Add<RectClip>();
-    window->Add<Shine>(AddPicture(window, "ui/effects/glare").node());
-    return window;
+    return window->Add<Shine>(AddPicture(window, "ui/effects/glare").node(), rhythm);
 }
 
 } // namespace quillrun

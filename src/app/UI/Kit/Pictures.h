@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/UI/Kit/Effects/Shine.h"
 #include "app/UI/Kit/Effects/StarsEffectController.h"
 #include "app/UI/Kit/Effects/UIMaskController.h"
 #include "app/UI/Kit/Effects/UISpriteEffect.h"
@@ -29,6 +30,6 @@ Widget<UIMaskController> AddMaskPicture(Node& parent, int maskId = 0, bool anima
 /// Twinkling stars all over the parent.
 Widget<StarsEffectController> AddSparkles(Node& parent, StarsEffectController::Settings settings = {});
 /// A streak of light that crosses the parent now and then.
-Widget<> AddShine(Node& parent);
+Widget<Shine> AddShine(Node& parent, ShineRhythm rhythm = {});
 
 } // namespace quillrun

@@ -2,6 +2,7 @@
 
 #include "app/Data/DataManager.h"
 #include "app/UI/Kit/Buttons/ButtonExt.h"
+#include "app/UI/Kit/Effects/Shine.h"
 #include "app/UI/Kit/Effects/StarsEffectController.h"
 #include "app/UI/Kit/Effects/UISpriteEffect.h"
 #include "app/UI/Kit/ScreenMaskController.h"
@@ -103,6 +104,8 @@ void OpenBoosterPackController::ResetBoosterPack() {
     _view.pack->setScale(0);
     _view.pack->setAnchoredPosition({});
     _view.pack->SetActive(true);
+    _view.glare->node().SetActive(true);
+    _view.glare->Restart();
 }
 
 void OpenBoosterPackController::InitializeCardsPack() {
@@ -205,6 +208,8 @@ void OpenBoosterPackController::OpenBoosterPack() {
     DataManager::Instance().RedeemBoosterPack(*_boosterPack);
 
     _view.cards->SetActive(true);
+    _view.glare->Restart();
+    _view.glare->node().SetActive(false);
     Celebration::Play("ui/pack_open", 1, 1.2f);
     HapticController::Instance().Play(HapticPattern::Error);
 

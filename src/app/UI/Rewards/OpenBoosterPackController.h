@@ -12,6 +12,7 @@ class ButtonExt;
 class CanvasLayoutController;
 class Image;
 class ScreenMaskController;
+class Shine;
 class StarsEffectController;
 class TextLocalizable;
 class UISpriteEffect;
@@ -33,6 +34,7 @@ public:
         Ref<Image> packImage;
         Ref<Node> top;
         Ref<Image> topImage;
+        Ref<Shine> glare;
         Ref<TextLocalizable> grade;
         Ref<UISpriteEffect> opening;
         Ref<Node> headerBlock;

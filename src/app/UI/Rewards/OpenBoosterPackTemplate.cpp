@@ -6,6 +6,9 @@
 namespace quillrun {
 namespace {
 
+/// The light crosses the waiting pack three seconds after it comes, and five seconds after each crossing.
+constexpr ShineRhythm GlareRhythm{.before = 3, .sweep = 0.3f, .after = 2};
+
 constexpr float PackSize = 64;
 constexpr float TopHeight = 10;
 constexpr float FaceSize = 44;
@@ -34,7 +37,7 @@ OpenBoosterPackController& OpenBoosterPackTemplate(Node& root) {
     view.pack = pack;
     view.packImage = AddPicture(pack, "ui/packs/body").Scaled(2);
     // The light crosses the printed face only, not the clear edges of the picture.
-    AddShine(AddBox(pack, FaceSize, FaceSize).Pin(At::Center));
+    view.glare = AddShine(AddBox(pack, FaceSize, FaceSize).Pin(At::Center), GlareRhythm);
     view.grade = AddHeading(pack).Outlined().Pin(At::Center, 0, GradeBelow);
     const auto top = AddBox(pack, PackSize, TopHeight).Pin(At::Top);
     view.top = top;

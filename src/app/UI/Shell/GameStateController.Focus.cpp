@@ -57,11 +57,15 @@ void GameStateController::UpdateActiveButton(bool notify) {
             FindButtonsOnTransform(*_subScreen);
     }
 
-    // A copy, since a listener may ask for another update.
-    for (const Ref<ButtonExt>& button : std::vector(_buttons)) {
-        if (CanHoldFocus(button) && (!_activeButton || button->priority() > _activeButton->priority()))
-            Focus(*button, notify);
+    // Only the winner is announced: a listener that answered every button on the way would move the
+    // priorities that the search still reads.
+    ButtonExt* best = nullptr;
+    for (const Ref<ButtonExt>& button : _buttons) {
+        if (CanHoldFocus(button) && (!best || button->priority() > best->priority()))
+            best = button.get();
     }
+    if (best)
+        Focus(*best, notify);
     if (_activeButton)
         _activeButton->SetActive(true, false);
 }

@@ -7,6 +7,9 @@
 #include "app/UI/Main/Collection/UpgradeBlock.h"
 #include "app/UI/Main/Events/NodeEventCell.h"
 #include "app/UI/Main/Events/SubScreenEventsController.h"
+#include "core/Masks/MasksSettings.h"
+#include "engine/UI/ScrollView.h"
+#include "helpers/Localization/LocalizationManager.h"
 #include "tests/app/UI/Main/MainScreenTest.h"
 
 namespace quillrun {
@@ -81,6 +84,35 @@ TEST_F(CollectionTest, AMaskCellOffersItsUpgradeOnceTheCardsSufficeAndTakesCoins
     EXPECT_EQ(Mask(maskId).cards, 0);
     EXPECT_EQ(data().coinsCount(), 1000 - data().masksUpgradeData().upgradeCostBaseValue);
     EXPECT_FALSE(cell.upgradeButton().node().active());
+}
+
+/// The grid turns round for a language read from the right; the strip must then show the first mask, from
+/// wherever it was (here a mask in the middle).
+TEST_F(CollectionTest, ALanguageChangeTakesTheMaskStripBackToTheFirstMask) {
+    const auto& masks = MasksSettings::masksList();
+    const int middle = masks[masks.size() / 2]->id;
+    Mask(middle).purchased = true;
+    data().setActiveMaskId(middle);
+    Arrive(ScreenMainController::Masks);
+    RunSeconds(1);
+    const Node* view = MaskCell(0).node().parent();
+    while (!view->Get<ScrollView>())
+        view = view->parent();
+    const auto shown = [view](int maskId) {
+        return view->worldRect().Contains(MaskCell(maskId).node().worldRect().center());
+    };
+    ASSERT_TRUE(shown(middle));
+    ASSERT_FALSE(shown(0));
+
+    for (const std::string_view language : {"arabic", "english"}) {
+        LocalizationManager::Instance().SetLanguage(language);
+        RunFrames(1);
+        EXPECT_TRUE(shown(0)) << language;
+        EXPECT_FALSE(shown(middle)) << language;
+        MasksTab().SelectNextHighlightedCell();
+        RunSeconds(1);
+        ASSERT_TRUE(shown(middle)) << language;
+    }
 }
 
 TEST_F(CollectionTest, TheMaskInfoWearsTheMaskAndThenOffersNothingMore) {

@@ -1,7 +1,9 @@
 #include "app/Missions/MissionsManager.h"
+#include "app/UI/Kit/ProgressBar.h"
 #include "app/UI/Main/Missions/MissionCell.h"
 #include "app/UI/Main/Missions/MissionReward.h"
 #include "app/UI/Main/Missions/PopupMissionsController.h"
+#include "engine/UI/Image.h"
 #include "tests/app/UI/Main/MainScreenTest.h"
 
 namespace quillrun {
@@ -51,6 +53,9 @@ TEST_F(MissionsPopupTest, RowsListWhatCanBeClaimedFirstAndAClaimedRowFoldsWhereI
     Press(PadButton::A);
     ASSERT_TRUE(RunUntil([&] { return first->node().size().y == MissionCell::FoldedHeight; }, 2));
     EXPECT_TRUE(missions[1].claimed);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(first->check().node().active());
+    EXPECT_EQ(first->bar().node().size().x, rows.back()->bar().node().size().x);
     EXPECT_GT(data().coinsCount() + SavesManager::gameProgress().coinsBuffer, coins);
     EXPECT_EQ(&*Popup().rows(today)[0], &*first);
 }

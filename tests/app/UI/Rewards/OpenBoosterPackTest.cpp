@@ -77,6 +77,30 @@ TEST_F(OpenBoosterPackTest, OnePackIsCreditedAtTheTapAndCountsUpBeforeTheNextTap
     ASSERT_TRUE(RunUntil([popup] { return !popup; }, 3));
 }
 
+TEST_F(OpenBoosterPackTest,
+       TheGlareCrossesTheWaitingPackAfterThreeSecondsAndAgainFiveAfterThatAndNotOnceItIsOpen) {
+    Arrive();
+    data().AddBoosterPack(BoosterPackType::Default, 2, "test");
+    const Ref<Node> popup = shell().OpenBoosterPack("test");
+    const Node& window = *Ref(popup->Find("Shine"));
+    const Node& streak = window.child(0);
+    std::vector<float> crossings;
+    bool was = false;
+    constexpr float Frame = 1.f / 60;
+    for (float t = Frame; t < 9; t += Frame) {
+        RunFrames(1);
+        if (streak.active() && !was)
+            crossings.push_back(t);
+        was = streak.active();
+    }
+    ASSERT_EQ(crossings.size(), 2u);
+    EXPECT_NEAR(crossings[0], 3, 0.1);
+    EXPECT_NEAR(crossings[1] - crossings[0], 5.3, 0.05);
+
+    Open();
+    EXPECT_FALSE(window.active());
+}
+
 TEST_F(OpenBoosterPackTest, ThreePacksCountOffAndSkipCreditsTheRestWithoutShowingThem) {
     Arrive();
     data().AddBoosterPack(BoosterPackType::Default, 3, "test");

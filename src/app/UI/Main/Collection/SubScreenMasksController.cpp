@@ -7,6 +7,7 @@
 #include "app/UI/Shell/GameStateController.h"
 #include "core/Masks/MasksSettings.h"
 #include "engine/UI/ScrollView.h"
+#include "helpers/Localization/LocalizationManager.h"
 
 namespace quillrun {
 namespace {
@@ -25,6 +26,14 @@ void SubScreenMasksController::WhenEnabled() {
     };
     Listen(DataManager::OnUpgradeCardsChanged, redraw);
     Listen(DataManager::OnActiveMaskChanged, redraw);
+    Listen(LocalizationManager::OnLanguageChanged, &SubScreenMasksController::FollowLanguage);
+}
+
+/// The grid turns round with the language's direction, so the strip jumps back to the first mask rather than
+/// stay on a place that now shows other cells.
+void SubScreenMasksController::FollowLanguage() {
+    if (CellMaskUpgrade* first = FindCell(0))
+        _list->ScrollTo(first->node(), 0);
 }
 
 void SubScreenMasksController::Initialize() {

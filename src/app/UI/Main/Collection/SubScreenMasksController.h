@@ -24,6 +24,7 @@ public:
 
 private:
     void WhenEnabled() override;
+    void FollowLanguage();
     void RefillHighlights();
     CellMaskUpgrade* FindCell(int maskId) const;
     void Focus(int maskId, float seconds);

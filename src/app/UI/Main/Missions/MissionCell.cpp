@@ -10,6 +10,8 @@
 #include "engine/Scene/Instantiate.h"
 #include "helpers/RemoteConfig/QvRemoteConfig.h"
 
+#include <algorithm>
+
 namespace quillrun {
 namespace {
 
@@ -43,6 +45,8 @@ void MissionCell::Initialize(int day, int slot) {
     const int target = inOneRun ? 1 : m.target();
     const int progress = m.claimed || m.value >= m.target() ? target : inOneRun ? 0 : m.value;
     _view.bar->Show(progress, target);
+    KillTweensOf(_view.bar->node());
+    Placement::Expand(_view.bar->node(), Axis::Horizontal);
 
     _folded = m.claimed;
     _view.check->node().SetActive(_folded);
@@ -69,18 +73,31 @@ void MissionCell::BtnClaimPressed() {
 
     _folded = true;
     KillTweensOf(node());
+    KillTweensOf(_view.bar->node(), KillMode::Complete);
     KillTweensOf(_view.check->node(), KillMode::Complete);
+    // The bar grows over the place of the claim button, which has gone, and the check follows it.
+    const Ref<Node> bar = _view.bar->node();
+    const Rect barRect = bar->worldRect();
+    const Rect claimRect = _view.claim->node().worldRect();
+    const float scale = bar->size().x > 0 ? barRect.width / bar->size().x : 1;
+    const float grown =
+        (std::max(barRect.max().x, claimRect.max().x) - std::min(barRect.x, claimRect.x)) / scale;
+    Placement::Fix(*bar, Axis::Horizontal, bar->size().x);
+    _view.claim->node().SetActive(false);
     const Ref<Node> check = _view.check->node();
-    check->SetActive(true);
-    check->setScale(0);
-    Sequence().Append(Animate(check).Scale(CheckSwell, 0.2f)).Append(Animate(check).Scale(1, 0.1f));
+    Animate(bar)
+        .Value(bar->size().x, grown, FoldSeconds,
+               [bar](float width) { Placement::Fix(*bar, Axis::Horizontal, std::round(width)); })
+        .OnComplete([this, bar, check] {
+            Placement::Expand(*bar, Axis::Horizontal);
+            check->SetActive(true);
+            check->setScale(0);
+            Sequence().Append(Animate(check).Scale(CheckSwell, 0.2f)).Append(Animate(check).Scale(1, 0.1f));
+        });
     Animate(node())
         .Value(Height, FoldedHeight, FoldSeconds,
                [this](float height) { Placement::Fix(node(), Axis::Vertical, std::round(height)); })
-        .OnComplete([this] {
-            _view.claim->node().SetActive(false);
-            GameStateController::Instance().UpdateActiveButton();
-        });
+        .OnComplete([] { GameStateController::Instance().UpdateActiveButton(); });
     GameStateController::Instance().UpdateActiveButton();
 }
 

@@ -32,6 +32,8 @@ public:
     void Initialize(int day, int slot);
     bool folded() const { return _folded; }
     ButtonExt& claim() const { return *_view.claim; }
+    const ProgressBar& bar() const { return *_view.bar; }
+    const Image& check() const { return *_view.check; }
     Node& delimiter() const { return *_view.delimiter; }
 
 private:

@@ -1,0 +1,393 @@
+#include "tools/harness/Pathfinder.h"
+
+#include "core/Constants/GameplayConstants.h"
+#include "core/Constants/PhysicsLayer.h"
+#include "core/Constants/Tags.h"
+#include "core/Constants/Tiles.h"
+#include "core/GameObjects/Pickups/GemController.h"
+#include "core/GameObjects/Player/PlayerController.h"
+#include "core/GameObjects/Snakes/PlayerSnakeController.h"
+#include "core/Gameplay/GameplayController.h"
+#include "core/Gameplay/LavaController.h"
+#include "core/Gameplay/Modes/GemsMode.h"
+#include "engine/Math/Scalar.h"
+#include "engine/Physics/Physics.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Time/Time.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <set>
+#include <span>
+#include <vector>
+
+namespace quillrun {
+namespace {
+
+constexpr std::array Swipes{Gesture::SwipeUp, Gesture::SwipeLeft, Gesture::SwipeRight, Gesture::SwipeDown};
+/// What stops a dash, and what the snake must not run into.
+constexpr LayerMask DashStoppers = Layers(PhysicsLayer::Walls, PhysicsLayer::Platforms);
+constexpr LayerMask SnakeStoppers = Layers(PhysicsLayer::Walls, PhysicsLayer::Snakes);
+/// In tiles: no stage is wider, and a section is far shorter.
+constexpr float LongestDash = 60;
+/// How many dashes the player thinks ahead, and how many landings it weighs at most.
+constexpr int LookAhead = 4;
+constexpr std::size_t MostLandings = 400;
+/// What the player makes of a landing, in pickups: an exit outweighs all else, a place not yet seen is worth
+/// a few pickups, each row above the highest yet half of one, and each dash it takes to get there a fifth.
+/// A tile where spikes will pop out is worth standing on only when nothing else is left.
+constexpr float ExitWorth = 1000;
+constexpr float NoveltyWorth = 3;
+constexpr float ClimbWorth = 0.5f;
+constexpr float DashCost = 0.2f;
+constexpr float TrapCost = 100;
+/// Rising lava: a landing fewer rows above where it will be costs this much a row.
+constexpr float LavaFear = 1;
+constexpr float SafeRows = 10;
+/// Between two ways that come equally near the food, the snake takes the freer one.
+constexpr float RoomWorth = 1e-3f;
+/// How near a moving hazard may come to the hero, in tiles, and for how long after a landing the player
+/// makes sure that none comes there, in seconds.
+constexpr float MoverReach = 0.8f;
+constexpr float StandTime = 0.5f;
+/// A mover that jumps further between two looks has been taken from the pool anew.
+constexpr float LongestStep = 3 * TileSize;
+
+constexpr std::string_view Hazards[] = {
+    Tags::Lava,  Tags::Spikes, Tags::PoppedSpikes, Tags::FishSpikes, Tags::Bat,       Tags::Bullet,
+    Tags::Teeth, Tags::Rock,   Tags::WallSnake,    Tags::SnakeHead,  Tags::SnakeTail, Tags::LightBall};
+/// The hazards that move, and whose way the player foresees.
+constexpr std::string_view Movers[] = {Tags::Bat,       Tags::Bullet,    Tags::Rock,       Tags::LightBall,
+                                       Tags::SnakeHead, Tags::WallSnake, Tags::FishSpikes, Tags::Teeth};
+constexpr std::string_view Pickups[] = {
+    Tags::Dot,    Tags::Coin, Tags::Star,    Tags::Scull, Tags::Flag,      Tags::Dice,      Tags::Pick,
+    Tags::Letter, Tags::Bomb, Tags::Powerup, Tags::Gem,   Tags::ColorTile, Tags::SnakeFood, Tags::BonusDoor};
+
+bool IsOneOf(std::string_view tag, std::span<const std::string_view> tags) {
+    return std::ranges::find(tags, tag) != tags.end();
+}
+
+bool IsPartOf(const Node& node, const Node& whole) {
+    for (const Node* above = &node; above; above = above->parent()) {
+        if (above == &whole)
+            return true;
+    }
+    return false;
+}
+
+Vec2i CellOf(Vec2 place) {
+    return {RoundToInt(place.x / TileSize), RoundToInt(place.y / TileSize)};
+}
+
+/// What one dash from a place would come to, as far as the world shows it now.
+struct Dash {
+    Vec2 landing;
+    int pickups = 0;
+    bool deadly = false;
+    bool exit = false;
+    /// It stops where spikes are about to pop out.
+    bool trap = false;
+    /// It meets a portal or a trampoline, and so goes on beyond where the player can foresee.
+    bool unforeseen = false;
+};
+
+Dash Foresee(const Node& hero, Vec2 from, Vec2 direction) {
+    Dash dash{from};
+    std::vector<Vec2i> triggers;
+    const auto land = [&](Vec2 landing) {
+        dash.landing = landing;
+        dash.trap = std::ranges::find(triggers, CellOf(landing)) != triggers.end();
+        return dash;
+    };
+    for (const RayHit& hit : Physics::RaycastAll(from, direction, LongestDash * TileSize, AllLayers)) {
+        if (IsPartOf(*hit.node, hero) || hit.node->tag() == Tags::PlayerTrail ||
+            hit.node->tag() == Tags::Checkpoint)
+            continue;
+        const std::string_view tag = hit.node->tag();
+        if (tag == Tags::PopOutTrigger && hit.node->active())
+            triggers.push_back(CellOf(hit.node->position()));
+        dash.deadly = dash.deadly || IsOneOf(tag, Hazards);
+        const bool solid = (Layers(hit.node->layer()) & DashStoppers) != 0;
+        if (solid && tag != Tags::Ice) {
+            const int tiles = std::max(0, RoundToInt((hit.distance - TileHalfSize) / TileSize));
+            return land(from + direction * (static_cast<float>(tiles) * TileSize));
+        }
+        if (tag == Tags::Portal || tag == Tags::Trampoline) {
+            dash.unforeseen = true;
+            return land(hit.point);
+        }
+        dash.exit = dash.exit || tag == Tags::Exit || tag == Tags::ZoneExit;
+        dash.pickups += IsOneOf(tag, Pickups) ? 1 : 0;
+    }
+    dash.unforeseen = true;
+    return land(from + direction * (LongestDash * TileSize));
+}
+
+/// Whether a mover comes within reach of the hero, who is at `from` after `start` seconds and then goes
+/// straight to `to` at this speed, and stands there a while.
+bool Meets(const Pathfinder::Mover& mover, Vec2 from, Vec2 to, float start, float speed) {
+    const float length = (to - from).length();
+    const float travel = speed > 0 ? length / speed : 0;
+    const Vec2 direction = length > 0 ? (to - from) * (1 / length) : Vec2{};
+    constexpr float Step = 1.0f / 60;
+    for (float time = 0; time <= travel + StandTime; time += Step) {
+        const Vec2 hero = from + direction * (std::min(time, travel) * speed);
+        const Vec2 hazard = mover.position + mover.velocity * (start + time);
+        if ((hero - hazard).length() < MoverReach * TileSize)
+            return true;
+    }
+    return false;
+}
+
+float WorthOf(const Dash& dash, int pickups, int depth, const std::map<Vec2i, int>& visits, int highestRow) {
+    const float cost = DashCost * static_cast<float>(depth) + (dash.trap ? TrapCost : 0);
+    if (dash.exit)
+        return ExitWorth - cost;
+    const Vec2i cell = CellOf(dash.landing);
+    const auto visited = visits.find(cell);
+    const float novelty = visited == visits.end() ? NoveltyWorth : -static_cast<float>(visited->second);
+    const float climb = static_cast<float>(std::max(0, cell.y - highestRow)) * ClimbWorth;
+    return static_cast<float>(pickups) + novelty + climb - cost;
+}
+
+Vec2 NearestFood(Vec2 head) {
+    Vec2 nearest = head;
+    float best = std::numeric_limits<float>::infinity();
+    for (const Node* food : Scene::FindAllWithTag(Tags::SnakeFood)) {
+        if (const float distance = (food->position() - head).length(); distance < best) {
+            best = distance;
+            nearest = food->position();
+        }
+    }
+    return nearest;
+}
+
+/// How far the head could go that way before it met a wall or a body.
+float RoomAhead(const Node& head, Vec2 direction) {
+    for (const RayHit& hit :
+         Physics::RaycastAll(head.position(), direction, LongestDash * TileSize, SnakeStoppers)) {
+        if (!IsPartOf(*hit.node, head))
+            return std::max(0.0f, hit.distance - TileHalfSize);
+    }
+    return LongestDash * TileSize;
+}
+
+/// The free way that brings the head nearest to the food; the freest one when none comes nearer.
+Gesture SteerSnake(const Node& head) {
+    const Vec2 food = NearestFood(head.position());
+    Gesture choice = Gesture::None;
+    float best = std::numeric_limits<float>::infinity();
+    for (const Gesture swipe : Swipes) {
+        const Vec2 direction = DirectionOf(swipe);
+        const float room = RoomAhead(head, direction);
+        if (room < TileSize)
+            continue;
+        const float distance = (head.position() + direction * TileSize - food).length() - room * RoomWorth;
+        if (distance < best) {
+            best = distance;
+            choice = swipe;
+        }
+    }
+    return choice;
+}
+
+/// A Gems board: the hero stands still and every swipe slides all gems until a wall or another gem stops
+/// them. A good gem that meets the hero is gathered, a bad one kills.
+class GemsBoard {
+public:
+    struct Gem {
+        Vec2i cell;
+        bool good;
+        auto operator<=>(const Gem&) const = default;
+    };
+    using Gems = std::vector<Gem>;
+
+    /// The cells are counted from the hero, who stands at `origin`.
+    GemsBoard(Vec2 origin, Gems gems) : _origin(origin), _gems(std::move(gems)) { std::ranges::sort(_gems); }
+
+    /// The first swipe of the fewest that gather every good gem, or of those that gather the most.
+    Gesture Solve() {
+        struct Position {
+            Gems gems;
+            Gesture first;
+        };
+        std::vector<Position> queue{{_gems, Gesture::None}};
+        std::set<Gems> seen{_gems};
+        Gesture best = Gesture::None;
+        std::size_t fewestGood = GoodCount(_gems);
+        for (std::size_t next = 0; next < queue.size() && queue.size() < MostLandings; ++next) {
+            for (const Gesture swipe : Swipes) {
+                std::optional<Gems> after = Slide(queue[next].gems, DirectionOf(swipe));
+                if (!after || !seen.insert(*after).second)
+                    continue;
+                const Gesture first = queue[next].first == Gesture::None ? swipe : queue[next].first;
+                if (const std::size_t good = GoodCount(*after); good < fewestGood) {
+                    fewestGood = good;
+                    best = first;
+                    if (good == 0)
+                        return best;
+                }
+                queue.push_back({std::move(*after), first});
+            }
+        }
+        return best;
+    }
+
+private:
+    static std::size_t GoodCount(const Gems& gems) {
+        return static_cast<std::size_t>(std::ranges::count_if(gems, &Gem::good));
+    }
+
+    bool IsWall(Vec2i cell) {
+        const auto [known, added] = _walls.try_emplace(cell, false);
+        if (added)
+            known->second =
+                Physics::OverlapPoint(_origin + cell.ToVec2() * TileSize, Layers(PhysicsLayer::Walls));
+        return known->second;
+    }
+
+    /// Nothing when a bad gem meets the hero, or nothing moves.
+    std::optional<Gems> Slide(Gems gems, Vec2 direction) {
+        const Vec2i step{RoundToInt(direction.x), RoundToInt(direction.y)};
+        // The gem in front moves first, so that those behind stop against it.
+        std::ranges::sort(gems, std::greater<>(),
+                          [&](const Gem& gem) { return gem.cell.x * step.x + gem.cell.y * step.y; });
+        Gems after;
+        bool moved = false;
+        for (Gem gem : gems) {
+            const auto taken = [&](Vec2i cell) {
+                return IsWall(cell) ||
+                       std::ranges::any_of(after, [&](const Gem& other) { return other.cell == cell; });
+            };
+            bool gathered = false;
+            for (int steps = 0; steps < LongestDash && !taken(gem.cell + step); ++steps) {
+                gem.cell += step;
+                moved = true;
+                if (gem.cell == Vec2i{}) {
+                    if (!gem.good)
+                        return std::nullopt;
+                    gathered = true;
+                    break;
+                }
+            }
+            if (!gathered)
+                after.push_back(gem);
+        }
+        if (!moved)
+            return std::nullopt;
+        std::ranges::sort(after);
+        return after;
+    }
+
+    Vec2 _origin;
+    Gems _gems;
+    std::map<Vec2i, bool> _walls;
+};
+
+GemsBoard BoardOf(const PlayerController& hero) {
+    GemsBoard::Gems gems;
+    for (const GemController* gem : Scene::FindAll<GemController>())
+        gems.push_back({CellOf(gem->node().position() - hero.position()), gem->isGood()});
+    return {hero.position(), std::move(gems)};
+}
+
+} // namespace
+
+void Pathfinder::Watch() {
+    const double time = Time::now();
+    const auto delta = static_cast<float>(time - _watched);
+    _watched = time;
+    std::map<const Node*, Mover> now;
+    for (const std::string_view tag : Movers) {
+        for (const Node* node : Scene::FindAllWithTag(tag)) {
+            Mover& mover = now[node] = {node->position(), {}};
+            if (const auto before = _movers.find(node); before != _movers.end() && delta > 0) {
+                const Vec2 step = mover.position - before->second.position;
+                mover.velocity = step.length() < LongestStep ? step * (1 / delta) : Vec2{};
+            }
+        }
+    }
+    _movers = std::move(now);
+}
+
+Gesture Pathfinder::Choose(const GameplayController& run) {
+    if (const auto* gems = run.modeAs<GemsMode>()) {
+        if (gems->gemsMoving())
+            return Gesture::None;
+        const Gesture solved = BoardOf(run.playerController()).Solve();
+        return solved != Gesture::None ? solved
+                                       : Swipes[static_cast<std::size_t>(_guesses++) % Swipes.size()];
+    }
+    if (const auto* snake = run.node().GetInChildren<PlayerSnakeController>()) {
+        const Gesture turn = SteerSnake(snake->node());
+        if (turn == Gesture::None || turn == _lastTurn)
+            return Gesture::None;
+        return _lastTurn = turn;
+    }
+    if (!run.playerController().Stopped())
+        return Gesture::None;
+    return ChooseDash(run);
+}
+
+/// Breadth first over the landings, a few dashes deep; the best of them names the first swipe.
+Gesture Pathfinder::ChooseDash(const GameplayController& run) {
+    const PlayerController& hero = run.playerController();
+    const Vec2i here = CellOf(hero.position());
+    _highestRow = _visits.empty() ? here.y : std::max(_highestRow, here.y);
+    ++_visits[here];
+    const float speed = GameplayConstants::Instance().playerSpeed;
+    const LavaController& lava = run.lava();
+    const bool rising = lava.node().activeSelf() && lava.speed() > 0;
+    struct Landing {
+        Vec2 place;
+        Gesture first;
+        int pickups;
+        int depth;
+        float time;
+    };
+    std::vector<Landing> queue{{hero.position(), Gesture::None, 0, 0, 0}};
+    std::set<Vec2i> seen{here};
+    Gesture best = Gesture::None;
+    float bestWorth = -std::numeric_limits<float>::infinity();
+    for (std::size_t next = 0; next < queue.size() && queue.size() < MostLandings; ++next) {
+        const Landing from = queue[next];
+        for (const Gesture swipe : Swipes) {
+            // Up the shaft of a pipe zone a swipe only changes lanes.
+            if (hero.running() && DirectionOf(swipe).y != 0)
+                continue;
+            const Dash dash = Foresee(hero.node(), from.place, DirectionOf(swipe));
+            if (dash.deadly || CellOf(dash.landing) == CellOf(from.place))
+                continue;
+            // Only the first two dashes come soon enough for a mover's way to be foreseen.
+            if (from.depth < 2 && std::ranges::any_of(_movers, [&](const auto& mover) {
+                    return Meets(mover.second, from.place, dash.landing, from.time, speed);
+                }))
+                continue;
+            const float time = from.time + (speed > 0 ? (dash.landing - from.place).length() / speed : 0);
+            // Lava rises no faster than this, and the hero must be able to stand a while above it.
+            float lavaFear = 0;
+            if (rising) {
+                const float lavaThen = lava.level() + lava.speed() * (time + StandTime);
+                if (dash.landing.y - TileHalfSize < lavaThen)
+                    continue;
+                lavaFear = LavaFear * std::max(0.0f, SafeRows - (dash.landing.y - lavaThen) / TileSize);
+            }
+            const Gesture first = from.first == Gesture::None ? swipe : from.first;
+            const int pickups = from.pickups + dash.pickups;
+            if (const float worth = WorthOf(dash, pickups, from.depth + 1, _visits, _highestRow) - lavaFear;
+                worth > bestWorth) {
+                best = first;
+                bestWorth = worth;
+            }
+            if (!dash.exit && !dash.unforeseen && from.depth + 1 < LookAhead &&
+                seen.insert(CellOf(dash.landing)).second)
+                queue.push_back({dash.landing, first, pickups, from.depth + 1, time});
+        }
+    }
+    return best;
+}
+
+} // namespace quillrun

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/Interfaces/Gesture.h"
+#include "engine/Math/Vec2.h"
+
+#include <map>
+
+namespace quillrun {
+
+class GameplayController;
+class Node;
+
+/// A player who reads the maze as a person does, from what stands on the screen, and answers with swipes.
+/// At each landing it looks a few dashes ahead: it heads for an exit in sight, then for pickups and places it
+/// has not been, then upwards. It never dashes into a hazard that it can see, nor into the way of one that
+/// moves, whose speed it learns by watching it from frame to frame, and it does not stop where spikes are
+/// about to pop out. When no dash is safe yet it waits. A snake turns towards the nearest food that it can
+/// reach without meeting a wall or itself, and a gems board is solved by a search of its slides.
+class Pathfinder {
+public:
+    /// Call once a frame, so that the player sees how things move.
+    void Watch();
+    /// The swipe to make now, or None to wait.
+    Gesture Choose(const GameplayController& run);
+
+    /// Where something that moves is now, and how fast it goes, in world units a second.
+    struct Mover {
+        Vec2 position;
+        Vec2 velocity;
+    };
+
+private:
+    Gesture ChooseDash(const GameplayController& run);
+
+    std::map<const Node*, Mover> _movers;
+    double _watched = 0;
+    std::map<Vec2i, int> _visits;
+    int _highestRow = 0;
+    Gesture _lastTurn = Gesture::None;
+    int _guesses = 0;
+};
+
+} // namespace quillrun

@@ -4,6 +4,7 @@
 #include "core/Constants/PhysicsLayer.h"
 #include "core/Constants/Tags.h"
 #include "core/Constants/Tiles.h"
+#include "core/GameObjects/Mechanisms/TimerWallController.h"
 #include "core/GameObjects/Pickups/GemController.h"
 #include "core/GameObjects/Player/PlayerController.h"
 #include "core/GameObjects/Snakes/PlayerSnakeController.h"
@@ -43,16 +44,20 @@ constexpr float ExitWorth = 1000;
 constexpr float NoveltyWorth = 3;
 constexpr float ClimbWorth = 0.5f;
 constexpr float DashCost = 0.2f;
-constexpr float TrapCost = 100;
+constexpr float TrapCost = 20;
+constexpr int LeverWorth = 2;
 /// Rising lava: a landing fewer rows above where it will be costs this much a row.
-constexpr float LavaFear = 1;
-constexpr float SafeRows = 10;
+constexpr float LavaFear = 2;
+constexpr float SafeRows = 14;
+/// How long the hero may wait for a mover to pass before the lava reaches it, in seconds.
+constexpr float LavaPatience = 0.5f;
 /// Between two ways that come equally near the food, the snake takes the freer one.
 constexpr float RoomWorth = 1e-3f;
 /// How near a moving hazard may come to the hero, in tiles, and for how long after a landing the player
 /// makes sure that none comes there, in seconds.
 constexpr float MoverReach = 0.8f;
 constexpr float StandTime = 0.5f;
+constexpr float Foresight = 1.5f;
 /// A mover that jumps further between two looks has been taken from the pool anew.
 constexpr float LongestStep = 3 * TileSize;
 
@@ -63,8 +68,8 @@ constexpr std::string_view Hazards[] = {
 constexpr std::string_view Movers[] = {Tags::Bat,       Tags::Bullet,    Tags::Rock,       Tags::LightBall,
                                        Tags::SnakeHead, Tags::WallSnake, Tags::FishSpikes, Tags::Teeth};
 constexpr std::string_view Pickups[] = {
-    Tags::Dot,    Tags::Coin, Tags::Star,    Tags::Scull, Tags::Flag,      Tags::Dice,      Tags::Pick,
-    Tags::Letter, Tags::Bomb, Tags::Powerup, Tags::Gem,   Tags::ColorTile, Tags::SnakeFood, Tags::BonusDoor};
+    Tags::Dot,    Tags::Coin, Tags::Star,    Tags::Scull, Tags::Flag,      Tags::Dice,     Tags::Pick,
+    Tags::Letter, Tags::Bomb, Tags::Powerup, Tags::Gem,   Tags::ColorTile, Tags::SnakeFood};
 
 bool IsOneOf(std::string_view tag, std::span<const std::string_view> tags) {
     return std::ranges::find(tags, tag) != tags.end();
@@ -88,7 +93,7 @@ struct Dash {
     int pickups = 0;
     bool deadly = false;
     bool exit = false;
-    /// It stops where spikes are about to pop out.
+    /// It stops where spikes are about to pop out, or wakes a fish on the way.
     bool trap = false;
     /// It meets a portal or a trampoline, and so goes on beyond where the player can foresee.
     bool unforeseen = false;
@@ -99,7 +104,7 @@ Dash Foresee(const Node& hero, Vec2 from, Vec2 direction) {
     std::vector<Vec2i> triggers;
     const auto land = [&](Vec2 landing) {
         dash.landing = landing;
-        dash.trap = std::ranges::find(triggers, CellOf(landing)) != triggers.end();
+        dash.trap = dash.trap || std::ranges::find(triggers, CellOf(landing)) != triggers.end();
         return dash;
     };
     for (const RayHit& hit : Physics::RaycastAll(from, direction, LongestDash * TileSize, AllLayers)) {
@@ -109,8 +114,17 @@ Dash Foresee(const Node& hero, Vec2 from, Vec2 direction) {
         const std::string_view tag = hit.node->tag();
         if (tag == Tags::PopOutTrigger && hit.node->active())
             triggers.push_back(CellOf(hit.node->position()));
+        dash.trap = dash.trap || tag == Tags::FishTrigger;
         dash.deadly = dash.deadly || IsOneOf(tag, Hazards);
-        const bool solid = (Layers(hit.node->layer()) & DashStoppers) != 0;
+        // A timer wall shows whether it is solid; one that the hero passes turns solid behind it, and so the
+        // maze changes as with a lever.
+        const TimerWallController* timer =
+            tag == Tags::TimerWall ? hit.node->Get<TimerWallController>() : nullptr;
+        if (timer && !timer->activated()) {
+            dash.pickups += LeverWorth;
+            dash.unforeseen = true;
+        }
+        const bool solid = (Layers(hit.node->layer()) & DashStoppers) != 0 || (timer && timer->activated());
         if (solid && tag != Tags::Ice) {
             const int tiles = std::max(0, RoundToInt((hit.distance - TileHalfSize) / TileSize));
             return land(from + direction * (static_cast<float>(tiles) * TileSize));
@@ -121,9 +135,21 @@ Dash Foresee(const Node& hero, Vec2 from, Vec2 direction) {
         }
         dash.exit = dash.exit || tag == Tags::Exit || tag == Tags::ZoneExit;
         dash.pickups += IsOneOf(tag, Pickups) ? 1 : 0;
+        // A lever opens and closes walls, after which the maze is not what it was.
+        if (tag == Tags::Lever) {
+            dash.pickups += LeverWorth;
+            dash.unforeseen = true;
+        }
     }
     dash.unforeseen = true;
     return land(from + direction * (LongestDash * TileSize));
+}
+
+/// The hero stands on its feet, which point the way of its rotation, and cannot dash into what is under them,
+/// even when that has gone.
+bool StandsOn(const Node& hero, Vec2 direction) {
+    const float heading = direction.x != 0 ? direction.x * -90 : direction.y * 90 - 90;
+    return std::abs(WrapDegrees(hero.rotation() - heading) - 180) < 1;
 }
 
 /// Whether a mover comes within reach of the hero, who is at `from` after `start` seconds and then goes
@@ -133,9 +159,10 @@ bool Meets(const Pathfinder::Mover& mover, Vec2 from, Vec2 to, float start, floa
     const float travel = speed > 0 ? length / speed : 0;
     const Vec2 direction = length > 0 ? (to - from) * (1 / length) : Vec2{};
     constexpr float Step = 1.0f / 60;
-    for (float time = 0; time <= travel + StandTime; time += Step) {
+    // Movers turn at walls, so their way is foreseen only a short while.
+    for (float time = 0; time <= travel + StandTime && start + time < Foresight; time += Step) {
         const Vec2 hero = from + direction * (std::min(time, travel) * speed);
-        const Vec2 hazard = mover.position + mover.velocity * (start + time);
+        const Vec2 hazard = mover.position + mover.velocity * std::min(start + time, mover.untilWall);
         if ((hero - hazard).length() < MoverReach * TileSize)
             return true;
     }
@@ -308,6 +335,12 @@ void Pathfinder::Watch() {
                 const Vec2 step = mover.position - before->second.position;
                 mover.velocity = step.length() < LongestStep ? step * (1 / delta) : Vec2{};
             }
+            // A wall turns it back or ends it; the player does not look beyond that.
+            if (const float speed = mover.velocity.length(); speed > 0) {
+                const auto wall = Physics::Raycast(mover.position, mover.velocity * (1 / speed),
+                                                   LongestDash * TileSize, Layers(PhysicsLayer::Walls));
+                mover.untilWall = wall ? std::max(0.0f, wall->distance - TileHalfSize) / speed : Foresight;
+            }
         }
     }
     _movers = std::move(now);
@@ -351,6 +384,7 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
     std::vector<Landing> queue{{hero.position(), Gesture::None, 0, 0, 0}};
     std::set<Vec2i> seen{here};
     Gesture best = Gesture::None;
+    Gesture lastWayOut = Gesture::None;
     float bestWorth = -std::numeric_limits<float>::infinity();
     for (std::size_t next = 0; next < queue.size() && queue.size() < MostLandings; ++next) {
         const Landing from = queue[next];
@@ -358,14 +392,20 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
             // Up the shaft of a pipe zone a swipe only changes lanes.
             if (hero.running() && DirectionOf(swipe).y != 0)
                 continue;
+            if (from.depth == 0 && StandsOn(hero.node(), DirectionOf(swipe)))
+                continue;
             const Dash dash = Foresee(hero.node(), from.place, DirectionOf(swipe));
             if (dash.deadly || CellOf(dash.landing) == CellOf(from.place))
                 continue;
-            // Only the first two dashes come soon enough for a mover's way to be foreseen.
+            // Only the first two dashes come soon enough for a mover's way to be foreseen. Should the lava
+            // leave no time to wait, the first dash that only a mover makes unsafe is a last way out.
             if (from.depth < 2 && std::ranges::any_of(_movers, [&](const auto& mover) {
                     return Meets(mover.second, from.place, dash.landing, from.time, speed);
-                }))
+                })) {
+                if (from.depth == 0 && lastWayOut == Gesture::None && dash.landing.y > hero.position().y)
+                    lastWayOut = swipe;
                 continue;
+            }
             const float time = from.time + (speed > 0 ? (dash.landing - from.place).length() / speed : 0);
             // Lava rises no faster than this, and the hero must be able to stand a while above it.
             float lavaFear = 0;
@@ -387,6 +427,9 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
                 queue.push_back({dash.landing, first, pickups, from.depth + 1, time});
         }
     }
+    if (best == Gesture::None && rising &&
+        hero.position().y - lava.level() < lava.speed() * LavaPatience + TileSize)
+        return lastWayOut;
     return best;
 }
 

@@ -23,10 +23,12 @@ public:
     /// The swipe to make now, or None to wait.
     Gesture Choose(const GameplayController& run);
 
-    /// Where something that moves is now, and how fast it goes, in world units a second.
+    /// Where something that moves is now, how fast it goes, in world units a second, and for how many
+    /// seconds it goes on before it meets a wall.
     struct Mover {
         Vec2 position;
         Vec2 velocity;
+        float untilWall = 0;
     };
 
 private:

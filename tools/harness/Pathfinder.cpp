@@ -50,7 +50,7 @@ constexpr int LeverWorth = 2;
 constexpr float LavaFear = 2;
 constexpr float SafeRows = 14;
 /// How long the hero may wait for a mover to pass before the lava reaches it, in seconds.
-constexpr float LavaPatience = 0.5f;
+constexpr float LavaPatience = 1.5f;
 /// Between two ways that come equally near the food, the snake takes the freer one.
 constexpr float RoomWorth = 1e-3f;
 /// How near a moving hazard may come to the hero, in tiles, and for how long after a landing the player
@@ -58,6 +58,14 @@ constexpr float RoomWorth = 1e-3f;
 constexpr float MoverReach = 0.8f;
 constexpr float StandTime = 0.5f;
 constexpr float Foresight = 1.5f;
+constexpr int LooksBeforeMoving = 3;
+/// How near a fish is too near, in world units, and for how long after a beat the spikes are out, with a
+/// margin on either side, in seconds.
+constexpr float FishReach = 0.16f + TileHalfSize;
+constexpr float SpikesOut = 1.0f;
+constexpr double SpikesDelay = 0.15;
+/// Two sightings further apart than this are not one beat after the other.
+constexpr double LongestBeat = 5;
 /// A mover that jumps further between two looks has been taken from the pool anew.
 constexpr float LongestStep = 3 * TileSize;
 
@@ -93,8 +101,10 @@ struct Dash {
     int pickups = 0;
     bool deadly = false;
     bool exit = false;
-    /// It stops where spikes are about to pop out, or wakes a fish on the way.
+    /// It stops where spikes are about to pop out.
     bool trap = false;
+    /// The fishes that it comes near.
+    std::vector<Vec2> fishes;
     /// It meets a portal or a trampoline, and so goes on beyond where the player can foresee.
     bool unforeseen = false;
 };
@@ -114,7 +124,8 @@ Dash Foresee(const Node& hero, Vec2 from, Vec2 direction) {
         const std::string_view tag = hit.node->tag();
         if (tag == Tags::PopOutTrigger && hit.node->active())
             triggers.push_back(CellOf(hit.node->position()));
-        dash.trap = dash.trap || tag == Tags::FishTrigger;
+        if (tag == Tags::FishTrigger)
+            dash.fishes.push_back(hit.node->position());
         dash.deadly = dash.deadly || IsOneOf(tag, Hazards);
         // A timer wall shows whether it is solid; one that the hero passes turns solid behind it, and so the
         // maze changes as with a lever.
@@ -152,6 +163,17 @@ bool StandsOn(const Node& hero, Vec2 direction) {
     return std::abs(WrapDegrees(hero.rotation() - heading) - 180) < 1;
 }
 
+/// For how long something that goes at this velocity goes on before it meets a wall; a wall turns it back
+/// or ends it, and the player does not look beyond that.
+float UntilWall(Vec2 from, Vec2 velocity) {
+    const float speed = velocity.length();
+    if (speed <= 0)
+        return 0;
+    const auto wall =
+        Physics::Raycast(from, velocity * (1 / speed), LongestDash * TileSize, Layers(PhysicsLayer::Walls));
+    return wall ? std::max(0.0f, wall->distance - TileHalfSize) / speed : Foresight;
+}
+
 /// Whether a mover comes within reach of the hero, who is at `from` after `start` seconds and then goes
 /// straight to `to` at this speed, and stands there a while.
 bool Meets(const Pathfinder::Mover& mover, Vec2 from, Vec2 to, float start, float speed) {
@@ -164,6 +186,31 @@ bool Meets(const Pathfinder::Mover& mover, Vec2 from, Vec2 to, float start, floa
         const Vec2 hero = from + direction * (std::min(time, travel) * speed);
         const Vec2 hazard = mover.position + mover.velocity * std::min(start + time, mover.untilWall);
         if ((hero - hazard).length() < MoverReach * TileSize)
+            return true;
+        const Vec2 back = mover.position - mover.heading * std::min(start + time, mover.untilWallBack);
+        if (mover.velocity == Vec2{} && (hero - back).length() < MoverReach * TileSize)
+            return true;
+    }
+    return false;
+}
+
+/// Whether the hero, at `from` after `start` seconds and then going to `to` at this speed and standing there
+/// a while, is ever near the fish at `fish` while the fishes' spikes are out. They come out on a common beat,
+/// and stay out for a while; the player learns the beat by watching them.
+bool MeetsSpikes(Vec2 fish, Vec2 from, Vec2 to, float start, float speed, const Pathfinder::Beat& beat) {
+    const float length = (to - from).length();
+    const float travel = speed > 0 ? length / speed : 0;
+    const Vec2 direction = length > 0 ? (to - from) * (1 / length) : Vec2{};
+    const auto now = static_cast<float>(Time::now() - beat.last);
+    constexpr float Step = 1.0f / 60;
+    for (float time = 0; time <= travel + StandTime; time += Step) {
+        const Vec2 hero = from + direction * (std::min(time, travel) * speed);
+        if (std::abs(hero.x - fish.x) > FishReach || std::abs(hero.y - fish.y) > FishReach)
+            continue;
+        // Until the beat is known, any time is unsafe.
+        if (beat.period <= 0)
+            return true;
+        if (std::fmod(now + start + time, beat.period) < SpikesOut)
             return true;
     }
     return false;
@@ -327,23 +374,34 @@ void Pathfinder::Watch() {
     const double time = Time::now();
     const auto delta = static_cast<float>(time - _watched);
     _watched = time;
+    if (delta <= 0)
+        return;
+    ++_looks;
     std::map<const Node*, Mover> now;
     for (const std::string_view tag : Movers) {
         for (const Node* node : Scene::FindAllWithTag(tag)) {
             Mover& mover = now[node] = {node->position(), {}};
-            if (const auto before = _movers.find(node); before != _movers.end() && delta > 0) {
+            if (const auto before = _movers.find(node); before != _movers.end()) {
                 const Vec2 step = mover.position - before->second.position;
                 mover.velocity = step.length() < LongestStep ? step * (1 / delta) : Vec2{};
+                mover.heading = mover.velocity != Vec2{} ? mover.velocity : before->second.heading;
             }
-            // A wall turns it back or ends it; the player does not look beyond that.
-            if (const float speed = mover.velocity.length(); speed > 0) {
-                const auto wall = Physics::Raycast(mover.position, mover.velocity * (1 / speed),
-                                                   LongestDash * TileSize, Layers(PhysicsLayer::Walls));
-                mover.untilWall = wall ? std::max(0.0f, wall->distance - TileHalfSize) / speed : Foresight;
-            }
+            mover.untilWall = UntilWall(mover.position, mover.velocity);
+            // One that rests will fly back the way it came.
+            if (mover.velocity == Vec2{} && mover.heading != Vec2{})
+                mover.untilWallBack = UntilWall(mover.position, -mover.heading);
         }
     }
     _movers = std::move(now);
+    // The spikes come out a moment after the beat.
+    const bool spikesOut = !Scene::FindAllWithTag(Tags::FishSpikes).empty();
+    if (spikesOut && !_spikesWereOut) {
+        const double beat = time - SpikesDelay;
+        if (_fishBeat.last > 0 && beat - _fishBeat.last < LongestBeat)
+            _fishBeat.period = static_cast<float>(beat - _fishBeat.last);
+        _fishBeat.last = beat;
+    }
+    _spikesWereOut = spikesOut;
 }
 
 Gesture Pathfinder::Choose(const GameplayController& run) {
@@ -361,6 +419,9 @@ Gesture Pathfinder::Choose(const GameplayController& run) {
         return _lastTurn = turn;
     }
     if (!run.playerController().Stopped())
+        return Gesture::None;
+    // How things move shows only after a few looks.
+    if (_looks < LooksBeforeMoving)
         return Gesture::None;
     return ChooseDash(run);
 }
@@ -401,6 +462,13 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
             // leave no time to wait, the first dash that only a mover makes unsafe is a last way out.
             if (from.depth < 2 && std::ranges::any_of(_movers, [&](const auto& mover) {
                     return Meets(mover.second, from.place, dash.landing, from.time, speed);
+                })) {
+                if (from.depth == 0 && lastWayOut == Gesture::None && dash.landing.y > hero.position().y)
+                    lastWayOut = swipe;
+                continue;
+            }
+            if (std::ranges::any_of(dash.fishes, [&](Vec2 fish) {
+                    return MeetsSpikes(fish, from.place, dash.landing, from.time, speed, _fishBeat);
                 })) {
                 if (from.depth == 0 && lastWayOut == Gesture::None && dash.landing.y > hero.position().y)
                     lastWayOut = swipe;

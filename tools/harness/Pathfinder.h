@@ -24,11 +24,20 @@ public:
     Gesture Choose(const GameplayController& run);
 
     /// Where something that moves is now, how fast it goes, in world units a second, and for how many
-    /// seconds it goes on before it meets a wall.
+    /// seconds it goes on before it meets a wall. One that rests keeps the velocity that it had, and how long
+    /// it would go back on that way.
     struct Mover {
         Vec2 position;
         Vec2 velocity;
         float untilWall = 0;
+        Vec2 heading;
+        float untilWallBack = 0;
+    };
+
+    /// A common beat, as far as the player has seen it: when it last came, and how often, or 0 while unknown.
+    struct Beat {
+        double last = 0;
+        float period = 0;
     };
 
 private:
@@ -36,6 +45,9 @@ private:
 
     std::map<const Node*, Mover> _movers;
     double _watched = 0;
+    int _looks = 0;
+    Beat _fishBeat;
+    bool _spikesWereOut = false;
     std::map<Vec2i, int> _visits;
     int _highestRow = 0;
     Gesture _lastTurn = Gesture::None;

@@ -28,6 +28,8 @@
 namespace quillrun {
 namespace {
 
+using Mover = Pathfinder::Mover;
+
 constexpr std::array Swipes{Gesture::SwipeUp, Gesture::SwipeLeft, Gesture::SwipeRight, Gesture::SwipeDown};
 /// What stops a dash, and what the snake must not run into.
 constexpr LayerMask DashStoppers = Layers(PhysicsLayer::Walls, PhysicsLayer::Platforms);
@@ -59,6 +61,10 @@ constexpr float MoverReach = 0.8f;
 constexpr float StandTime = 0.5f;
 constexpr float Foresight = 1.5f;
 constexpr int LooksBeforeMoving = 3;
+/// How far off a cannon that the player has seen fire is still minded, in world units.
+constexpr float GunRange = 20 * TileSize;
+/// Bullets seen closer together than this come from one beat.
+constexpr double MinBeatGap = 0.3;
 /// How near a fish is too near, in world units, and for how long after a beat the spikes are out, with a
 /// margin on either side, in seconds.
 constexpr float FishReach = 0.16f + TileHalfSize;
@@ -76,8 +82,8 @@ constexpr std::string_view Hazards[] = {
 constexpr std::string_view Movers[] = {Tags::Bat,       Tags::Bullet,    Tags::Rock,       Tags::LightBall,
                                        Tags::SnakeHead, Tags::WallSnake, Tags::FishSpikes, Tags::Teeth};
 constexpr std::string_view Pickups[] = {
-    Tags::Dot,    Tags::Coin, Tags::Star,    Tags::Scull, Tags::Flag,      Tags::Dice,     Tags::Pick,
-    Tags::Letter, Tags::Bomb, Tags::Powerup, Tags::Gem,   Tags::ColorTile, Tags::SnakeFood};
+    Tags::Dot,    Tags::Coin, Tags::Star,    Tags::Scull, Tags::Flag,      Tags::Dice,      Tags::Pick,
+    Tags::Letter, Tags::Bomb, Tags::Powerup, Tags::Gem,   Tags::ColorTile, Tags::SnakeFood, Tags::BonusDoor};
 
 bool IsOneOf(std::string_view tag, std::span<const std::string_view> tags) {
     return std::ranges::find(tags, tag) != tags.end();
@@ -163,6 +169,11 @@ bool StandsOn(const Node& hero, Vec2 direction) {
     return std::abs(WrapDegrees(hero.rotation() - heading) - 180) < 1;
 }
 
+/// The hero dashes far in a frame, so its way is weighed a quarter of a tile at a time.
+float StepFor(float speed) {
+    return speed > 0 ? std::min(1.0f / 60, TileSize / 4 / speed) : 1.0f / 60;
+}
+
 /// For how long something that goes at this velocity goes on before it meets a wall; a wall turns it back
 /// or ends it, and the player does not look beyond that.
 float UntilWall(Vec2 from, Vec2 velocity) {
@@ -176,13 +187,15 @@ float UntilWall(Vec2 from, Vec2 velocity) {
 
 /// Whether a mover comes within reach of the hero, who is at `from` after `start` seconds and then goes
 /// straight to `to` at this speed, and stands there a while.
-bool Meets(const Pathfinder::Mover& mover, Vec2 from, Vec2 to, float start, float speed) {
+bool Meets(const Mover& mover, Vec2 from, Vec2 to, float start, float speed) {
     const float length = (to - from).length();
     const float travel = speed > 0 ? length / speed : 0;
     const Vec2 direction = length > 0 ? (to - from) * (1 / length) : Vec2{};
-    constexpr float Step = 1.0f / 60;
+    const float step = StepFor(speed);
     // Movers turn at walls, so their way is foreseen only a short while.
-    for (float time = 0; time <= travel + StandTime && start + time < Foresight; time += Step) {
+    for (float time = 0; time <= travel + StandTime && start + time < Foresight; time += step) {
+        if (start + time < mover.appears)
+            continue;
         const Vec2 hero = from + direction * (std::min(time, travel) * speed);
         const Vec2 hazard = mover.position + mover.velocity * std::min(start + time, mover.untilWall);
         if ((hero - hazard).length() < MoverReach * TileSize)
@@ -202,8 +215,8 @@ bool MeetsSpikes(Vec2 fish, Vec2 from, Vec2 to, float start, float speed, const 
     const float travel = speed > 0 ? length / speed : 0;
     const Vec2 direction = length > 0 ? (to - from) * (1 / length) : Vec2{};
     const auto now = static_cast<float>(Time::now() - beat.last);
-    constexpr float Step = 1.0f / 60;
-    for (float time = 0; time <= travel + StandTime; time += Step) {
+    const float step = StepFor(speed);
+    for (float time = 0; time <= travel + StandTime; time += step) {
         const Vec2 hero = from + direction * (std::min(time, travel) * speed);
         if (std::abs(hero.x - fish.x) > FishReach || std::abs(hero.y - fish.y) > FishReach)
             continue;
@@ -387,12 +400,15 @@ void Pathfinder::Watch() {
                 mover.heading = mover.velocity != Vec2{} ? mover.velocity : before->second.heading;
             }
             mover.untilWall = UntilWall(mover.position, mover.velocity);
+            if (tag == Tags::Bullet)
+                LearnGun(node, mover, time);
             // One that rests will fly back the way it came.
             if (mover.velocity == Vec2{} && mover.heading != Vec2{})
                 mover.untilWallBack = UntilWall(mover.position, -mover.heading);
         }
     }
     _movers = std::move(now);
+    std::erase_if(_newBullets, [&](const auto& bullet) { return !_movers.contains(bullet.first); });
     // The spikes come out a moment after the beat.
     const bool spikesOut = !Scene::FindAllWithTag(Tags::FishSpikes).empty();
     if (spikesOut && !_spikesWereOut) {
@@ -402,6 +418,26 @@ void Pathfinder::Watch() {
         _fishBeat.last = beat;
     }
     _spikesWereOut = spikesOut;
+}
+
+/// A bullet seen for the first time has just left its cannon, which fires again on each cannon beat.
+void Pathfinder::LearnGun(const Node* bullet, const Mover& mover, double time) {
+    const auto [first, added] = _newBullets.try_emplace(bullet, mover.position);
+    if (added) {
+        if (time - _cannonBeat.last > MinBeatGap) {
+            if (_cannonBeat.last > 0 && time - _cannonBeat.last < LongestBeat)
+                _cannonBeat.period = static_cast<float>(time - _cannonBeat.last);
+            _cannonBeat.last = time;
+        }
+        return;
+    }
+    if (mover.velocity == Vec2{} || first->second == Vec2{})
+        return;
+    const Vec2 origin = std::exchange(first->second, Vec2{});
+    if (std::ranges::none_of(_guns, [&](const Mover& gun) {
+            return CellOf(gun.position) == CellOf(origin) && (gun.velocity - mover.velocity).length() < 0.01f;
+        }))
+        _guns.push_back({origin, mover.velocity, UntilWall(origin, mover.velocity)});
 }
 
 Gesture Pathfinder::Choose(const GameplayController& run) {
@@ -442,6 +478,20 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
         int depth;
         float time;
     };
+    // The bullets of the next beats, from every cannon that the player has seen fire.
+    std::vector<Mover> coming;
+    std::erase_if(_guns,
+                  [&](const Mover& gun) { return (gun.position - hero.position()).length() > GunRange; });
+    if (_cannonBeat.period > 0) {
+        const auto since = static_cast<float>(Time::now() - _cannonBeat.last);
+        for (float beat = _cannonBeat.period - std::fmod(since, _cannonBeat.period); beat < Foresight;
+             beat += _cannonBeat.period) {
+            for (const Mover& gun : _guns) {
+                coming.push_back(
+                    {gun.position - gun.velocity * beat, gun.velocity, beat + gun.untilWall, {}, 0, beat});
+            }
+        }
+    }
     std::vector<Landing> queue{{hero.position(), Gesture::None, 0, 0, 0}};
     std::set<Vec2i> seen{here};
     Gesture best = Gesture::None;
@@ -460,9 +510,12 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
                 continue;
             // Only the first two dashes come soon enough for a mover's way to be foreseen. Should the lava
             // leave no time to wait, the first dash that only a mover makes unsafe is a last way out.
-            if (from.depth < 2 && std::ranges::any_of(_movers, [&](const auto& mover) {
-                    return Meets(mover.second, from.place, dash.landing, from.time, speed);
-                })) {
+            const auto meets = [&](const Mover& mover) {
+                return Meets(mover, from.place, dash.landing, from.time, speed);
+            };
+            if (from.depth < 2 &&
+                (std::ranges::any_of(_movers, [&](const auto& mover) { return meets(mover.second); }) ||
+                 std::ranges::any_of(coming, meets))) {
                 if (from.depth == 0 && lastWayOut == Gesture::None && dash.landing.y > hero.position().y)
                     lastWayOut = swipe;
                 continue;

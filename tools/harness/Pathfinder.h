@@ -4,6 +4,7 @@
 #include "engine/Math/Vec2.h"
 
 #include <map>
+#include <vector>
 
 namespace quillrun {
 
@@ -32,6 +33,8 @@ public:
         float untilWall = 0;
         Vec2 heading;
         float untilWallBack = 0;
+        /// In seconds from now, for one that is yet to come.
+        float appears = 0;
     };
 
     /// A common beat, as far as the player has seen it: when it last came, and how often, or 0 while unknown.
@@ -42,11 +45,16 @@ public:
 
 private:
     Gesture ChooseDash(const GameplayController& run);
+    void LearnGun(const Node* bullet, const Mover& mover, double time);
 
     std::map<const Node*, Mover> _movers;
     double _watched = 0;
     int _looks = 0;
     Beat _fishBeat;
+    Beat _cannonBeat;
+    /// Where each bullet was first seen, until its way is known; and where bullets come from, and how.
+    std::map<const Node*, Vec2> _newBullets;
+    std::vector<Mover> _guns;
     bool _spikesWereOut = false;
     std::map<Vec2i, int> _visits;
     int _highestRow = 0;

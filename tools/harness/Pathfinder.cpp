@@ -82,8 +82,8 @@ constexpr std::string_view Hazards[] = {
 constexpr std::string_view Movers[] = {Tags::Bat,       Tags::Bullet,    Tags::Rock,       Tags::LightBall,
                                        Tags::SnakeHead, Tags::WallSnake, Tags::FishSpikes, Tags::Teeth};
 constexpr std::string_view Pickups[] = {
-    Tags::Dot,    Tags::Coin, Tags::Star,    Tags::Scull, Tags::Flag,      Tags::Dice,      Tags::Pick,
-    Tags::Letter, Tags::Bomb, Tags::Powerup, Tags::Gem,   Tags::ColorTile, Tags::SnakeFood, Tags::BonusDoor};
+    Tags::Dot,    Tags::Coin, Tags::Star,    Tags::Scull, Tags::Flag,      Tags::Dice,     Tags::Pick,
+    Tags::Letter, Tags::Bomb, Tags::Powerup, Tags::Gem,   Tags::ColorTile, Tags::SnakeFood};
 
 bool IsOneOf(std::string_view tag, std::span<const std::string_view> tags) {
     return std::ranges::find(tags, tag) != tags.end();
@@ -150,7 +150,8 @@ Dash Foresee(const Node& hero, Vec2 from, Vec2 direction) {
             dash.unforeseen = true;
             return land(hit.point);
         }
-        dash.exit = dash.exit || tag == Tags::Exit || tag == Tags::ZoneExit;
+        // A bonus door leads out of the maze as an exit does.
+        dash.exit = dash.exit || tag == Tags::Exit || tag == Tags::ZoneExit || tag == Tags::BonusDoor;
         dash.pickups += IsOneOf(tag, Pickups) ? 1 : 0;
         // A lever opens and closes walls, after which the maze is not what it was.
         if (tag == Tags::Lever) {
@@ -200,6 +201,13 @@ bool Meets(const Mover& mover, Vec2 from, Vec2 to, float start, float speed) {
         const Vec2 hazard = mover.position + mover.velocity * std::min(start + time, mover.untilWall);
         if ((hero - hazard).length() < MoverReach * TileSize)
             return true;
+        if (mover.fresh) {
+            const float reach = GameplayConstants::Instance().bulletSpeed * (start + time);
+            for (const Gesture swipe : Swipes) {
+                if ((hero - (mover.position + DirectionOf(swipe) * reach)).length() < MoverReach * TileSize)
+                    return true;
+            }
+        }
         const Vec2 back = mover.position - mover.heading * std::min(start + time, mover.untilWallBack);
         if (mover.velocity == Vec2{} && (hero - back).length() < MoverReach * TileSize)
             return true;
@@ -394,6 +402,8 @@ void Pathfinder::Watch() {
     for (const std::string_view tag : Movers) {
         for (const Node* node : Scene::FindAllWithTag(tag)) {
             Mover& mover = now[node] = {node->position(), {}};
+            // A bullet just fired has no way yet; it may go any way at a bullet's speed.
+            mover.fresh = tag == Tags::Bullet && !_movers.contains(node);
             if (const auto before = _movers.find(node); before != _movers.end()) {
                 const Vec2 step = mover.position - before->second.position;
                 mover.velocity = step.length() < LongestStep ? step * (1 / delta) : Vec2{};

@@ -35,6 +35,8 @@ public:
         float untilWallBack = 0;
         /// In seconds from now, for one that is yet to come.
         float appears = 0;
+        /// Seen for the first time, so that which way it goes is not known yet.
+        bool fresh = false;
     };
 
     /// A common beat, as far as the player has seen it: when it last came, and how often, or 0 while unknown.

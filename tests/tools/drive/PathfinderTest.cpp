@@ -37,6 +37,26 @@ protected:
         return done();
     }
 
+    /// Plays the first zone, which has a door to a bonus zone of this kind, through the bonus zone.
+    static void ThroughBonusZone(BonusZoneType type) {
+        Tune([type](GameplayConstants& tuning) {
+            tuning.bonusZones = {{type, true, 4}};
+            tuning.zoneBonusCooldown = 0.01f;
+            tuning.zoneBonusCooldownVar = 0;
+            tuning.bonusZoneMaxCount = 1;
+        });
+        StagesLoader::Instance().PreloadStages();
+        RunHarness harness(GameplayType::Arcade, "");
+        bool entered = false;
+        const auto through = [&] {
+            entered |= harness.run().bonusZoneActive() == type;
+            return entered && harness.run().bonusZoneActive() == BonusZoneType::Undefined;
+        };
+        EXPECT_TRUE(Play(harness, through, 300))
+            << "bonus zone " << static_cast<int>(type) << (entered ? " entered" : " never entered") << " "
+            << Ending(harness);
+    }
+
     /// Where the hero stopped, and what ended it.
     static std::string Ending(const RunHarness& harness) {
         return fmt::format("at {},{} after {:.1f} s: {}", harness.heroCell().x, harness.heroCell().y,
@@ -55,29 +75,13 @@ TEST_F(PathfinderTest, DISABLED_GetsThroughTenArcadeZonesOnEverySeed) {
     }
 }
 
-TEST_F(PathfinderTest, DISABLED_GetsThroughEachBonusZone) {
-    for (const BonusZoneType type : {BonusZoneType::Pipe, BonusZoneType::Saws, BonusZoneType::Snakes}) {
-        // The first zone has a door to this bonus zone.
-        Tune([type](GameplayConstants& tuning) {
-            tuning.bonusZones = {{type, true, 4}};
-            tuning.zoneBonusCooldown = 0.01f;
-            tuning.zoneBonusCooldownVar = 0;
-            tuning.bonusZoneMaxCount = 1;
-        });
-        StagesLoader::Instance().PreloadStages();
-        RunHarness harness(GameplayType::Arcade, "");
-        const std::string done = fmt::format("bonus zone {}", static_cast<int>(type));
-        bool entered = false;
-        EXPECT_TRUE(Play(
-            harness,
-            [&] {
-                entered |= harness.run().bonusZoneActive() == type;
-                return entered && harness.run().bonusZoneActive() == BonusZoneType::Undefined;
-            },
-            300))
-            << "bonus zone " << static_cast<int>(type) << (entered ? " entered" : " never entered") << " "
-            << Ending(harness) << " " << done;
-    }
+TEST_F(PathfinderTest, GetsThroughTheSawsAndTheSnakesZones) {
+    ThroughBonusZone(BonusZoneType::Saws);
+    ThroughBonusZone(BonusZoneType::Snakes);
+}
+
+TEST_F(PathfinderTest, DISABLED_GetsThroughThePipeZone) {
+    ThroughBonusZone(BonusZoneType::Pipe);
 }
 
 TEST_F(PathfinderTest, DISABLED_BeatsBothBosses) {

@@ -12,11 +12,13 @@ class GameplayController;
 class Node;
 
 /// A player who reads the maze as a person does, from what stands on the screen, and answers with swipes.
-/// At each landing it looks a few dashes ahead: it heads for an exit in sight, then for pickups and places it
-/// has not been, then upwards. It never dashes into a hazard that it can see, nor into the way of one that
-/// moves, whose speed it learns by watching it from frame to frame, and it does not stop where spikes are
-/// about to pop out. When no dash is safe yet it waits. A snake turns towards the nearest food that it can
-/// reach without meeting a wall or itself, and a gems board is solved by a search of its slides.
+/// At each landing it looks a few dashes ahead: it heads for an exit or a bonus door in sight, then for
+/// pickups and places it has not been, then upwards, the more so as the lava comes near. It never dashes into
+/// a hazard that it can see, nor into the way of one that moves, whose speed it learns by watching it from
+/// frame to frame; it learns the cannons' and the fishes' beats the same way, reads timer walls and levers,
+/// and does not stop where spikes are about to pop out. When no dash is safe yet it waits. A snake turns
+/// towards the nearest food that it can reach without meeting a wall or itself, and a gems board is solved by
+/// a search of its slides.
 class Pathfinder {
 public:
     /// Call once a frame, so that the player sees how things move.

@@ -1,0 +1,98 @@
+#include "tools/harness/Pathfinder.h"
+
+#include "core/Constants/GameplayConstants.h"
+#include "core/GameObjects/Player/PlayerController.h"
+#include "core/Gameplay/Modes/ArcadeMode.h"
+#include "core/StagesGenerator/StagesLoader.h"
+#include "tests/support/EngineTest.h"
+#include "tools/harness/RunHarness.h"
+
+#include <fmt/format.h>
+
+namespace quillrun {
+namespace {
+
+/// Real runs on the sections that the game ships, played by swipes alone and without a revive.
+class PathfinderTest : public EngineTest {
+protected:
+    PathfinderTest() : EngineTest({.screenSize = {324, 576}}) {}
+
+    static void Tune(const std::function<void(GameplayConstants&)>& change) {
+        GameplayConstants constants = GameplayConstants::Instance();
+        change(constants);
+        GameplayConstants::Override(constants);
+    }
+
+    /// Plays until `done`, a death or this much game time; answers `done`.
+    static bool Play(RunHarness& harness, const std::function<bool()>& done, float seconds) {
+        Pathfinder player;
+        GameplayController& run = harness.run();
+        for (const float limit = harness.time() + seconds;
+             !done() && run.playerAlive() && harness.time() < limit; harness.RunFrames()) {
+            player.Watch();
+            if (const Gesture swipe = player.Choose(run); swipe != Gesture::None)
+                run.ProcessGesture(swipe);
+            harness.ForgetEvents();
+        }
+        return done();
+    }
+
+    /// Plays the first zone, which has a door to a bonus zone of this kind, through the bonus zone.
+    static void ThroughBonusZone(BonusZoneType type) {
+        Tune([type](GameplayConstants& tuning) {
+            tuning.bonusZones = {{type, true, 4}};
+            tuning.zoneBonusCooldown = 0.01f;
+            tuning.zoneBonusCooldownVar = 0;
+            tuning.bonusZoneMaxCount = 1;
+        });
+        StagesLoader::Instance().PreloadStages();
+        RunHarness harness(GameplayType::Arcade, "");
+        bool entered = false;
+        const auto through = [&] {
+            entered |= harness.run().bonusZoneActive() == type;
+            return entered && harness.run().bonusZoneActive() == BonusZoneType::Undefined;
+        };
+        EXPECT_TRUE(Play(harness, through, 300))
+            << "bonus zone " << static_cast<int>(type) << (entered ? " entered" : " never entered") << " "
+            << Ending(harness);
+    }
+
+    /// Where the hero stopped, and what ended it.
+    static std::string Ending(const RunHarness& harness) {
+        return fmt::format("at {},{} after {:.1f} s: {}", harness.heroCell().x, harness.heroCell().y,
+                           harness.time(), harness.Summary());
+    }
+};
+
+TEST_F(PathfinderTest, DISABLED_GetsThroughTenArcadeZonesOnEverySeed) {
+    for (int seed = 1; seed <= 20; ++seed) {
+        StagesLoader::Instance().PreloadStages();
+        RunHarness harness(GameplayType::Arcade, "", {.seed = seed});
+        const auto& arcade = *harness.run().modeAs<ArcadeMode>();
+        EXPECT_TRUE(Play(
+            harness, [&] { return arcade.currentZone() >= 10; }, 600))
+            << "seed " << seed << " ended in zone " << arcade.currentZone() << " " << Ending(harness);
+    }
+}
+
+TEST_F(PathfinderTest, GetsThroughTheSawsAndTheSnakesZones) {
+    ThroughBonusZone(BonusZoneType::Saws);
+    ThroughBonusZone(BonusZoneType::Snakes);
+}
+
+TEST_F(PathfinderTest, DISABLED_GetsThroughThePipeZone) {
+    ThroughBonusZone(BonusZoneType::Pipe);
+}
+
+TEST_F(PathfinderTest, DISABLED_BeatsBothBosses) {
+    for (const int boss : {0, 1}) {
+        StagesLoader::Instance().PreloadStages();
+        RunHarness harness(GameplayType::Boss, "", {.bossIndex = boss});
+        EXPECT_TRUE(Play(
+            harness, [&] { return harness.completed(); }, 600))
+            << "boss " << boss << " " << Ending(harness);
+    }
+}
+
+} // namespace
+} // namespace quillrun

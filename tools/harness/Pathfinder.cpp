@@ -1,0 +1,567 @@
+#include "tools/harness/Pathfinder.h"
+
+#include "core/Constants/GameplayConstants.h"
+#include "core/Constants/PhysicsLayer.h"
+#include "core/Constants/Tags.h"
+#include "core/Constants/Tiles.h"
+#include "core/GameObjects/Mechanisms/TimerWallController.h"
+#include "core/GameObjects/Pickups/GemController.h"
+#include "core/GameObjects/Player/PlayerController.h"
+#include "core/GameObjects/Snakes/PlayerSnakeController.h"
+#include "core/Gameplay/GameplayController.h"
+#include "core/Gameplay/LavaController.h"
+#include "core/Gameplay/Modes/GemsMode.h"
+#include "engine/Math/Scalar.h"
+#include "engine/Physics/Physics.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Time/Time.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <set>
+#include <span>
+#include <vector>
+
+namespace quillrun {
+namespace {
+
+using Mover = Pathfinder::Mover;
+
+constexpr std::array Swipes{Gesture::SwipeUp, Gesture::SwipeLeft, Gesture::SwipeRight, Gesture::SwipeDown};
+/// What stops a dash, and what the snake must not run into.
+constexpr LayerMask DashStoppers = Layers(PhysicsLayer::Walls, PhysicsLayer::Platforms);
+constexpr LayerMask SnakeStoppers = Layers(PhysicsLayer::Walls, PhysicsLayer::Snakes);
+/// In tiles: no stage is wider, and a section is far shorter.
+constexpr float LongestDash = 60;
+/// How many dashes the player thinks ahead, and how many landings it weighs at most.
+constexpr int LookAhead = 6;
+constexpr std::size_t MostLandings = 1000;
+/// What the player makes of a landing, in pickups: an exit outweighs all else, a place not yet seen is worth
+/// a few pickups, each row above the highest yet half of one, and each dash it takes to get there a fifth.
+/// A tile where spikes will pop out is worth standing on only when nothing else is left.
+constexpr float ExitWorth = 1000;
+constexpr float NoveltyWorth = 3;
+constexpr float ClimbWorth = 0.5f;
+constexpr float DashCost = 0.2f;
+constexpr float TrapCost = 20;
+constexpr int LeverWorth = 2;
+/// Rising lava: a landing fewer rows above where it will be costs this much a row.
+constexpr float LavaFear = 2;
+constexpr float SafeRows = 14;
+/// How long the hero may wait for a mover to pass before the lava reaches it, in seconds.
+constexpr float LavaPatience = 1.5f;
+/// Between two ways that come equally near the food, the snake takes the freer one.
+constexpr float RoomWorth = 1e-3f;
+/// How near a moving hazard may come to the hero, in tiles, and for how long after a landing the player
+/// makes sure that none comes there, in seconds.
+constexpr float MoverReach = 0.8f;
+constexpr float StandTime = 0.5f;
+constexpr float Foresight = 1.5f;
+constexpr int LooksBeforeMoving = 3;
+/// How far off a cannon that the player has seen fire is still minded, in world units.
+constexpr float GunRange = 20 * TileSize;
+/// Bullets seen closer together than this come from one beat.
+constexpr double MinBeatGap = 0.3;
+/// How near a fish is too near, in world units, and for how long after a beat the spikes are out, with a
+/// margin on either side, in seconds.
+constexpr float FishReach = 0.16f + TileHalfSize;
+constexpr float SpikesOut = 1.0f;
+constexpr double SpikesDelay = 0.15;
+/// Two sightings further apart than this are not one beat after the other.
+constexpr double LongestBeat = 5;
+/// A mover that jumps further between two looks has been taken from the pool anew.
+constexpr float LongestStep = 3 * TileSize;
+
+constexpr std::string_view Hazards[] = {
+    Tags::Lava,  Tags::Spikes, Tags::PoppedSpikes, Tags::FishSpikes, Tags::Bat,       Tags::Bullet,
+    Tags::Teeth, Tags::Rock,   Tags::WallSnake,    Tags::SnakeHead,  Tags::SnakeTail, Tags::LightBall};
+/// The hazards that move, and whose way the player foresees.
+constexpr std::string_view Movers[] = {Tags::Bat,       Tags::Bullet,    Tags::Rock,       Tags::LightBall,
+                                       Tags::SnakeHead, Tags::WallSnake, Tags::FishSpikes, Tags::Teeth};
+constexpr std::string_view Pickups[] = {
+    Tags::Dot,    Tags::Coin, Tags::Star,    Tags::Scull, Tags::Flag,      Tags::Dice,     Tags::Pick,
+    Tags::Letter, Tags::Bomb, Tags::Powerup, Tags::Gem,   Tags::ColorTile, Tags::SnakeFood};
+
+bool IsOneOf(std::string_view tag, std::span<const std::string_view> tags) {
+    return std::ranges::find(tags, tag) != tags.end();
+}
+
+bool IsPartOf(const Node& node, const Node& whole) {
+    for (const Node* above = &node; above; above = above->parent()) {
+        if (above == &whole)
+            return true;
+    }
+    return false;
+}
+
+Vec2i CellOf(Vec2 place) {
+    return {RoundToInt(place.x / TileSize), RoundToInt(place.y / TileSize)};
+}
+
+/// What one dash from a place would come to, as far as the world shows it now.
+struct Dash {
+    Vec2 landing;
+    int pickups = 0;
+    bool deadly = false;
+    bool exit = false;
+    /// It stops where spikes are about to pop out.
+    bool trap = false;
+    /// The fishes that it comes near.
+    std::vector<Vec2> fishes;
+    /// It meets a portal or a trampoline, and so goes on beyond where the player can foresee.
+    bool unforeseen = false;
+};
+
+Dash Foresee(const Node& hero, Vec2 from, Vec2 direction) {
+    Dash dash{from};
+    std::vector<Vec2i> triggers;
+    const auto land = [&](Vec2 landing) {
+        dash.landing = landing;
+        dash.trap = dash.trap || std::ranges::find(triggers, CellOf(landing)) != triggers.end();
+        return dash;
+    };
+    for (const RayHit& hit : Physics::RaycastAll(from, direction, LongestDash * TileSize, AllLayers)) {
+        if (IsPartOf(*hit.node, hero) || hit.node->tag() == Tags::PlayerTrail ||
+            hit.node->tag() == Tags::Checkpoint)
+            continue;
+        const std::string_view tag = hit.node->tag();
+        if (tag == Tags::PopOutTrigger && hit.node->active())
+            triggers.push_back(CellOf(hit.node->position()));
+        if (tag == Tags::FishTrigger)
+            dash.fishes.push_back(hit.node->position());
+        dash.deadly = dash.deadly || IsOneOf(tag, Hazards);
+        // A timer wall shows whether it is solid; one that the hero passes turns solid behind it, and so the
+        // maze changes as with a lever.
+        const TimerWallController* timer =
+            tag == Tags::TimerWall ? hit.node->Get<TimerWallController>() : nullptr;
+        if (timer && !timer->activated()) {
+            dash.pickups += LeverWorth;
+            dash.unforeseen = true;
+        }
+        const bool solid = (Layers(hit.node->layer()) & DashStoppers) != 0 || (timer && timer->activated());
+        if (solid && tag != Tags::Ice) {
+            const int tiles = std::max(0, RoundToInt((hit.distance - TileHalfSize) / TileSize));
+            return land(from + direction * (static_cast<float>(tiles) * TileSize));
+        }
+        if (tag == Tags::Portal || tag == Tags::Trampoline) {
+            dash.unforeseen = true;
+            return land(hit.point);
+        }
+        // A bonus door leads out of the maze as an exit does.
+        dash.exit = dash.exit || tag == Tags::Exit || tag == Tags::ZoneExit || tag == Tags::BonusDoor;
+        dash.pickups += IsOneOf(tag, Pickups) ? 1 : 0;
+        // A lever opens and closes walls, after which the maze is not what it was.
+        if (tag == Tags::Lever) {
+            dash.pickups += LeverWorth;
+            dash.unforeseen = true;
+        }
+    }
+    dash.unforeseen = true;
+    return land(from + direction * (LongestDash * TileSize));
+}
+
+/// The hero stands on its feet, which point the way of its rotation, and cannot dash into what is under them,
+/// even when that has gone.
+bool StandsOn(const Node& hero, Vec2 direction) {
+    const float heading = direction.x != 0 ? direction.x * -90 : direction.y * 90 - 90;
+    return std::abs(WrapDegrees(hero.rotation() - heading) - 180) < 1;
+}
+
+/// The hero dashes far in a frame, so its way is weighed a quarter of a tile at a time.
+float StepFor(float speed) {
+    return speed > 0 ? std::min(1.0f / 60, TileSize / 4 / speed) : 1.0f / 60;
+}
+
+/// For how long something that goes at this velocity goes on before it meets a wall; a wall turns it back
+/// or ends it, and the player does not look beyond that.
+float UntilWall(Vec2 from, Vec2 velocity) {
+    const float speed = velocity.length();
+    if (speed <= 0)
+        return 0;
+    const auto wall =
+        Physics::Raycast(from, velocity * (1 / speed), LongestDash * TileSize, Layers(PhysicsLayer::Walls));
+    return wall ? std::max(0.0f, wall->distance - TileHalfSize) / speed : Foresight;
+}
+
+/// Whether a mover comes within reach of the hero, who is at `from` after `start` seconds and then goes
+/// straight to `to` at this speed, and stands there a while.
+bool Meets(const Mover& mover, Vec2 from, Vec2 to, float start, float speed) {
+    const float length = (to - from).length();
+    const float travel = speed > 0 ? length / speed : 0;
+    const Vec2 direction = length > 0 ? (to - from) * (1 / length) : Vec2{};
+    const float step = StepFor(speed);
+    // Movers turn at walls, so their way is foreseen only a short while.
+    for (float time = 0; time <= travel + StandTime && start + time < Foresight; time += step) {
+        if (start + time < mover.appears)
+            continue;
+        const Vec2 hero = from + direction * (std::min(time, travel) * speed);
+        const Vec2 hazard = mover.position + mover.velocity * std::min(start + time, mover.untilWall);
+        if ((hero - hazard).length() < MoverReach * TileSize)
+            return true;
+        if (mover.fresh) {
+            const float reach = GameplayConstants::Instance().bulletSpeed * (start + time);
+            for (const Gesture swipe : Swipes) {
+                if ((hero - (mover.position + DirectionOf(swipe) * reach)).length() < MoverReach * TileSize)
+                    return true;
+            }
+        }
+        const Vec2 back = mover.position - mover.heading * std::min(start + time, mover.untilWallBack);
+        if (mover.velocity == Vec2{} && (hero - back).length() < MoverReach * TileSize)
+            return true;
+    }
+    return false;
+}
+
+/// Whether the hero, at `from` after `start` seconds and then going to `to` at this speed and standing there
+/// a while, is ever near the fish at `fish` while the fishes' spikes are out. They come out on a common beat,
+/// and stay out for a while; the player learns the beat by watching them.
+bool MeetsSpikes(Vec2 fish, Vec2 from, Vec2 to, float start, float speed, const Pathfinder::Beat& beat) {
+    const float length = (to - from).length();
+    const float travel = speed > 0 ? length / speed : 0;
+    const Vec2 direction = length > 0 ? (to - from) * (1 / length) : Vec2{};
+    const auto now = static_cast<float>(Time::now() - beat.last);
+    const float step = StepFor(speed);
+    for (float time = 0; time <= travel + StandTime; time += step) {
+        const Vec2 hero = from + direction * (std::min(time, travel) * speed);
+        if (std::abs(hero.x - fish.x) > FishReach || std::abs(hero.y - fish.y) > FishReach)
+            continue;
+        // Until the beat is known, any time is unsafe.
+        if (beat.period <= 0)
+            return true;
+        if (std::fmod(now + start + time, beat.period) < SpikesOut)
+            return true;
+    }
+    return false;
+}
+
+float WorthOf(const Dash& dash, int pickups, int depth, const std::map<Vec2i, int>& visits, int highestRow) {
+    const float cost = DashCost * static_cast<float>(depth) + (dash.trap ? TrapCost : 0);
+    if (dash.exit)
+        return ExitWorth - cost;
+    const Vec2i cell = CellOf(dash.landing);
+    const auto visited = visits.find(cell);
+    const float novelty = visited == visits.end() ? NoveltyWorth : -static_cast<float>(visited->second);
+    const float climb = static_cast<float>(std::max(0, cell.y - highestRow)) * ClimbWorth;
+    return static_cast<float>(pickups) + novelty + climb - cost;
+}
+
+Vec2 NearestFood(Vec2 head) {
+    Vec2 nearest = head;
+    float best = std::numeric_limits<float>::infinity();
+    for (const Node* food : Scene::FindAllWithTag(Tags::SnakeFood)) {
+        if (const float distance = (food->position() - head).length(); distance < best) {
+            best = distance;
+            nearest = food->position();
+        }
+    }
+    return nearest;
+}
+
+/// How far the head could go that way before it met a wall or a body.
+float RoomAhead(const Node& head, Vec2 direction) {
+    for (const RayHit& hit :
+         Physics::RaycastAll(head.position(), direction, LongestDash * TileSize, SnakeStoppers)) {
+        if (!IsPartOf(*hit.node, head))
+            return std::max(0.0f, hit.distance - TileHalfSize);
+    }
+    return LongestDash * TileSize;
+}
+
+/// The free way that brings the head nearest to the food; the freest one when none comes nearer.
+Gesture SteerSnake(const Node& head) {
+    const Vec2 food = NearestFood(head.position());
+    Gesture choice = Gesture::None;
+    float best = std::numeric_limits<float>::infinity();
+    for (const Gesture swipe : Swipes) {
+        const Vec2 direction = DirectionOf(swipe);
+        const float room = RoomAhead(head, direction);
+        if (room < TileSize)
+            continue;
+        const float distance = (head.position() + direction * TileSize - food).length() - room * RoomWorth;
+        if (distance < best) {
+            best = distance;
+            choice = swipe;
+        }
+    }
+    return choice;
+}
+
+/// A Gems board: the hero stands still and every swipe slides all gems until a wall or another gem stops
+/// them. A good gem that meets the hero is gathered, a bad one kills.
+class GemsBoard {
+public:
+    struct Gem {
+        Vec2i cell;
+        bool good;
+        auto operator<=>(const Gem&) const = default;
+    };
+    using Gems = std::vector<Gem>;
+
+    /// The cells are counted from the hero, who stands at `origin`.
+    GemsBoard(Vec2 origin, Gems gems) : _origin(origin), _gems(std::move(gems)) { std::ranges::sort(_gems); }
+
+    /// The first swipe of the fewest that gather every good gem, or of those that gather the most.
+    Gesture Solve() {
+        struct Position {
+            Gems gems;
+            Gesture first;
+        };
+        std::vector<Position> queue{{_gems, Gesture::None}};
+        std::set<Gems> seen{_gems};
+        Gesture best = Gesture::None;
+        std::size_t fewestGood = GoodCount(_gems);
+        for (std::size_t next = 0; next < queue.size() && queue.size() < MostLandings; ++next) {
+            for (const Gesture swipe : Swipes) {
+                std::optional<Gems> after = Slide(queue[next].gems, DirectionOf(swipe));
+                if (!after || !seen.insert(*after).second)
+                    continue;
+                const Gesture first = queue[next].first == Gesture::None ? swipe : queue[next].first;
+                if (const std::size_t good = GoodCount(*after); good < fewestGood) {
+                    fewestGood = good;
+                    best = first;
+                    if (good == 0)
+                        return best;
+                }
+                queue.push_back({std::move(*after), first});
+            }
+        }
+        return best;
+    }
+
+private:
+    static std::size_t GoodCount(const Gems& gems) {
+        return static_cast<std::size_t>(std::ranges::count_if(gems, &Gem::good));
+    }
+
+    bool IsWall(Vec2i cell) {
+        const auto [known, added] = _walls.try_emplace(cell, false);
+        if (added)
+            known->second =
+                Physics::OverlapPoint(_origin + cell.ToVec2() * TileSize, Layers(PhysicsLayer::Walls));
+        return known->second;
+    }
+
+    /// Nothing when a bad gem meets the hero, or nothing moves.
+    std::optional<Gems> Slide(Gems gems, Vec2 direction) {
+        const Vec2i step{RoundToInt(direction.x), RoundToInt(direction.y)};
+        // The gem in front moves first, so that those behind stop against it.
+        std::ranges::sort(gems, std::greater<>(),
+                          [&](const Gem& gem) { return gem.cell.x * step.x + gem.cell.y * step.y; });
+        Gems after;
+        bool moved = false;
+        for (Gem gem : gems) {
+            const auto taken = [&](Vec2i cell) {
+                return IsWall(cell) ||
+                       std::ranges::any_of(after, [&](const Gem& other) { return other.cell == cell; });
+            };
+            bool gathered = false;
+            for (int steps = 0; steps < LongestDash && !taken(gem.cell + step); ++steps) {
+                gem.cell += step;
+                moved = true;
+                if (gem.cell == Vec2i{}) {
+                    if (!gem.good)
+                        return std::nullopt;
+                    gathered = true;
+                    break;
+                }
+            }
+            if (!gathered)
+                after.push_back(gem);
+        }
+        if (!moved)
+            return std::nullopt;
+        std::ranges::sort(after);
+        return after;
+    }
+
+    Vec2 _origin;
+    Gems _gems;
+    std::map<Vec2i, bool> _walls;
+};
+
+GemsBoard BoardOf(const PlayerController& hero) {
+    GemsBoard::Gems gems;
+    for (const GemController* gem : Scene::FindAll<GemController>())
+        gems.push_back({CellOf(gem->node().position() - hero.position()), gem->isGood()});
+    return {hero.position(), std::move(gems)};
+}
+
+} // namespace
+
+void Pathfinder::Watch() {
+    const double time = Time::now();
+    const auto delta = static_cast<float>(time - _watched);
+    _watched = time;
+    if (delta <= 0)
+        return;
+    ++_looks;
+    std::map<const Node*, Mover> now;
+    for (const std::string_view tag : Movers) {
+        for (const Node* node : Scene::FindAllWithTag(tag)) {
+            Mover& mover = now[node] = {node->position(), {}};
+            // A bullet just fired has no way yet; it may go any way at a bullet's speed.
+            mover.fresh = tag == Tags::Bullet && !_movers.contains(node);
+            if (const auto before = _movers.find(node); before != _movers.end()) {
+                const Vec2 step = mover.position - before->second.position;
+                mover.velocity = step.length() < LongestStep ? step * (1 / delta) : Vec2{};
+                mover.heading = mover.velocity != Vec2{} ? mover.velocity : before->second.heading;
+            }
+            mover.untilWall = UntilWall(mover.position, mover.velocity);
+            if (tag == Tags::Bullet)
+                LearnGun(node, mover, time);
+            // One that rests will fly back the way it came.
+            if (mover.velocity == Vec2{} && mover.heading != Vec2{})
+                mover.untilWallBack = UntilWall(mover.position, -mover.heading);
+        }
+    }
+    _movers = std::move(now);
+    std::erase_if(_newBullets, [&](const auto& bullet) { return !_movers.contains(bullet.first); });
+    // The spikes come out a moment after the beat.
+    const bool spikesOut = !Scene::FindAllWithTag(Tags::FishSpikes).empty();
+    if (spikesOut && !_spikesWereOut) {
+        const double beat = time - SpikesDelay;
+        if (_fishBeat.last > 0 && beat - _fishBeat.last < LongestBeat)
+            _fishBeat.period = static_cast<float>(beat - _fishBeat.last);
+        _fishBeat.last = beat;
+    }
+    _spikesWereOut = spikesOut;
+}
+
+/// A bullet seen for the first time has just left its cannon, which fires again on each cannon beat.
+void Pathfinder::LearnGun(const Node* bullet, const Mover& mover, double time) {
+    const auto [first, added] = _newBullets.try_emplace(bullet, mover.position);
+    if (added) {
+        if (time - _cannonBeat.last > MinBeatGap) {
+            if (_cannonBeat.last > 0 && time - _cannonBeat.last < LongestBeat)
+                _cannonBeat.period = static_cast<float>(time - _cannonBeat.last);
+            _cannonBeat.last = time;
+        }
+        return;
+    }
+    if (mover.velocity == Vec2{} || first->second == Vec2{})
+        return;
+    const Vec2 origin = std::exchange(first->second, Vec2{});
+    if (std::ranges::none_of(_guns, [&](const Mover& gun) {
+            return CellOf(gun.position) == CellOf(origin) && (gun.velocity - mover.velocity).length() < 0.01f;
+        }))
+        _guns.push_back({origin, mover.velocity, UntilWall(origin, mover.velocity)});
+}
+
+Gesture Pathfinder::Choose(const GameplayController& run) {
+    if (const auto* gems = run.modeAs<GemsMode>()) {
+        if (gems->gemsMoving())
+            return Gesture::None;
+        const Gesture solved = BoardOf(run.playerController()).Solve();
+        return solved != Gesture::None ? solved
+                                       : Swipes[static_cast<std::size_t>(_guesses++) % Swipes.size()];
+    }
+    if (const auto* snake = run.node().GetInChildren<PlayerSnakeController>()) {
+        const Gesture turn = SteerSnake(snake->node());
+        if (turn == Gesture::None || turn == _lastTurn)
+            return Gesture::None;
+        return _lastTurn = turn;
+    }
+    if (!run.playerController().Stopped())
+        return Gesture::None;
+    // How things move shows only after a few looks.
+    if (_looks < LooksBeforeMoving)
+        return Gesture::None;
+    return ChooseDash(run);
+}
+
+/// Breadth first over the landings, a few dashes deep; the best of them names the first swipe.
+Gesture Pathfinder::ChooseDash(const GameplayController& run) {
+    const PlayerController& hero = run.playerController();
+    const Vec2i here = CellOf(hero.position());
+    _highestRow = _visits.empty() ? here.y : std::max(_highestRow, here.y);
+    ++_visits[here];
+    const float speed = GameplayConstants::Instance().playerSpeed;
+    const LavaController& lava = run.lava();
+    const bool rising = lava.node().activeSelf() && lava.speed() > 0;
+    struct Landing {
+        Vec2 place;
+        Gesture first;
+        int pickups;
+        int depth;
+        float time;
+    };
+    // The bullets of the next beats, from every cannon that the player has seen fire.
+    std::vector<Mover> coming;
+    std::erase_if(_guns,
+                  [&](const Mover& gun) { return (gun.position - hero.position()).length() > GunRange; });
+    if (_cannonBeat.period > 0) {
+        const auto since = static_cast<float>(Time::now() - _cannonBeat.last);
+        for (float beat = _cannonBeat.period - std::fmod(since, _cannonBeat.period); beat < Foresight;
+             beat += _cannonBeat.period) {
+            for (const Mover& gun : _guns) {
+                coming.push_back(
+                    {gun.position - gun.velocity * beat, gun.velocity, beat + gun.untilWall, {}, 0, beat});
+            }
+        }
+    }
+    std::vector<Landing> queue{{hero.position(), Gesture::None, 0, 0, 0}};
+    std::set<Vec2i> seen{here};
+    Gesture best = Gesture::None;
+    Gesture lastWayOut = Gesture::None;
+    float bestWorth = -std::numeric_limits<float>::infinity();
+    for (std::size_t next = 0; next < queue.size() && queue.size() < MostLandings; ++next) {
+        const Landing from = queue[next];
+        for (const Gesture swipe : Swipes) {
+            // Up the shaft of a pipe zone a swipe only changes lanes.
+            if (hero.running() && DirectionOf(swipe).y != 0)
+                continue;
+            if (from.depth == 0 && StandsOn(hero.node(), DirectionOf(swipe)))
+                continue;
+            const Dash dash = Foresee(hero.node(), from.place, DirectionOf(swipe));
+            if (dash.deadly || CellOf(dash.landing) == CellOf(from.place))
+                continue;
+            // Only the first two dashes come soon enough for a mover's way to be foreseen. Should the lava
+            // leave no time to wait, the first dash that only a mover makes unsafe is a last way out.
+            const auto meets = [&](const Mover& mover) {
+                return Meets(mover, from.place, dash.landing, from.time, speed);
+            };
+            if (from.depth < 2 &&
+                (std::ranges::any_of(_movers, [&](const auto& mover) { return meets(mover.second); }) ||
+                 std::ranges::any_of(coming, meets))) {
+                if (from.depth == 0 && lastWayOut == Gesture::None && dash.landing.y > hero.position().y)
+                    lastWayOut = swipe;
+                continue;
+            }
+            if (std::ranges::any_of(dash.fishes, [&](Vec2 fish) {
+                    return MeetsSpikes(fish, from.place, dash.landing, from.time, speed, _fishBeat);
+                })) {
+                if (from.depth == 0 && lastWayOut == Gesture::None && dash.landing.y > hero.position().y)
+                    lastWayOut = swipe;
+                continue;
+            }
+            const float time = from.time + (speed > 0 ? (dash.landing - from.place).length() / speed : 0);
+            // Lava rises no faster than this, and the hero must be able to stand a while above it.
+            float lavaFear = 0;
+            if (rising) {
+                const float lavaThen = lava.level() + lava.speed() * (time + StandTime);
+                if (dash.landing.y - TileHalfSize < lavaThen)
+                    continue;
+                lavaFear = LavaFear * std::max(0.0f, SafeRows - (dash.landing.y - lavaThen) / TileSize);
+            }
+            const Gesture first = from.first == Gesture::None ? swipe : from.first;
+            const int pickups = from.pickups + dash.pickups;
+            if (const float worth = WorthOf(dash, pickups, from.depth + 1, _visits, _highestRow) - lavaFear;
+                worth > bestWorth) {
+                best = first;
+                bestWorth = worth;
+            }
+            if (!dash.exit && !dash.unforeseen && from.depth + 1 < LookAhead &&
+                seen.insert(CellOf(dash.landing)).second)
+                queue.push_back({dash.landing, first, pickups, from.depth + 1, time});
+        }
+    }
+    if (best == Gesture::None && rising &&
+        hero.position().y - lava.level() < lava.speed() * LavaPatience + TileSize)
+        return lastWayOut;
+    return best;
+}
+
+} // namespace quillrun

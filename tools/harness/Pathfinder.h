@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/Interfaces/Gesture.h"
+#include "engine/Math/Vec2.h"
+
+#include <map>
+#include <vector>
+
+namespace quillrun {
+
+class GameplayController;
+class Node;
+
+/// A player who reads the maze as a person does, from what stands on the screen, and answers with swipes.
+/// At each landing it looks a few dashes ahead: it heads for an exit or a bonus door in sight, then for
+/// pickups and places it has not been, then upwards, the more so as the lava comes near. It never dashes into
+/// a hazard that it can see, nor into the way of one that moves, whose speed it learns by watching it from
+/// frame to frame; it learns the cannons' and the fishes' beats the same way, reads timer walls and levers,
+/// and does not stop where spikes are about to pop out. When no dash is safe yet it waits. A snake turns
+/// towards the nearest food that it can reach without meeting a wall or itself, and a gems board is solved by
+/// a search of its slides.
+class Pathfinder {
+public:
+    /// Call once a frame, so that the player sees how things move.
+    void Watch();
+    /// The swipe to make now, or None to wait.
+    Gesture Choose(const GameplayController& run);
+
+    /// Where something that moves is now, how fast it goes, in world units a second, and for how many
+    /// seconds it goes on before it meets a wall. One that rests keeps the velocity that it had, and how long
+    /// it would go back on that way.
+    struct Mover {
+        Vec2 position;
+        Vec2 velocity;
+        float untilWall = 0;
+        Vec2 heading;
+        float untilWallBack = 0;
+        /// In seconds from now, for one that is yet to come.
+        float appears = 0;
+        /// Seen for the first time, so that which way it goes is not known yet.
+        bool fresh = false;
+    };
+
+    /// A common beat, as far as the player has seen it: when it last came, and how often, or 0 while unknown.
+    struct Beat {
+        double last = 0;
+        float period = 0;
+    };
+
+private:
+    Gesture ChooseDash(const GameplayController& run);
+    void LearnGun(const Node* bullet, const Mover& mover, double time);
+
+    std::map<const Node*, Mover> _movers;
+    double _watched = 0;
+    int _looks = 0;
+    Beat _fishBeat;
+    Beat _cannonBeat;
+    /// Where each bullet was first seen, until its way is known; and where bullets come from, and how.
+    std::map<const Node*, Vec2> _newBullets;
+    std::vector<Mover> _guns;
+    bool _spikesWereOut = false;
+    std::map<Vec2i, int> _visits;
+    int _highestRow = 0;
+    Gesture _lastTurn = Gesture::None;
+    int _guesses = 0;
+};
+
+} // namespace quillrun

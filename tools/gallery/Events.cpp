@@ -1,5 +1,6 @@
 #include "app/Data/MaskOwnership.h"
 #include "app/Events/EventBoss/EventBoss.h"
+#include "app/Events/EventColor/EventColor.h"
 #include "app/Events/EventGems/EventGems.h"
 #include "app/Events/EventMask/EventMaskController.h"
 #include "app/Events/EventRace/EventRace.h"
@@ -112,6 +113,26 @@ void OpenRace(GalleryGame& game, std::vector<int> flags, bool started, bool fini
     game.Open(GameState::EventRace);
 }
 
+/// A colour quest begins an hour before BossBetween.
+constexpr std::int64_t ColorRunning = BossBetween;
+
+/// The first `won` stages won, with `livesUsed` lives in use.
+void OpenColor(GalleryGame& game, int won, int livesUsed, std::string_view clock = "clock +0") {
+    game.SetTime(ColorRunning);
+    game.Start();
+    EventColorState& color = game.progress().eventColorState;
+    for (LevelDataEventColor& stage : color.stages)
+        if (stage.index < won) {
+            stage.completed = true;
+            game.progress().eventColorGallery.AddImage(color.imagesPackIndex, stage.spriteIndex,
+                                                       stage.colorsIndex);
+        }
+    color.attempts = livesUsed;
+    color.attemptTimestamp = static_cast<int>(ColorRunning) - 300;
+    game.Do(clock);
+    game.Open(GameState::EventColor);
+}
+
 const GalleryArea Events{
     {"event-boss-soon",
      [](GalleryGame& game) {
@@ -180,6 +201,10 @@ const GalleryArea Events{
          game.shell().ShowEventMaskPopup("gallery");
          game.Do("until button Select");
      }},
+    {"event-color-running", [](GalleryGame& game) { OpenColor(game, 2, 1); }},
+    {"event-color-no-lives", [](GalleryGame& game) { OpenColor(game, 1, 3); }},
+    {"event-color-won", [](GalleryGame& game) { OpenColor(game, 5, 0); }},
+    {"event-color-over", [](GalleryGame& game) { OpenColor(game, 3, 0, "clock +172800"); }},
     {"event-gems-running", [](GalleryGame& game) { OpenGems(game, 3, 3, 3); }},
     {"event-gems-claim", [](GalleryGame& game) { OpenGems(game, 3, 3, 2); }},
     {"event-gems-won", [](GalleryGame& game) { OpenGems(game, 6, 7, 7); }},

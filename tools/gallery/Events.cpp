@@ -184,6 +184,17 @@ const GalleryArea Events{
     {"event-snake-no-lives", [](GalleryGame& game) { OpenSnake(game, 9, 0, 5); }},
     {"event-snake-over", [](GalleryGame& game) { OpenSnake(game, 30, 0, 1, "clock +172800"); }},
     {"event-gems-soon", ShowSoon(GameState::EventGems, BossRunning)},
+    {"event-color-soon", ShowSoon(GameState::EventColor, BossRunning)},
+    {"event-color-picture",
+     [](GalleryGame& game) {
+         game.SetTime(ColorRunning);
+         game.Start();
+         EventColor::StartActiveStage(false);
+         EventColor::CompleteActiveStage(true);
+         game.Open(GameState::EventColor);
+         game.shell().ShowEventColorWinPopup();
+         game.Do("until button Continue");
+     }},
     {"event-race-soon", ShowSoon(GameState::EventRace, BossRunning)},
     {"event-road-soon", ShowSoon(GameState::EventRoad, BossRunning)},
     {"event-lava-soon", ShowSoon(GameState::EventLava, BossBetween)},

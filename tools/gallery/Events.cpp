@@ -133,6 +133,20 @@ void OpenColor(GalleryGame& game, int won, int livesUsed, std::string_view clock
     game.Open(GameState::EventColor);
 }
 
+/// The first pack complete, two pictures of the second, and one of the last, in stage colours of their own.
+void OpenGallery(GalleryGame& game) {
+    game.SetTime(BossRunning);
+    game.Start();
+    EventColorGallery& gallery = game.progress().eventColorGallery;
+    for (int image = 0; image < 6; ++image)
+        gallery.AddImage(0, image, image);
+    gallery.AddImage(1, 4, 2);
+    gallery.AddImage(1, 1, 5);
+    gallery.AddImage(4, 0, 3);
+    game.Enter();
+    game.shell().ShowEventColorGallery();
+}
+
 const GalleryArea Events{
     {"event-boss-soon",
      [](GalleryGame& game) {
@@ -216,6 +230,16 @@ const GalleryArea Events{
     {"event-color-no-lives", [](GalleryGame& game) { OpenColor(game, 1, 3); }},
     {"event-color-won", [](GalleryGame& game) { OpenColor(game, 5, 0); }},
     {"event-color-over", [](GalleryGame& game) { OpenColor(game, 3, 0, "clock +172800"); }},
+    {"event-color-gallery",
+     [](GalleryGame& game) {
+         OpenGallery(game);
+         game.Do("until button Close");
+     }},
+    {"event-color-preview",
+     [](GalleryGame& game) {
+         OpenGallery(game);
+         game.Do("until button Close", "tap Picture", "until button ClosePreview");
+     }},
     {"event-gems-running", [](GalleryGame& game) { OpenGems(game, 3, 3, 3); }},
     {"event-gems-claim", [](GalleryGame& game) { OpenGems(game, 3, 3, 2); }},
     {"event-gems-won", [](GalleryGame& game) { OpenGems(game, 6, 7, 7); }},

@@ -6,6 +6,7 @@
 #include "app/Events/EventWord/EventWord.h"
 #include "app/UI/Events/EventBoss/PopupEventBossController.h"
 #include "app/UI/Events/EventColor/PopupEventColorController.h"
+#include "app/UI/Events/EventColor/PopupEventColorGalleryController.h"
 #include "app/UI/Events/EventColor/PopupEventColorWinController.h"
 #include "app/UI/Events/EventGems/PopupEventGemsController.h"
 #include "app/UI/Events/EventLava/PopupEventLavaController.h"
@@ -39,7 +40,7 @@ Ref<Node> GameStateController::ShowEventNewMasksPopup() {
 }
 
 Ref<Node> GameStateController::ShowEventColorGallery() {
-    return AwaitsScreen("PopupEventColorGallery");
+    return InstantiatePopup(PopupEventColorGalleryTemplate, "event_color");
 }
 
 void GameStateController::ShowEventColorWinPopup() {

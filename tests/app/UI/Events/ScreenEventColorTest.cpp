@@ -122,5 +122,24 @@ TEST_F(ScreenEventColorTest, AClockSetBackAfterTheEndReturnsTheScreenToPlay) {
     ASSERT_TRUE(RunUntil([] { return shell().gameState() == GameState::MainMenu; }));
 }
 
+/// The picture of a won stage, and then back to the quest.
+TEST_F(ScreenEventColorTest, TheWinPopupShowsTheUncoveredPictureAndLeadsBackToTheQuest) {
+    EventColor::StartActiveStage(false);
+    EventColor::CompleteActiveStage(true);
+    shell().ChangeGameState(GameState::MainMenu, ChangeScreenAnimation::None);
+    Settle();
+    shell().ShowEventColorWinPopup();
+    Settle();
+    Node& popup = *shell().topPopup();
+    ASSERT_EQ(popup.name(), "PopupEventColorWin");
+    EXPECT_EQ(popup.Find("Picture")->Get<Image>()->sprite(), EventColor::ImageSpriteForLevel(stages()[0]));
+    EXPECT_TRUE(popup.GetInChildren<TextLocalizable>()->localizableKey().starts_with("str.congratulation."));
+    Press(Key::Escape);
+    Press(Key::Escape);
+    ASSERT_TRUE(RunUntil([] { return shell().gameState() == GameState::EventColor; }));
+    Settle();
+    EXPECT_TRUE(Controller().cells()[0]->hasPicture());
+}
+
 } // namespace
 } // namespace quillrun

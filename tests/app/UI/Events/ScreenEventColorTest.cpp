@@ -69,8 +69,8 @@ TEST_F(ScreenEventColorTest, TheGridShowsWonStagesTheNextToPlayAndLocks) {
               EventColor::ColorsForLevel(stages()[0]).imageBg);
     EXPECT_EQ(Action().label()->localizableKey(), "str.play");
     EXPECT_TRUE(Shows("Close"));
-    Tap("EventAction");
-    EXPECT_EQ(SavesManager::gameProgress().eventColorState.attempts, 1);
+    Tap("Stage");
+    EXPECT_EQ(SavesManager::gameProgress().eventColorState.attempts, 1) << "a tap on a stage plays the next";
     ASSERT_TRUE(RunUntil([] { return shell().gameState() == GameState::Color; }));
 }
 

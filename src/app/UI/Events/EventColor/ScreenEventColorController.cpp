@@ -7,6 +7,7 @@
 #include "app/UI/Events/LivesBlock.h"
 #include "app/UI/Kit/Kit.h"
 #include "app/UI/Shell/GameStateController.h"
+#include "engine/UI/Button.h"
 #include "engine/UI/GridLayout.h"
 #include "engine/UI/ScrollView.h"
 #include "helpers/MaxAnalytics/MaxAnalytics.h"
@@ -96,6 +97,7 @@ void ScreenEventColorController::CreateTable() {
         const LevelDataEventColor& stage = stages[static_cast<std::size_t>(index)];
         ScreenEventColorTableCell& cell = *AddColorStageCell(grid);
         _tableCells.emplace_back(cell);
+        cell.button().onClick.Subscribe(*this, [this] { BtnStagePressed(); });
         cell.setIndex(index + 1);
         if (!stage.completed && !selectedFound) {
             selectedFound = true;

@@ -1,6 +1,7 @@
 #include "app/UI/Events/EventColor/ScreenEventColorTableCell.h"
 
 #include "app/UI/Kit/Kit.h"
+#include "engine/UI/Button.h"
 
 namespace quillrun {
 
@@ -36,6 +37,8 @@ Widget<ScreenEventColorTableCell> AddColorStageCell(Node& grid) {
     const auto card = AddFrame(grid, "ui/frames/card").Named("Stage");
     ScreenEventColorTableCell::View view;
     view.background = card;
+    card->setHitTarget(true);
+    view.button = card.node().Add<Button>();
     view.image = AddPicture(card).Pin(At::Center).Named("Picture");
     view.selection =
         AddPicture(card, "events/tables/medal").Pin(At::Center).Tint(Palette::Yellow).Named("Next");

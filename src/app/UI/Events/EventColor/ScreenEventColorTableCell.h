@@ -6,6 +6,7 @@
 
 namespace quillrun {
 
+class Button;
 class Image;
 class TextLocalizable;
 
@@ -14,6 +15,8 @@ class TextLocalizable;
 class ScreenEventColorTableCell final : public Component {
 public:
     struct View {
+        /// A tap on any stage plays the next one.
+        Ref<Button> button;
         Ref<Image> background;
         Ref<Image> image;
         Ref<Image> selection;
@@ -29,6 +32,7 @@ public:
     void setSelected(bool value) { UpdateSelection(value); }
     bool hasPicture() const;
     const Image& image() const { return *_view.image; }
+    Button& button() const { return *_view.button; }
 
     /// A sprite in the two inks of its stage; no sprite shows none.
     void UpdateSprite(const Sprite& sprite, Color colorA, Color colorB);

@@ -230,6 +230,13 @@ const GalleryArea Events{
     {"event-color-no-lives", [](GalleryGame& game) { OpenColor(game, 1, 3); }},
     {"event-color-won", [](GalleryGame& game) { OpenColor(game, 5, 0); }},
     {"event-color-over", [](GalleryGame& game) { OpenColor(game, 3, 0, "clock +172800"); }},
+    {"event-color-list",
+     [](GalleryGame& game) {
+         game.SetTime(ColorRunning);
+         game.Enter();
+         game.progress().eventColorState.attempts = 1;
+         game.Do("tap TabEvents", "wait 1");
+     }},
     {"event-color-gallery",
      [](GalleryGame& game) {
          OpenGallery(game);

@@ -1,6 +1,9 @@
 #include "app/Events/EventColor/EventColor.h"
 #include "app/UI/Events/EventColor/ScreenEventColorController.h"
 #include "app/UI/Kit/GameScreen.h"
+#include "app/UI/Main/Events/NodeEventCell.h"
+#include "app/UI/Main/Events/SubScreenEventsController.h"
+#include "app/UI/Main/ScreenMainController.h"
 #include "helpers/Localization/TextLocalizable.h"
 #include "tests/app/UI/ShellTest.h"
 
@@ -139,6 +142,26 @@ TEST_F(ScreenEventColorTest, TheWinPopupShowsTheUncoveredPictureAndLeadsBackToTh
     ASSERT_TRUE(RunUntil([] { return shell().gameState() == GameState::EventColor; }));
     Settle();
     EXPECT_TRUE(Controller().cells()[0]->hasPicture());
+}
+
+/// The quest's cell in the events tab counts the lives left, and a life comes back while the list is open.
+TEST_F(ScreenEventColorTest, TheEventsListCellCountsTheLivesThatComeBack) {
+    EventColorState& color = SavesManager::gameProgress().eventColorState;
+    color.attempts = EventColor::attemptsMax();
+    color.attemptTimestamp = static_cast<int>(platform.clock().utcNow()) -
+                             EventColor::Settings::Instance().attemptRestoreCooldown + 2;
+    data().activeTab = ScreenMainController::Events;
+    shell().ChangeGameState(GameState::MainMenu, ChangeScreenAnimation::None);
+    RunFrames(2);
+    const auto& cells = Ref(shell().subScreen()->Get<SubScreenEventsController>())->cells();
+    const auto cell = std::ranges::find_if(
+        cells, [](const Ref<NodeEventCell>& each) { return each->eventId() == GameState::EventColor; });
+    ASSERT_NE(cell, cells.end());
+    const Node& lives = *(*cell)->node().Find("Lives");
+    ASSERT_TRUE(lives.active());
+    EXPECT_EQ(lives.GetInChildren<TextLocalizable>()->text(), "0");
+    ASSERT_TRUE(RunUntil([&] { return lives.GetInChildren<TextLocalizable>()->text() == "1"; }, 4));
+    EXPECT_EQ(color.attempts, EventColor::attemptsMax() - 1);
 }
 
 } // namespace

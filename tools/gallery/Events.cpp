@@ -1,5 +1,6 @@
 #include "app/Data/MaskOwnership.h"
 #include "app/Events/EventBoss/EventBoss.h"
+#include "app/Events/EventColor/EventColor.h"
 #include "app/Events/EventGems/EventGems.h"
 #include "app/Events/EventMask/EventMaskController.h"
 #include "app/Events/EventRace/EventRace.h"
@@ -112,6 +113,40 @@ void OpenRace(GalleryGame& game, std::vector<int> flags, bool started, bool fini
     game.Open(GameState::EventRace);
 }
 
+/// A colour quest begins an hour before BossBetween.
+constexpr std::int64_t ColorRunning = BossBetween;
+
+/// The first `won` stages won, with `livesUsed` lives in use.
+void OpenColor(GalleryGame& game, int won, int livesUsed, std::string_view clock = "clock +0") {
+    game.SetTime(ColorRunning);
+    game.Start();
+    EventColorState& color = game.progress().eventColorState;
+    for (LevelDataEventColor& stage : color.stages)
+        if (stage.index < won) {
+            stage.completed = true;
+            game.progress().eventColorGallery.AddImage(color.imagesPackIndex, stage.spriteIndex,
+                                                       stage.colorsIndex);
+        }
+    color.attempts = livesUsed;
+    color.attemptTimestamp = static_cast<int>(ColorRunning) - 300;
+    game.Do(clock);
+    game.Open(GameState::EventColor);
+}
+
+/// The first pack complete, two pictures of the second, and one of the last, in stage colours of their own.
+void OpenGallery(GalleryGame& game) {
+    game.SetTime(BossRunning);
+    game.Start();
+    EventColorGallery& gallery = game.progress().eventColorGallery;
+    for (int image = 0; image < 6; ++image)
+        gallery.AddImage(0, image, image);
+    gallery.AddImage(1, 4, 2);
+    gallery.AddImage(1, 1, 5);
+    gallery.AddImage(4, 0, 3);
+    game.Enter();
+    game.shell().ShowEventColorGallery();
+}
+
 const GalleryArea Events{
     {"event-boss-soon",
      [](GalleryGame& game) {
@@ -163,6 +198,17 @@ const GalleryArea Events{
     {"event-snake-no-lives", [](GalleryGame& game) { OpenSnake(game, 9, 0, 5); }},
     {"event-snake-over", [](GalleryGame& game) { OpenSnake(game, 30, 0, 1, "clock +172800"); }},
     {"event-gems-soon", ShowSoon(GameState::EventGems, BossRunning)},
+    {"event-color-soon", ShowSoon(GameState::EventColor, BossRunning)},
+    {"event-color-picture",
+     [](GalleryGame& game) {
+         game.SetTime(ColorRunning);
+         game.Start();
+         EventColor::StartActiveStage(false);
+         EventColor::CompleteActiveStage(true);
+         game.Open(GameState::EventColor);
+         game.shell().ShowEventColorWinPopup();
+         game.Do("until button Continue");
+     }},
     {"event-race-soon", ShowSoon(GameState::EventRace, BossRunning)},
     {"event-road-soon", ShowSoon(GameState::EventRoad, BossRunning)},
     {"event-lava-soon", ShowSoon(GameState::EventLava, BossBetween)},
@@ -179,6 +225,27 @@ const GalleryArea Events{
          game.Enter();
          game.shell().ShowEventMaskPopup("gallery");
          game.Do("until button Select");
+     }},
+    {"event-color-running", [](GalleryGame& game) { OpenColor(game, 2, 1); }},
+    {"event-color-no-lives", [](GalleryGame& game) { OpenColor(game, 1, 3); }},
+    {"event-color-won", [](GalleryGame& game) { OpenColor(game, 5, 0); }},
+    {"event-color-over", [](GalleryGame& game) { OpenColor(game, 3, 0, "clock +172800"); }},
+    {"event-color-list",
+     [](GalleryGame& game) {
+         game.SetTime(ColorRunning);
+         game.Enter();
+         game.progress().eventColorState.attempts = 1;
+         game.Do("tap TabEvents", "wait 1");
+     }},
+    {"event-color-gallery",
+     [](GalleryGame& game) {
+         OpenGallery(game);
+         game.Do("until button Close");
+     }},
+    {"event-color-preview",
+     [](GalleryGame& game) {
+         OpenGallery(game);
+         game.Do("until button Close", "tap Picture", "until button ClosePreview");
      }},
     {"event-gems-running", [](GalleryGame& game) { OpenGems(game, 3, 3, 3); }},
     {"event-gems-claim", [](GalleryGame& game) { OpenGems(game, 3, 3, 2); }},

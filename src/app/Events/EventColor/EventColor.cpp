@@ -47,6 +47,13 @@ Sprite EventColor::ImageSpriteForLevel(const LevelDataEventColor& level) {
                : Sprite();
 }
 
+Sprite EventColor::PreviewSpriteForLevel(const LevelDataEventColor& level) {
+    if (settings().ImagesPackSize(packIndex()) == 0)
+        return {};
+    const std::vector<Sprite>& previews = settings().LevelsPreviews(packIndex());
+    return IsIndex(level.spriteIndex, std::ssize(previews)) ? previews[level.spriteIndex] : Sprite();
+}
+
 void EventColor::CompleteActiveStage(bool success) {
     LevelDataEventColor* level = StageSeries::Active(state().stages);
     if (!success || !level)

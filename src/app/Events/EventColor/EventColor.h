@@ -37,6 +37,8 @@ public:
     static StageInfo StageInfoForLevel(const LevelDataEventColor& level);
     static EventColorSettings::LevelColors ColorsForLevel(const LevelDataEventColor& level);
     static Sprite ImageSpriteForLevel(const LevelDataEventColor& level);
+    /// The same picture, drawn small for the grid and the gallery.
+    static Sprite PreviewSpriteForLevel(const LevelDataEventColor& level);
 
     static void StartActiveStage(bool video) { SpendAttempt(video); }
     /// A win hands the life back and adds the picture to the gallery.

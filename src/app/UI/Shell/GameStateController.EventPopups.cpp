@@ -5,6 +5,9 @@
 #include "app/Events/EventMask/EventNewMasksController.h"
 #include "app/Events/EventWord/EventWord.h"
 #include "app/UI/Events/EventBoss/PopupEventBossController.h"
+#include "app/UI/Events/EventColor/PopupEventColorController.h"
+#include "app/UI/Events/EventColor/PopupEventColorGalleryController.h"
+#include "app/UI/Events/EventColor/PopupEventColorWinController.h"
 #include "app/UI/Events/EventGems/PopupEventGemsController.h"
 #include "app/UI/Events/EventLava/PopupEventLavaController.h"
 #include "app/UI/Events/EventMask/PopupMaskTrialController.h"
@@ -37,11 +40,11 @@ Ref<Node> GameStateController::ShowEventNewMasksPopup() {
 }
 
 Ref<Node> GameStateController::ShowEventColorGallery() {
-    return AwaitsScreen("PopupEventColorGallery");
+    return InstantiatePopup(PopupEventColorGalleryTemplate, "event_color");
 }
 
 void GameStateController::ShowEventColorWinPopup() {
-    AwaitsScreen("PopupEventColorWin");
+    InstantiatePopup(PopupEventColorWinTemplate, "event_color_win");
 }
 
 Ref<Node> GameStateController::CheckEventWordWinPopup() {
@@ -58,6 +61,7 @@ void GameStateController::ShowEventSoonPopup(GameState eventId) {
     case GameState::EventSculls: InstantiatePopup(PopupEventScullsTemplate, "event_soon"); break;
     case GameState::EventSnake: InstantiatePopup(PopupEventSnakeTemplate, "event_soon"); break;
     case GameState::EventGems: InstantiatePopup(PopupEventGemsTemplate, "event_soon"); break;
+    case GameState::EventColor: InstantiatePopup(PopupEventColorTemplate, "event_soon"); break;
     case GameState::EventRace: InstantiatePopup(PopupEventRaceTemplate, "event_soon"); break;
     case GameState::EventLava: InstantiatePopup(PopupEventLavaTemplate, "event_soon"); break;
     case GameState::EventRoad: InstantiatePopup(PopupEventRoadTemplate, "event_soon"); break;

@@ -1,6 +1,7 @@
 #include "app/UI/Shell/GameStateController.h"
 
 #include "app/UI/Events/EventBoss/ScreenEventBossController.h"
+#include "app/UI/Events/EventColor/ScreenEventColorController.h"
 #include "app/UI/Events/EventGems/ScreenEventGemsController.h"
 #include "app/UI/Events/EventLava/ScreenEventLavaController.h"
 #include "app/UI/Events/EventRace/ScreenEventRaceController.h"
@@ -28,7 +29,7 @@ GameScreen* GameStateController::CreateScreen(GameState state) {
 
     case GameState::EventSculls: return &Build(ScreenEventScullsTemplate);
 
-    case GameState::EventColor: return awaits("ScreenEventColor");
+    case GameState::EventColor: return &Build(ScreenEventColorTemplate);
 
     case GameState::EventSeason: return awaits("ScreenEventSeason");
 

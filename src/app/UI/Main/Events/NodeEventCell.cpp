@@ -28,6 +28,17 @@ NodeEventCell::Event Of(GameState eventId, std::string_view nameKey, std::string
     return {eventId, nameKey, picture, tint, &Manager::status, &Manager::timeLeft, &Manager::timeToNext};
 }
 
+/// A life comes back while the list is open, without a tap.
+template <class Manager>
+NodeEventCell::Event WithLives(NodeEventCell::Event event) {
+    event.livesLeft = [] {
+        if (Manager::inProgress() && Manager::attempts() > 0 && Manager::attemptRestoreCooldown() <= 0)
+            Manager::UpdateAttempts();
+        return std::max(Manager::attemptsMax() - Manager::attempts(), 0);
+    };
+    return event;
+}
+
 } // namespace
 
 std::vector<NodeEventCell::Event> EventsInList() {
@@ -35,7 +46,8 @@ std::vector<NodeEventCell::Event> EventsInList() {
         Of<EventSeason>(GameState::EventSeason, "str.event.season.name", "ui/icons/crown", Palette::Yellow),
         Of<EventSculls>(GameState::EventSculls, "str.event.sculls.name", "run/pickups/scull"),
         Of<EventBoss>(GameState::EventBoss, "str.event.boss.name", "run/pickups/bomb"),
-        Of<EventColor>(GameState::EventColor, "str.event.color.name", "ui/icons/star", Palette::Epic),
+        WithLives<EventColor>(
+            Of<EventColor>(GameState::EventColor, "str.event.color.name", "ui/icons/star", Palette::Epic)),
         Of<EventRace>(GameState::EventRace, "str.event.race.name", "run/pickups/flag"),
         Of<EventRoad>(GameState::EventRoad, "str.event.road.name", "run/pickups/dice"),
         Of<EventSnake>(GameState::EventSnake, "str.event.snake.name", "missions/snake"),
@@ -54,6 +66,9 @@ void NodeEventCell::UpdateContent() {
     const EventStatus status = _event.status ? _event.status() : EventStatus::NotAvailable;
     const bool running = status == EventStatus::InProgress;
     _view.picture->setColor(status == EventStatus::NotAvailable ? Look::Dim : _event.tint);
+    _view.lives->SetActive(running && _event.livesLeft);
+    if (running && _event.livesLeft)
+        _view.livesValue->setText(std::to_string(_event.livesLeft()));
     switch (status) {
     case EventStatus::InProgress:
     case EventStatus::Undefined: {
@@ -91,6 +106,10 @@ NodeEventCell& NodeEventCellTemplate(Node& parent, const NodeEventCell::Event& e
     const auto words = AddColumn(row, 1).Grow();
     view.name = AddHeading(words).Align(At::Left);
     view.state = AddText(words).Align(At::Left);
+    const auto lives = AddRow(row, 1).Named("Lives").Hidden();
+    AddPicture(lives, "ui/icons/heart").Tint(Palette::Legendary);
+    view.livesValue = AddHeading(lives).Tint(Palette::Paper);
+    view.lives = lives;
     AddPicture(row, "ui/icons/forward").Tint(Look::Muted).Mirrored(RtlMirror::Aspect::Picture);
     return button->node().Add<NodeEventCell>(view, event);
 }

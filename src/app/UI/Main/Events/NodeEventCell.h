@@ -24,6 +24,8 @@ public:
         EventStatus (*status)() = nullptr;
         int (*timeLeft)() = nullptr;
         int (*timeToNext)() = nullptr;
+        /// For an event with lives: brings back those whose time has come, and answers how many are left.
+        int (*livesLeft)() = nullptr;
     };
 
     struct View {
@@ -31,6 +33,9 @@ public:
         Ref<Image> picture;
         Ref<TextLocalizable> name;
         Ref<TextLocalizable> state;
+        /// A heart with the lives left, while an event with lives runs.
+        Ref<Node> lives;
+        Ref<TextLocalizable> livesValue;
     };
 
     NodeEventCell(View view, Event event) : _view(view), _event(event) {}

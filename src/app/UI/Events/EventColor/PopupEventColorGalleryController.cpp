@@ -1,0 +1,159 @@
+#include "app/UI/Events/EventColor/PopupEventColorGalleryController.h"
+
+#include "app/Data/DataManager.h"
+#include "app/Events/EventColor/EventColor.h"
+#include "app/UI/Kit/Kit.h"
+#include "app/UI/Shell/GameStateController.h"
+#include "engine/UI/ScrollView.h"
+
+namespace quillrun {
+namespace {
+
+constexpr float MaskAlpha = 0.8f;
+constexpr float PreviewSeconds = 0.2f;
+/// The reason of the chest, and the screen named to analytics.
+constexpr std::string_view ChestReason = "ev_color_gallery";
+
+Material PictureMaterial(int pack, int image) {
+    const EventColorSettings& settings = EventColorSettings::Instance();
+    const EventColorSettings::LevelColors colors =
+        settings.ColorsWithIndex(EventColor::gallery().ColorIndex(pack, image));
+    return Material::WithInks(colors.imageBg, colors.imageFg);
+}
+
+} // namespace
+
+void PopupEventColorGalleryController::WhenCreated() {
+    _view.previewBack->OnClick(*this, [this] { BtnNexPreviewPressed(-1); });
+    _view.previewForward->OnClick(*this, [this] { BtnNexPreviewPressed(1); });
+    _view.previewClose->OnClick(*this, &PopupEventColorGalleryController::BtnClosePreviewPressed);
+}
+
+/// The blocks are built once; a claim changes only its own block.
+void PopupEventColorGalleryController::PrepareToShow() {
+    _view.preview->SetActive(false);
+    const EventColorSettings& settings = EventColorSettings::Instance();
+    const EventColorGallery& gallery = EventColor::gallery();
+    for (int pack = 0; pack < settings.imagesPacksCount(); ++pack) {
+        PopupEventColorImagesPack& block = _view.addPack(_view.packs->content());
+        _blocks.emplace_back(block);
+        block.Initialize(settings.PacksNameKey(pack));
+        block.chest().OnClick(*this, [this, &block] { BtnChestPressed(block.node()); });
+        const std::vector<Sprite>& previews = settings.LevelsPreviews(pack);
+        for (int image = 0; image < static_cast<int>(previews.size()); ++image) {
+            if (!gallery.Unlocked(pack, image)) {
+                block.AddLockedImage();
+                continue;
+            }
+            ButtonExt& button = block.AddUnlockedImage(previews[static_cast<std::size_t>(image)],
+                                                       PictureMaterial(pack, image));
+            button.OnClick(*this, [this, &button] { BtnImagePressed(button); });
+            _indexes.push_back({pack, image});
+        }
+        block.UpdateProgress(gallery.RewardClaimed(pack));
+    }
+    DefaultPopupController::PrepareToShow();
+}
+
+/// The back button first puts the preview away.
+void PopupEventColorGalleryController::ClosePopupWithBackButton() {
+    if (previewOpen())
+        return BtnClosePreviewPressed();
+    DefaultPopupController::ClosePopupWithBackButton();
+}
+
+bool PopupEventColorGalleryController::previewOpen() const {
+    return _view.preview->activeSelf();
+}
+
+/// The block is found through the grid that holds the button, and the picture by its cell.
+void PopupEventColorGalleryController::BtnImagePressed(ButtonExt& button) {
+    if (closed() || previewOpen())
+        return;
+    const auto block = std::ranges::find_if(_blocks, [&](const Ref<PopupEventColorImagesPack>& each) {
+        return &each->grid() == button.node().parent();
+    });
+    if (block == _blocks.end())
+        return;
+    const Indexes picked{static_cast<int>(block - _blocks.begin()), (*block)->ImageIndex(button.node())};
+    const auto found = std::ranges::find(_indexes, picked);
+    if (picked.image < 0 || found == _indexes.end())
+        return;
+    _previewIndex = static_cast<int>(found - _indexes.begin());
+
+    _view.preview->SetActive(true);
+    ShowPreview();
+    Node& picture = _view.imgPreview->node();
+    const Vec2 from = button.node().worldRect().center();
+    const float scale = button.node().size().x / std::max(_view.imgPreview->sprite().size().x, 1.0f);
+    picture.setLocalScale({scale, scale});
+    picture.setPosition(from);
+    _view.previewMask->setAlpha(0);
+    Animate(*_view.previewMask).Fade(MaskAlpha, PreviewSeconds);
+    Animate(picture).Scale(1, PreviewSeconds);
+    Animate(picture).AnchoredMove({0, 0}, PreviewSeconds);
+    GameStateController::Instance().UpdateActiveButton();
+}
+
+void PopupEventColorGalleryController::BtnNexPreviewPressed(int direction) {
+    if (!previewOpen() || _indexes.size() <= 1)
+        return;
+    const int count = static_cast<int>(_indexes.size());
+    const int step = RtlMirror::isRtl() ? -direction : direction;
+    _previewIndex = ((_previewIndex + step) % count + count) % count;
+    ShowPreview();
+}
+
+void PopupEventColorGalleryController::ShowPreview() {
+    const Indexes& shown = previewed();
+    const EventColorSettings& settings = EventColorSettings::Instance();
+    _view.lblPreviewHeader->setLocalizableKey(settings.PacksNameKey(shown.pack));
+    _view.imgPreview->setSprite(settings.LevelsImages(shown.pack).at(static_cast<std::size_t>(shown.image)));
+    _view.imgPreview->setMaterial(PictureMaterial(shown.pack, shown.image));
+}
+
+void PopupEventColorGalleryController::BtnClosePreviewPressed() {
+    if (!previewOpen())
+        return;
+    _view.preview->SetActive(false);
+    GameStateController::Instance().UpdateActiveButton();
+}
+
+/// The chest is added and opened at once, and the claim stored with the pack's size.
+void PopupEventColorGalleryController::BtnChestPressed(Node& block) {
+    const auto found = std::ranges::find_if(
+        _blocks, [&](const Ref<PopupEventColorImagesPack>& each) { return &each->node() == &block; });
+    if (closed() || found == _blocks.end())
+        return;
+    const int pack = static_cast<int>(found - _blocks.begin());
+    if (!EventColor::gallery().RewardAvailable(pack))
+        return;
+    DataManager::Instance().IncrementChestsCount(1, ChestReason, ChestReason);
+    GameStateController::Instance().OpenChest(ChestReason, ChestReason, 1);
+    EventColor::gallery().ClaimReward(pack);
+    (*found)->UpdateProgress(EventColor::gallery().RewardClaimed(pack));
+}
+
+PopupEventColorGalleryController& PopupEventColorGalleryTemplate(Node& root) {
+    const PopupFrame frame = AddPopupFrame(root, "PopupEventColorGallery");
+    PopupEventColorGalleryController::View view;
+    AddCloseButton(AddHeader(frame.panel, "str.event.color.gallery"));
+    view.packs = AddScrollList(frame.panel, Axis::Vertical, 4).Height(230).Named("Packs");
+    view.addPack = [](Node& list) -> PopupEventColorImagesPack& { return *AddColorImagesPack(list); };
+
+    const auto preview = AddBox(frame.content).Fill().Named("Preview");
+    view.preview = preview;
+    view.previewMask = AddSolid(preview, Color::Black()).Fill();
+    view.previewMask->setHitTarget(true);
+    view.lblPreviewHeader = AddHeader(preview).Pin(At::Center, 0, 76);
+    view.imgPreview = AddPicture(preview).Pin(At::Center).Named("Picture");
+    const auto paging = AddRow(preview).Dock(At::Bottom, 24, 12);
+    view.previewBack = AddIconButton(paging, "Back", "ui/icons/left");
+    AddSpacer(paging);
+    view.previewClose = AddIconButton(paging, "ClosePreview", "ui/icons/close", ButtonStyle::Filled);
+    AddSpacer(paging);
+    view.previewForward = AddIconButton(paging, "Forward", "ui/icons/right");
+    return root.Add<PopupEventColorGalleryController>(frame, view);
+}
+
+} // namespace quillrun

@@ -4,6 +4,7 @@
 #include "app/UI/Events/EventGems/ScreenEventGemsController.h"
 #include "app/UI/Events/EventRace/ScreenEventRaceController.h"
 #include "app/UI/Events/EventSculls/ScreenEventScullsController.h"
+#include "app/UI/Events/EventSeason/ScreenEventSeasonController.h"
 #include "app/UI/Events/EventSnake/ScreenEventSnakeController.h"
 #include "app/UI/Hud/GameHudController.h"
 #include "app/UI/Kit/GameScreen.h"
@@ -28,7 +29,7 @@ GameScreen* GameStateController::CreateScreen(GameState state) {
 
     case GameState::EventColor: return awaits("ScreenEventColor");
 
-    case GameState::EventSeason: return awaits("ScreenEventSeason");
+    case GameState::EventSeason: return &Build(ScreenEventSeasonTemplate);
 
     case GameState::EventSnake: return &Build(ScreenEventSnakeTemplate);
 

@@ -46,7 +46,7 @@ EventSeasonCrownsBar& AddCrownsBar(Node& page) {
 
 EventSeasonNodeMissions& AddMissionsTab(Node& page) {
     EventSeasonNodeMissions::View view;
-    view.list = AddScrollList(page, Axis::Vertical, 2).GrowTall().Named("Missions");
+    view.list = AddScrollList(page, Axis::Vertical, 2).GrowTall().Named("MissionsTab");
     Node& content = view.list->content();
     for (std::size_t block = 0; block < BlockKeys.size(); ++block) {
         const auto header = AddRow(content).Named(fmt::format("Block{}", block));
@@ -67,7 +67,7 @@ EventSeasonNodeMissions& AddMissionsTab(Node& page) {
 
 EventSeasonNodeRewards& AddRewardsTab(Node& page) {
     EventSeasonNodeRewards::View view;
-    view.list = AddScrollList(page, Axis::Vertical, 2).GrowTall().Named("Rewards");
+    view.list = AddScrollList(page, Axis::Vertical, 2).GrowTall().Named("RewardsTab");
     view.ladder = view.list->content();
 
     const auto forge = AddCard(*view.ladder).Named("CoinForge").Height(ForgeHeight).Pad(4);

@@ -204,6 +204,8 @@ void EventSeasonNodeRewards::UpdateContentAndAlignToCurrentCell(bool align) {
             const bool claimed = reward.isClaimed();
             cell.buttons[column]->setAvailable(reached && !claimed && EventSeason::inProgress());
             cell.checks[column]->node().SetActive(reached && claimed);
+            cell.locks[column]->node().SetActive(!reached);
+            cell.rewards[column]->icon().setAlpha(reached && claimed ? 0.5f : 1);
         }
     }
     Placement::Fix(_view.startBox->node(), Axis::Horizontal, last < 0 ? BoxReached : BoxPassed);

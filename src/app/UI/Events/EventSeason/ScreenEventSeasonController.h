@@ -105,6 +105,7 @@ public:
         std::array<Ref<ButtonExt>, 2> buttons;
         std::array<Ref<RewardIcon>, 2> rewards;
         std::array<Ref<Image>, 2> checks;
+        std::array<Ref<Image>, 2> locks;
     };
     struct View {
         Ref<ScrollView> list;

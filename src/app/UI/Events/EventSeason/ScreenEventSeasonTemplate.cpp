@@ -129,6 +129,10 @@ EventSeasonNodeRewards::Cell EventSeasonRewardCellTemplate(Node& ladder, int ind
                                   .Tint(Palette::Green)
                                   .Pin(At::BottomRight, -3, -3)
                                   .Hidden();
+        cell.locks[column] = AddPicture(button->content(), "ui/icons/lock-small")
+                                 .Tint(Look::Muted)
+                                 .Pin(At::TopRight, -3, 3)
+                                 .Hidden();
     }
     return cell;
 }

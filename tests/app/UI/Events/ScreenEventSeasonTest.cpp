@@ -1,6 +1,7 @@
 #include "app/Events/EventSeason/EventSeason.h"
 #include "app/UI/Events/EventSeason/ScreenEventSeasonController.h"
 #include "app/UI/Kit/GameScreen.h"
+#include "app/UI/Kit/ProgressBar.h"
 #include "helpers/Localization/TextLocalizable.h"
 #include "tests/app/UI/ShellTest.h"
 
@@ -135,6 +136,26 @@ TEST_F(ScreenEventSeasonTest, TheCrownsBarBoxNamesTheNextStepUpToTheLast) {
     EXPECT_EQ(EventSeasonCrownsBar::NextStepNumber(), 3);
     Unlock(static_cast<int>(season().rewards.size()));
     EXPECT_EQ(EventSeasonCrownsBar::NextStepNumber(), EventSeason::Settings::Instance().rewardsCount());
+}
+
+TEST_F(ScreenEventSeasonTest, CrownsGainedAcrossTwoStepsFillTheBarTwiceAndThenTheRemainder) {
+    OpenScreen();
+    Node& bar = *shell().activeScreen()->node().Find("CrownsBar");
+    const ProgressBar& progress = *bar.GetInChildren<ProgressBar>();
+    EventSeason::AddCrowns(CrownsFor(2) + 3);
+    int filled = 0;
+    float last = progress.fillAmount();
+    ASSERT_FALSE(RunUntil(
+        [&] {
+            filled += last > 0.9f && progress.fillAmount() < 0.1f ? 1 : 0;
+            last = progress.fillAmount();
+            return false;
+        },
+        3));
+    EXPECT_EQ(filled, 2);
+    const int target = EventSeason::crownsTarget();
+    EXPECT_FLOAT_EQ(progress.fillAmount(), 3.0f / static_cast<float>(target));
+    EXPECT_EQ(bar.GetAllInChildren<TextLocalizable>().back()->text(), "3");
 }
 
 TEST_F(ScreenEventSeasonTest, AtTheEndClaimAllTakesEveryRewardReachedAndCompletesTheSeason) {

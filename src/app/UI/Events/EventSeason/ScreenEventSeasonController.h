@@ -19,17 +19,23 @@ public:
     struct View {
         Ref<ProgressBar> bar;
         Ref<TextLocalizable> nextStep;
+        Ref<Image> box;
     };
 
     explicit EventSeasonCrownsBar(View view) : _view(std::move(view)) {}
 
     void UpdateContent();
+    /// Fills the bar up to the crowns gained: once to the end for each step reached on the way, and then to
+    /// the remainder.
+    void AnimateProgressValue();
 
     /// The number on the box: the step after the one reached, at most the step count.
     static int NextStepNumber();
 
 private:
     View _view;
+    /// The step reached as shown.
+    int _prizeIndex = -1;
 };
 
 /// One mission's row: what to do, how far, the crowns it pays, and Claim once it is done. A closed row is 43

@@ -40,7 +40,7 @@ EventSeasonCrownsBar& AddCrownsBar(Node& page) {
     AddPicture(row, "ui/icons/crown").Tint(Palette::Yellow);
     EventSeasonCrownsBar::View view;
     view.bar = AddBar(row).Grow();
-    AddStepBox(row, "1", &view.nextStep).Tint(Palette::Yellow);
+    view.box = AddStepBox(row, "1", &view.nextStep).Tint(Palette::Yellow);
     return row.node().Add<EventSeasonCrownsBar>(view);
 }
 

@@ -192,7 +192,7 @@ const GalleryArea Events{
     {"event-season-soon", ShowSoon(GameState::EventSeason, BossRunning + 3 * 86'400)},
     {"event-season-running", [](GalleryGame& game) { OpenSeason(game, 8, 0); }},
     {"event-season-rewards", [](GalleryGame& game) { OpenSeason(game, 64, 3); }},
-    {"event-season-forge", [](GalleryGame& game) { OpenSeason(game, 340, 30); }},
+    {"event-season-forge", [](GalleryGame& game) { OpenSeason(game, 720, 30, "clock +0", "Rewards"); }},
     {"event-season-over", [](GalleryGame& game) { OpenSeason(game, 64, 2, "clock +259200"); }},
     {"event-mask-trial",
      [](GalleryGame& game) {

@@ -51,7 +51,6 @@ EventSeasonNodeMissions& AddMissionsTab(Node& page) {
     for (std::size_t block = 0; block < BlockKeys.size(); ++block) {
         const auto header = AddRow(content).Named(fmt::format("Block{}", block));
         AddHeading(header, BlockKeys[block]).Grow().Align(At::Left);
-        AddPicture(header, "ui/icons/clock-small").Tint(Palette::Green);
         view.blocks[block].timer = AddCountdown(header);
         view.blocks[block].timer->label().setColor(Palette::Green);
         view.blocks[block].rows = AddColumn(content, 2).Named("Rows");

@@ -109,8 +109,11 @@ bool EventSeasonMissionCell::opened() const {
 
 // The missions tab.
 
+void EventSeasonNodeMissions::WhenEnabled() {
+    Listen(EventSeason::OnMissionsUpdated, [this] { UpdateContent(); });
+}
+
 void EventSeasonNodeMissions::WhenCreated() {
-    EventSeason::OnMissionsUpdated.Subscribe(*this, [this] { UpdateContent(); });
     _view.newRound->OnClick(*this, &EventSeasonNodeMissions::BtnStartNewRoundPressed);
 }
 
@@ -186,8 +189,12 @@ void EventSeasonNodeMissions::BtnStartNewRoundPressed() {
 
 // The rewards tab.
 
+/// A hidden track is refreshed when its tab opens.
+void EventSeasonNodeRewards::WhenEnabled() {
+    Listen(EventSeason::OnCrownsChanged, [this] { UpdateContentAndAlign(); });
+}
+
 void EventSeasonNodeRewards::WhenCreated() {
-    EventSeason::OnCrownsChanged.Subscribe(*this, [this] { UpdateContentAndAlign(); });
     _view.forgeButton->OnClick(*this, &EventSeasonNodeRewards::BtnCoinForgePressed);
 }
 
@@ -365,7 +372,11 @@ void ScreenEventSeasonController::WhenCreated() {
     EventScreen::WhenCreated();
     _view.btnMissions->OnClick(*this, &ScreenEventSeasonController::BtnMissionsPressed);
     _view.btnRewards->OnClick(*this, &ScreenEventSeasonController::BtnRewardsPressed);
-    EventSeason::OnCrownsChanged.Subscribe(*this, [this] {
+}
+
+void ScreenEventSeasonController::WhenEnabled() {
+    EventScreen::WhenEnabled();
+    Listen(EventSeason::OnCrownsChanged, [this] {
         _view.crownsBar->AnimateProgressValue();
         UpdateBadge();
     });

@@ -94,6 +94,7 @@ public:
 
 private:
     void WhenCreated() override;
+    void WhenEnabled() override;
     void AddMissingRows();
 
     View _view;
@@ -146,6 +147,7 @@ public:
 
 private:
     void WhenCreated() override;
+    void WhenEnabled() override;
     void AddMissingCells();
     Node& TargetRow() const;
 
@@ -181,6 +183,7 @@ private:
     void UpdateTimers() override;
     void Complete() override;
     void WhenCreated() override;
+    void WhenEnabled() override;
     void WhenStarted() override;
 
     void BtnMissionsPressed();

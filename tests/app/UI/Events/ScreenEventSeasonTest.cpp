@@ -5,6 +5,8 @@
 #include "helpers/Localization/TextLocalizable.h"
 #include "tests/app/UI/ShellTest.h"
 
+#include <fmt/format.h>
+
 namespace quillrun {
 namespace {
 
@@ -128,6 +130,32 @@ TEST_F(ScreenEventSeasonTest, ARewardOfAReachedStepIsGrantedOnce) {
     EXPECT_FALSE(EventSeason::RewardClaimed(0, 0));
     EXPECT_FALSE(EventSeason::RewardClaimed(2, 0)) << "a step not reached is locked";
     EXPECT_EQ(Coins(), coins + 11);
+}
+
+TEST_F(ScreenEventSeasonTest, StepsReachedSinceTheTrackWasShownAreRevealedOneByOne) {
+    Unlock(4);
+    season().crownsPrevious = CrownsFor(2);
+    for (int step = 0; step < 2; ++step)
+        for (EventSeasonReward& reward : season().rewards[static_cast<std::size_t>(step)].rewards)
+            reward.claimed = 1;
+    shell().ChangeGameState(GameState::EventSeason, ChangeScreenAnimation::None);
+    RunFrames(2);
+    ASSERT_EQ(Screen().contentIndex(), 1);
+    const auto available = [](int step) {
+        return shell()
+                   .activeScreen()
+                   ->node()
+                   .Find(fmt::format("Step{}", step))
+                   ->Find("Free")
+                   ->Get<ButtonExt>()
+                   ->state() == ButtonExtState::Normal;
+    };
+    EXPECT_FALSE(available(2));
+    EXPECT_FALSE(available(3));
+    EXPECT_EQ(season().crownsPrevious, season().crownsCount) << "the next display starts from here";
+    ASSERT_TRUE(RunUntil([&] { return available(2); }, 3));
+    EXPECT_FALSE(available(3)) << "one step at a time";
+    ASSERT_TRUE(RunUntil([&] { return available(3); }, 3));
 }
 
 TEST_F(ScreenEventSeasonTest, TheCrownsBarBoxNamesTheNextStepUpToTheLast) {

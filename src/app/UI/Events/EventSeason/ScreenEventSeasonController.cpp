@@ -222,8 +222,37 @@ void EventSeasonNodeRewards::UpdateContentAndAlignToCurrentCell(bool align) {
         return;
     EventSeason::UpdateRewardsList();
     AddMissingCells();
+    // The steps reached since the track was last shown wait for the reveal; there is none at the end.
+    _lastUnlockedCell = EventSeason::previousRewardIndex();
+    _currentUnlockedCell = EventSeason::activeRewardIndex();
     EventSeason::RedeemCrownsValue();
-    const int last = EventSeason::activeRewardIndex();
+    if (EventSeason::timeIsOver())
+        _lastUnlockedCell = _currentUnlockedCell;
+    ShowCells();
+
+    UpdateForge();
+
+    _view.list->StopMovement();
+    if (align)
+        _view.list->ScrollTo(TargetRow());
+}
+
+/// The forge is ready once the ladder shows the last step, and there are crowns to pay.
+void EventSeasonNodeRewards::UpdateForge() {
+    const int crowns = EventSeason::crowns();
+    const int coins = EventSeason::Settings::Instance().crownsToCoinsRate * crowns;
+    const bool available = EventSeason::coinForgeAvailable() && _lastUnlockedCell == _currentUnlockedCell;
+    _view.forgeCrowns->node().SetActive(available);
+    _view.forgeCoins->node().SetActive(available);
+    _view.forgeCrowns->setText(std::to_string(crowns));
+    _view.forgeCoins->setText(std::to_string(coins));
+    _view.forgeRate->setText(fmt::format("X|{}", EventSeason::Settings::Instance().crownsToCoinsRate));
+    _view.forgeButton->setAvailable(available && coins > 0 && EventSeason::inProgress());
+}
+
+/// Each step as the ladder shows it reached: `_lastUnlockedCell` and those below.
+void EventSeasonNodeRewards::ShowCells() {
+    const int last = _lastUnlockedCell;
     const std::vector<EventSeasonRewardsPair>& track = EventSeason::rewardsList();
     for (std::size_t i = 0; i < _cells.size() && i < track.size(); ++i) {
         const Cell& cell = _cells[i];
@@ -248,25 +277,33 @@ void EventSeasonNodeRewards::UpdateContentAndAlignToCurrentCell(bool align) {
     }
     Placement::Fix(_view.startBox->node(), Axis::Horizontal, last < 0 ? BoxReached : BoxPassed);
     Placement::Fix(_view.startBox->node(), Axis::Vertical, last < 0 ? BoxReached : BoxPassed);
+}
 
-    const int crowns = EventSeason::crowns();
-    const int coins = EventSeason::Settings::Instance().crownsToCoinsRate * crowns;
-    const bool available = EventSeason::coinForgeAvailable();
-    _view.forgeCrowns->node().SetActive(available);
-    _view.forgeCoins->node().SetActive(available);
-    _view.forgeCrowns->setText(std::to_string(crowns));
-    _view.forgeCoins->setText(std::to_string(coins));
-    _view.forgeRate->setText(fmt::format("X|{}", EventSeason::Settings::Instance().crownsToCoinsRate));
-    _view.forgeButton->setAvailable(available && coins > 0 && EventSeason::inProgress());
-
+/// Reveals one step reached since the track was last shown, and then the next, each scrolled to in turn.
+void EventSeasonNodeRewards::AnimateNextActiveCell() {
+    if (_lastUnlockedCell >= _currentUnlockedCell || _cells.empty())
+        return;
+    ++_lastUnlockedCell;
+    const Cell& cell =
+        _cells[static_cast<std::size_t>(std::min<int>(_lastUnlockedCell, std::ssize(_cells) - 1))];
     _view.list->StopMovement();
-    if (align)
-        _view.list->ScrollTo(TargetRow());
+    _view.list->ScrollTo(*cell.node, 0.5f);
+    Sequence()
+        .Append(Animate(cell.box->node()).Scale(1.3f, 0.15f))
+        .AppendCallback([this] { ShowCells(); })
+        .Append(Animate(cell.box->node()).Scale(1, 0.15f))
+        .AppendInterval(0.2f)
+        .AppendCallback([this] {
+            if (_lastUnlockedCell < _currentUnlockedCell)
+                return AnimateNextActiveCell();
+            UpdateForge();
+            RefreshFocus();
+        });
 }
 
 /// At the end, the first step still to claim; otherwise the step reached, or the forge past the track's end.
 Node& EventSeasonNodeRewards::TargetRow() const {
-    const int last = EventSeason::activeRewardIndex();
+    const int last = _lastUnlockedCell;
     if (EventSeason::timeIsOver()) {
         for (std::size_t i = 0; i < _cells.size() && static_cast<int>(i) <= last; ++i)
             if (!EventSeason::RewardClaimed(static_cast<int>(i), true))
@@ -387,6 +424,8 @@ void ScreenEventSeasonController::WhenStarted() {
     _view.missions->Initialize();
     _view.rewards->Initialize();
     EventScreen::WhenStarted();
+    if (_contentIndex == 1)
+        _view.rewards->AnimateNextActiveCell();
     if (eventFinished())
         _frame.footer->setCaptionLocalizableKey(EventSeason::hasRewardsToClaim() ? "str.claimAll"
                                                                                  : "str.complete");
@@ -441,6 +480,7 @@ void ScreenEventSeasonController::BtnRewardsPressed() {
     if (closing())
         return;
     SetContentIndex(1);
+    _view.rewards->AnimateNextActiveCell();
     RefreshFocus();
 }
 

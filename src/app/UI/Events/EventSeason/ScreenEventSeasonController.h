@@ -133,6 +133,7 @@ public:
     void UpdateContent() { UpdateContentAndAlignToCurrentCell(false); }
     void UpdateContentAndAlign() { UpdateContentAndAlignToCurrentCell(true); }
     void ScrollToCellAnimated(int cellIndex);
+    void AnimateNextActiveCell();
 
     /// Claims and grants one reward; answers the popup that shows it, or null.
     static Ref<Node> ClaimReward(int rewardIndex, int btnIndex);
@@ -149,10 +150,15 @@ private:
     void WhenCreated() override;
     void WhenEnabled() override;
     void AddMissingCells();
+    void ShowCells();
+    void UpdateForge();
     Node& TargetRow() const;
 
     View _view;
     std::vector<Cell> _cells;
+    /// The step that the ladder shows reached, and the one actually reached.
+    int _lastUnlockedCell = -1;
+    int _currentUnlockedCell = -1;
     bool _initialized = false;
 };
 

@@ -467,6 +467,8 @@ void ScreenEventSeasonController::SetContentIndex(int index) {
 void ScreenEventSeasonController::UpdateBadge() {
     _view.btnRewards->setBadgeValue(EventSeasonNodeRewards::BadgeValue());
     _view.stepReached->SetParams(std::to_string(EventSeason::activeRewardIndex() + 1));
+    // Nothing is said of the track before its first step.
+    _view.stepReached->node().SetActive(EventSeason::activeRewardIndex() >= 0);
 }
 
 void ScreenEventSeasonController::BtnMissionsPressed() {

@@ -5,9 +5,12 @@
 #include "app/Events/EventMask/EventMaskController.h"
 #include "app/Events/EventRace/EventRace.h"
 #include "app/Events/EventSculls/EventSculls.h"
+#include "app/Events/EventSeason/EventSeason.h"
 #include "app/Events/EventSnake/EventSnake.h"
 #include "app/Events/EventWord/EventWord.h"
 #include "tools/gallery/Gallery.h"
+
+#include <fmt/format.h>
 
 namespace quillrun {
 namespace {
@@ -49,6 +52,26 @@ void OpenSculls(GalleryGame& game, int shown, int live, std::string_view clock =
         }
     game.Do(clock);
     game.Open(GameState::EventSculls);
+}
+
+/// A season runs at BossRunning, its twelfth day of fourteen. `crowns` have been earned, `claimed` of the
+/// first steps' rewards taken, and the screen opens on `tab`.
+void OpenSeason(GalleryGame& game, int crowns, int claimed, std::string_view clock = "clock +0",
+                std::string_view tab = {}) {
+    game.SetTime(BossRunning);
+    game.Start();
+    game.Do("wait 0.1");
+    EventSeason::UpdateStatus();
+    EventSeasonState& season = game.progress().eventSeasonState;
+    season.crownsCount = crowns;
+    season.crownsPrevious = crowns;
+    for (int step = 0; step < claimed && step < std::ssize(season.rewards); ++step)
+        for (EventSeasonReward& reward : season.rewards[static_cast<std::size_t>(step)].rewards)
+            reward.claimed = 1;
+    game.Do(clock);
+    game.Open(GameState::EventSeason);
+    if (!tab.empty())
+        game.Do(fmt::format("tap {}", tab), "wait 0.5");
 }
 
 /// The snake league begins 23 hours after BossRunning.
@@ -213,6 +236,10 @@ const GalleryArea Events{
     {"event-road-soon", ShowSoon(GameState::EventRoad, BossRunning)},
     {"event-lava-soon", ShowSoon(GameState::EventLava, BossBetween)},
     {"event-season-soon", ShowSoon(GameState::EventSeason, BossRunning + 3 * 86'400)},
+    {"event-season-running", [](GalleryGame& game) { OpenSeason(game, 8, 0); }},
+    {"event-season-rewards", [](GalleryGame& game) { OpenSeason(game, 64, 3); }},
+    {"event-season-forge", [](GalleryGame& game) { OpenSeason(game, 720, 30, "clock +0", "Rewards"); }},
+    {"event-season-over", [](GalleryGame& game) { OpenSeason(game, 64, 2, "clock +259200"); }},
     {"event-mask-trial",
      [](GalleryGame& game) {
          game.SetTime(BossRunning);

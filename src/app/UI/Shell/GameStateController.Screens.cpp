@@ -7,6 +7,7 @@
 #include "app/UI/Events/EventRace/ScreenEventRaceController.h"
 #include "app/UI/Events/EventRoad/ScreenEventRoadController.h"
 #include "app/UI/Events/EventSculls/ScreenEventScullsController.h"
+#include "app/UI/Events/EventSeason/ScreenEventSeasonController.h"
 #include "app/UI/Events/EventSnake/ScreenEventSnakeController.h"
 #include "app/UI/Hud/GameHudController.h"
 #include "app/UI/Kit/GameScreen.h"
@@ -31,7 +32,7 @@ GameScreen* GameStateController::CreateScreen(GameState state) {
 
     case GameState::EventColor: return &Build(ScreenEventColorTemplate);
 
-    case GameState::EventSeason: return awaits("ScreenEventSeason");
+    case GameState::EventSeason: return &Build(ScreenEventSeasonTemplate);
 
     case GameState::EventSnake: return &Build(ScreenEventSnakeTemplate);
 

@@ -1,0 +1,218 @@
+#include "app/Events/EventSeason/EventSeason.h"
+#include "app/UI/Events/EventSeason/ScreenEventSeasonController.h"
+#include "app/UI/Kit/GameScreen.h"
+#include "app/UI/Kit/ProgressBar.h"
+#include "helpers/Localization/TextLocalizable.h"
+#include "tests/app/UI/ShellTest.h"
+
+#include <fmt/format.h>
+
+namespace quillrun {
+namespace {
+
+/// Noon UTC on 26 December 2026, the twelfth day of a season of fourteen.
+constexpr double SeasonRunning = 1'798'290'000;
+constexpr int Day = 86'400;
+
+class ScreenEventSeasonTest : public ShellTest {
+protected:
+    ScreenEventSeasonTest() : ShellTest(SeasonRunning) {}
+
+    void SetUp() override {
+        ShellTest::SetUp();
+        SavesManager::gameProgress().tutorialComplete = true;
+        EventSeason::UpdateStatus();
+        ASSERT_TRUE(EventSeason::inProgress());
+        ASSERT_GE(season().rewards.size(), 4u);
+    }
+
+    void OpenScreen() {
+        shell().ChangeGameState(GameState::EventSeason, ChangeScreenAnimation::None);
+        Settle();
+        ASSERT_EQ(shell().gameState(), GameState::EventSeason);
+    }
+
+    static EventSeasonState& season() { return SavesManager::gameProgress().eventSeasonState; }
+    static ScreenEventSeasonController& Screen() {
+        return *shell().activeScreen()->node().Get<ScreenEventSeasonController>();
+    }
+    static int Coins() {
+        const GameProgressData& progress = SavesManager::gameProgress();
+        return progress.coinsCount + progress.coinsBuffer;
+    }
+    static bool Shows(std::string_view name) {
+        const Node* node = shell().activeScreen()->node().Find(name);
+        return node && node->active();
+    }
+    /// Crowns enough for the first `steps` steps.
+    static int CrownsFor(int steps) {
+        int crowns = 0;
+        for (int step = 0; step < steps; ++step)
+            crowns += EventSeason::Settings::Instance()
+                          .rewardsPairs[static_cast<std::size_t>(step)]
+                          .crownsToUnlockStep;
+        return crowns;
+    }
+    static void Unlock(int steps) {
+        season().crownsCount = CrownsFor(steps);
+        season().crownsPrevious = season().crownsCount;
+    }
+    /// Plain rewards whose popups close with their Claim button.
+    static void CoinsTrack() {
+        int coins = 10;
+        for (EventSeasonRewardsPair& pair : season().rewards)
+            for (EventSeasonReward& reward : pair.rewards)
+                reward = {.type = RewardType::Coins, .value = coins++};
+    }
+    void CloseRewardPopups(const std::function<bool()>& done) {
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                if (Node* popup = shell().topPopup())
+                    if (Node* claim = popup->Find("Claim"))
+                        claim->Get<ButtonExt>()->onClick().Raise();
+                return done();
+            },
+            30));
+    }
+};
+
+TEST_F(ScreenEventSeasonTest, OpensOnMissionsToClaimBeforeRewardsToClaim) {
+    struct Case {
+        bool missionDone;
+        int stepsUnlocked;
+        int tab;
+    };
+    for (const Case& c : {Case{true, 1, 0}, Case{false, 1, 1}, Case{false, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.missionDone << " " << c.stepsUnlocked);
+        season().missionsWeek.at(0).value = c.missionDone ? 1'000'000 : 0;
+        Unlock(c.stepsUnlocked);
+        OpenScreen();
+        EXPECT_EQ(Screen().contentIndex(), c.tab);
+        EXPECT_EQ(Shows("MissionsTab"), c.tab == 0);
+        EXPECT_EQ(Shows("RewardsTab"), c.tab == 1);
+        EXPECT_TRUE(Shows("CrownsBar"));
+        EXPECT_FALSE(Shows("EventAction")) << "a running season has no footer";
+        shell().ChangeGameState(GameState::MainMenu, ChangeScreenAnimation::None);
+        Settle();
+    }
+}
+
+TEST_F(ScreenEventSeasonTest, ClaimingAMissionPaysItsCrownsAndClosesItsRow) {
+    season().missionsWeek.at(0).value = 1'000'000;
+    OpenScreen();
+    Node* claim = nullptr;
+    for (ButtonExt* button : Scene::FindAll<ButtonExt>())
+        if (button->node().name() == "Claim" && button->node().active())
+            claim = &button->node();
+    ASSERT_NE(claim, nullptr);
+    Node& row = *claim->parent()->parent();
+    EXPECT_EQ(row.size().y, EventSeasonMissionCell::OpenHeight);
+    Tap("Claim");
+    EXPECT_TRUE(season().missionsWeek.at(0).claimed);
+    EXPECT_EQ(season().crownsCount,
+              EventSeason::Settings::Instance().MissionReward(EventSeasonMissionType::Weekly));
+    RunFrames(2);
+    EXPECT_EQ(row.size().y, EventSeasonMissionCell::ClosedHeight);
+}
+
+TEST_F(ScreenEventSeasonTest, ARewardOfAReachedStepIsGrantedOnce) {
+    CoinsTrack();
+    Unlock(1);
+    OpenScreen();
+    ASSERT_EQ(Screen().contentIndex(), 1);
+    const int coins = Coins();
+    EventSeasonNodeRewards& rewards =
+        *shell().activeScreen()->node().Find("RewardsTab")->Get<EventSeasonNodeRewards>();
+    rewards.BtnRewardPressed(0, 1);
+    rewards.BtnRewardPressed(0, 1);
+    rewards.BtnRewardPressed(2, 0);
+    EXPECT_TRUE(EventSeason::RewardClaimed(0, 1));
+    EXPECT_FALSE(EventSeason::RewardClaimed(0, 0));
+    EXPECT_FALSE(EventSeason::RewardClaimed(2, 0)) << "a step not reached is locked";
+    EXPECT_EQ(Coins(), coins + 11);
+}
+
+TEST_F(ScreenEventSeasonTest, StepsReachedSinceTheTrackWasShownAreRevealedOneByOne) {
+    Unlock(4);
+    season().crownsPrevious = CrownsFor(2);
+    for (int step = 0; step < 2; ++step)
+        for (EventSeasonReward& reward : season().rewards[static_cast<std::size_t>(step)].rewards)
+            reward.claimed = 1;
+    shell().ChangeGameState(GameState::EventSeason, ChangeScreenAnimation::None);
+    RunFrames(2);
+    ASSERT_EQ(Screen().contentIndex(), 1);
+    const auto available = [](int step) {
+        return shell()
+                   .activeScreen()
+                   ->node()
+                   .Find(fmt::format("Step{}", step))
+                   ->Find("Free")
+                   ->Get<ButtonExt>()
+                   ->state() == ButtonExtState::Normal;
+    };
+    EXPECT_FALSE(available(2));
+    EXPECT_FALSE(available(3));
+    EXPECT_EQ(season().crownsPrevious, season().crownsCount) << "the next display starts from here";
+    ASSERT_TRUE(RunUntil([&] { return available(2); }, 3));
+    EXPECT_FALSE(available(3)) << "one step at a time";
+    ASSERT_TRUE(RunUntil([&] { return available(3); }, 3));
+}
+
+TEST_F(ScreenEventSeasonTest, TheCrownsBarBoxNamesTheNextStepUpToTheLast) {
+    EXPECT_EQ(EventSeasonCrownsBar::NextStepNumber(), 1);
+    Unlock(2);
+    EXPECT_EQ(EventSeasonCrownsBar::NextStepNumber(), 3);
+    Unlock(static_cast<int>(season().rewards.size()));
+    EXPECT_EQ(EventSeasonCrownsBar::NextStepNumber(), EventSeason::Settings::Instance().rewardsCount());
+}
+
+TEST_F(ScreenEventSeasonTest, CrownsGainedAcrossTwoStepsFillTheBarTwiceAndThenTheRemainder) {
+    OpenScreen();
+    Node& bar = *shell().activeScreen()->node().Find("CrownsBar");
+    const ProgressBar& progress = *bar.GetInChildren<ProgressBar>();
+    EventSeason::AddCrowns(CrownsFor(2) + 3);
+    int filled = 0;
+    float last = progress.fillAmount();
+    ASSERT_FALSE(RunUntil(
+        [&] {
+            filled += last > 0.9f && progress.fillAmount() < 0.1f ? 1 : 0;
+            last = progress.fillAmount();
+            return false;
+        },
+        3));
+    EXPECT_EQ(filled, 2);
+    const int target = EventSeason::crownsTarget();
+    EXPECT_FLOAT_EQ(progress.fillAmount(), 3.0f / static_cast<float>(target));
+    EXPECT_EQ(bar.GetAllInChildren<TextLocalizable>().back()->text(), "3");
+}
+
+TEST_F(ScreenEventSeasonTest, AtTheEndClaimAllTakesEveryRewardReachedAndCompletesTheSeason) {
+    CoinsTrack();
+    Unlock(4);
+    for (EventSeasonReward& reward : season().rewards[1].rewards)
+        reward.claimed = 1;
+    platform.clock().Advance(3 * Day);
+    EventSeason::UpdateStatus();
+    ASSERT_TRUE(EventSeason::timeIsOver());
+    OpenScreen();
+    EXPECT_FALSE(Screen().canBeClosed());
+    EXPECT_FALSE(Shows("Tabs"));
+    EXPECT_EQ(Screen().contentIndex(), 1);
+    EXPECT_EQ(shell()
+                  .activeScreen()
+                  ->node()
+                  .Find("EventAction")
+                  ->GetInChildren<TextLocalizable>()
+                  ->localizableKey(),
+              "str.claimAll");
+
+    const int coins = Coins();
+    Tap("EventAction");
+    CloseRewardPopups([] { return shell().gameState() == GameState::MainMenu; });
+    // Steps 0, 2 and 3, both columns: 10 + 11, 14 + 15, 16 + 17.
+    EXPECT_EQ(Coins(), coins + 83);
+    EXPECT_FALSE(EventSeason::started());
+}
+
+} // namespace
+} // namespace quillrun

@@ -17,7 +17,6 @@
 #include "app/UI/Events/EventSeason/PopupEventSeasonController.h"
 #include "app/UI/Events/EventSnake/PopupEventSnakeController.h"
 #include "app/UI/Events/EventWord/PopupEventWordWinController.h"
-#include "app/UI/Shell/AwaitsScreen.h"
 
 namespace quillrun {
 
@@ -66,7 +65,7 @@ void GameStateController::ShowEventSoonPopup(GameState eventId) {
     case GameState::EventLava: InstantiatePopup(PopupEventLavaTemplate, "event_soon"); break;
     case GameState::EventRoad: InstantiatePopup(PopupEventRoadTemplate, "event_soon"); break;
     case GameState::EventSeason: InstantiatePopup(PopupEventSeasonTemplate, "event_soon"); break;
-    default: AwaitsScreen("PopupEventSoon", eventId);
+    default: break; // Only the nine events with a screen announce themselves.
     }
 }
 

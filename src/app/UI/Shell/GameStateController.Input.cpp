@@ -3,7 +3,6 @@
 #include "app/UI/CheatMenu/UICheatMenuController.h"
 #include "app/UI/Kit/Buttons/ButtonExt.h"
 #include "app/UI/Kit/GameScreen.h"
-#include "app/UI/Shell/AwaitsScreen.h"
 #include "app/UI/Shell/IRunHud.h"
 #include "engine/Engine.h"
 #include "engine/Input/Input.h"

@@ -12,17 +12,12 @@
 #include "app/UI/Hud/GameHudController.h"
 #include "app/UI/Kit/GameScreen.h"
 #include "app/UI/Main/ScreenMainController.h"
-#include "app/UI/Shell/AwaitsScreen.h"
 #include "app/UI/Shell/IntroScreenController.h"
 #include "engine/Render/Camera.h"
 
 namespace quillrun {
 
 GameScreen* GameStateController::CreateScreen(GameState state) {
-    const auto awaits = [](std::string_view name) -> GameScreen* {
-        AwaitsScreen(name);
-        return nullptr;
-    };
     switch (state) {
     case GameState::Logo: return &Build(IntroScreenTemplate);
 

@@ -159,5 +159,17 @@ TEST_F(CollectionTest, TheEventsTabHoldsNineEqualCellsAndStepsThroughThoseThatWa
     EXPECT_EQ(cells[static_cast<std::size_t>(tab.focusedCellIndex())]->eventId(), inListOrder[1]);
 }
 
+TEST_F(CollectionTest, ACellWhoseCountdownRunsOutBeginsItsEventWithinASecond) {
+    Arrive(ScreenMainController::Events);
+    const std::vector<NodeEventCell::Event> events = EventsInList();
+    const auto waiting = std::ranges::find_if(events, [](const NodeEventCell::Event& event) {
+        return event.status() == EventStatus::Undefined && event.timeToNext() > 0;
+    });
+    ASSERT_NE(waiting, events.end()) << "an event waits for its next occurrence";
+    platform.clock().setUtcNow(platform.clock().utcNow() + waiting->timeToNext());
+    RunSeconds(1.1f);
+    EXPECT_EQ(waiting->status(), EventStatus::InProgress) << ToString(waiting->eventId);
+}
+
 } // namespace
 } // namespace quillrun

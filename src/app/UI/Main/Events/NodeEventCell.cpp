@@ -25,7 +25,14 @@ constexpr float PictureSize = 28;
 template <class Manager>
 NodeEventCell::Event Of(GameState eventId, std::string_view nameKey, std::string_view picture,
                         Color tint = Color::White()) {
-    return {eventId, nameKey, picture, tint, &Manager::status, &Manager::timeLeft, &Manager::timeToNext};
+    return {.eventId = eventId,
+            .nameKey = nameKey,
+            .picture = picture,
+            .tint = tint,
+            .status = &Manager::status,
+            .timeLeft = &Manager::timeLeft,
+            .timeToNext = &Manager::timeToNext,
+            .startNewEvent = &Manager::StartNewEvent};
 }
 
 /// A life comes back while the list is open, without a tap.
@@ -63,6 +70,10 @@ void NodeEventCell::WhenCreated() {
 void NodeEventCell::UpdateContent() {
     _sinceUpdate = 0;
     _view.name->SetLocalizableKeyAndParams(_event.nameKey, " ");
+    // The list is open when the next occurrence is due, so the cell begins it.
+    if (_event.status && _event.status() == EventStatus::Undefined && _event.timeToNext &&
+        _event.timeToNext() <= 0 && _event.startNewEvent)
+        _event.startNewEvent();
     const EventStatus status = _event.status ? _event.status() : EventStatus::NotAvailable;
     const bool running = status == EventStatus::InProgress;
     _view.picture->setColor(status == EventStatus::NotAvailable ? Look::Dim : _event.tint);

@@ -24,6 +24,8 @@ public:
         EventStatus (*status)() = nullptr;
         int (*timeLeft)() = nullptr;
         int (*timeToNext)() = nullptr;
+        /// Begins the next occurrence, once its countdown has run out.
+        void (*startNewEvent)() = nullptr;
         /// For an event with lives: brings back those whose time has come, and answers how many are left.
         int (*livesLeft)() = nullptr;
     };

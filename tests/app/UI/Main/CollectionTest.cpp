@@ -166,7 +166,8 @@ TEST_F(CollectionTest, ButtonsOfEventCellsScrolledPastTheTopStayStackedAndComeBa
     const auto& cells = tab.cells();
     const Node& viewport = *tab.pinningPlace(0).parent();
     ASSERT_EQ(viewport.child(viewport.childCount() - 1).Get<NodeEventCell>(), nullptr);
-    ASSERT_EQ(&viewport.child(viewport.childCount() - 1), cells[0]->node().parent()) << "drawn above the stack";
+    ASSERT_EQ(&viewport.child(viewport.childCount() - 1), cells[0]->node().parent())
+        << "drawn above the stack";
 
     const auto focusedCell = [&]() -> const NodeEventCell* {
         for (const Ref<NodeEventCell>& cell : cells) {

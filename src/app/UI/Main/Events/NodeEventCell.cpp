@@ -123,9 +123,9 @@ void NodeEventCell::EveryFrame() {
 NodeEventCell& NodeEventCellTemplate(Node& parent, const NodeEventCell::Event& event) {
     const BuildScope scope;
     // The cell is a place in the list, and its button may leave it to rest on the pinned stack.
-    const Widget<> cell = AddBox(parent, 0, CellHeight).Named("Event");
+    const Widget<> cell = AddBox(parent, 0, CellHeight).Named("EventCell");
     Placement::Span(cell);
-    const auto button = AddCellButton(cell, "EventButton").Fill();
+    const auto button = AddCellButton(cell, "Event").Fill();
     NodeEventCell::View view;
     view.button = button;
     const auto row = AddRow(button->content(), 4).Fill({.left = 4, .right = 4});

@@ -87,6 +87,28 @@ TEST_F(CollectionTest, AMaskCellOffersItsUpgradeOnceTheCardsSufficeAndTakesCoins
     EXPECT_FALSE(cell.upgradeButton().node().active());
 }
 
+/// Only the masks in view are drawn; one that scrolls in draws itself from the save as it then stands.
+TEST_F(CollectionTest, AMaskCellOutOfViewHidesItsContentAndDrawsItAnewWhenItComesBack) {
+    Arrive(ScreenMainController::Masks);
+    const auto& cells = MasksTab().cells();
+    ASSERT_GT(cells.size(), 8u);
+    CellMaskUpgrade& first = *cells.front();
+    CellMaskUpgrade& last = *cells.back();
+    EXPECT_TRUE(first.button().content().activeSelf());
+    EXPECT_FALSE(last.button().content().activeSelf());
+
+    Mask(last.maskId()).cards = 3;
+    ScrollView& strip = *Ref(shell().subScreen()->GetInChildren<ScrollView>());
+    strip.content().setAnchoredPosition(strip.Clamped({-1e5f, 0}));
+    RunFrames(1);
+    EXPECT_FALSE(first.button().content().activeSelf());
+    ASSERT_TRUE(last.button().content().activeSelf());
+    const ProgressBar& cards = *Ref(last.node().GetInChildren<ProgressBar>());
+    EXPECT_EQ(cards.back().text(),
+              LocalizationManager::Instance().GetTextValue(
+                  cards.back().localizableKey(), {3, data().masksUpgradeData().cardsTargetBaseValue}));
+}
+
 /// The grid turns round for a language read from the right; the strip must then show the first mask, from
 /// wherever it was (here a mask in the middle).
 TEST_F(CollectionTest, ALanguageChangeTakesTheMaskStripBackToTheFirstMask) {

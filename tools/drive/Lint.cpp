@@ -74,9 +74,20 @@ std::string Describe(const Label& label) {
     return fmt::format("the text \"{}\" ({})", label.text(), Describe(label.node()));
 }
 
+/// The scroll view whose content holds the node. What lies in a viewport beside the content stands still.
+const ScrollView* ScrolledBy(const Node& node) {
+    for (const Node* above = &node; above; above = above->parent()) {
+        const Node* viewport = above->parent();
+        const auto* view = viewport ? viewport->Get<ScrollView>() : nullptr;
+        if (view && &view->content() == above)
+            return view;
+    }
+    return nullptr;
+}
+
 /// What scrolls may pass under what does not.
 bool ScrollTogether(const Node& a, const Node& b) {
-    return a.GetInParents<ScrollView>() == b.GetInParents<ScrollView>();
+    return ScrolledBy(a) == ScrolledBy(b);
 }
 
 bool IsBarPair(const Node& a, const Node& b) {

@@ -43,6 +43,11 @@ const GalleryArea Collection{
     {"tab-powerups", Tab("TabPowerups", false)},
     {"tab-powerups-collector", Tab("TabPowerups", true)},
     {"tab-events", Tab("TabEvents", false)},
+    {"tab-events-scrolled",
+     [](GalleryGame& game) {
+         Tab("TabEvents", false)(game);
+         game.Do("drag 81 60 81 200 0.6", "wait 1");
+     }},
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "app/Missions/MissionsManager.h"
 #include "app/UI/Kit/Buttons/ButtonExt.h"
 #include "app/UI/Kit/Effects/StarsEffectController.h"
+#include "app/UI/Kit/Effects/UISpriteEffect.h"
 #include "app/UI/Kit/Frames.h"
 #include "app/UI/Kit/RewardIcon.h"
 #include "app/UI/Kit/SlidingBlock.h"
@@ -579,9 +580,13 @@ void RouletteController::PresentReward() {
     const Ref<Node> prize = _view.prizeContainer;
     Sequence(Ease::Linear)
         .Append(Animate(box).Scale(BoxSwell, BoxSeconds))
-        .AppendCallback([this] {
+        .AppendCallback([this, prize] {
             Celebration::Play("ui/chest");
             HapticController::Instance().Play(HapticPattern::Medium);
+            Node& flash = _view.unlockEffect(*prize->parent());
+            flash.setPosition(prize->position());
+            flash.setScale(1);
+            flash.GetInChildren<UISpriteEffect>()->Animate([gone = Ref(flash)] { gone->Destroy(); });
         })
         .Append(Animate(box).Scale(BoxShrink, BoxSeconds))
         .AppendCallback([this, box, prize] {

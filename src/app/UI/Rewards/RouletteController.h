@@ -51,6 +51,8 @@ public:
         Ref<TextLocalizable> counter;
         Ref<StarsEffectController> stars;
         Ref<Node> header;
+        /// The flash that a mystery box opens with; it plays once and goes.
+        Node& (*unlockEffect)(Node& parent) = nullptr;
     };
 
     /// What the opener asks for: spins in a row (0 starts on the chest), the epic wheel, the mask of its

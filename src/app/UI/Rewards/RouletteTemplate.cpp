@@ -1,3 +1,4 @@
+#include "app/UI/Kit/Effects/UISpriteEffect.h"
 #include "app/UI/Kit/Kit.h"
 #include "app/UI/Rewards/Celebration.h"
 #include "app/UI/Rewards/Floating.h"
@@ -30,6 +31,16 @@ RouletteController::Sector AddSector(Node& wheel, int index) {
     return {.root = sector,
             .icon = AddPicture(sector),
             .amount = AddText(sector).Outlined().Pin(At::Center, 0, AmountBelow)};
+}
+
+constexpr float BurstRate = 12;
+
+Node& UnlockEffectTemplate(Node& parent) {
+    const auto burst = AddPicture(AddBox(parent).Named("Unlock"), "ui/packs/burst").Scaled(2).Pin(At::Center);
+    burst.node().Add<UISpriteEffect>(
+        Sprite::Frames("ui/packs/burst"),
+        UISpriteEffect::Settings{.animationRate = BurstRate, .animateAtStart = false});
+    return *burst.node().parent();
 }
 
 } // namespace
@@ -76,6 +87,7 @@ RouletteController& RouletteTemplate(Node& root, RouletteController::Options opt
 
     view.stars = AddRewardSparkles(frame.content);
     view.header = AddRewardHeader(frame.content);
+    view.unlockEffect = UnlockEffectTemplate;
 
     auto& popup = root.Add<RouletteController>(frame, view, std::move(options));
     popup.setBlockHeader(*view.header);

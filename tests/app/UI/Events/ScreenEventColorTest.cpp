@@ -157,7 +157,7 @@ TEST_F(ScreenEventColorTest, TheEventsListCellCountsTheLivesThatComeBack) {
     const auto cell = std::ranges::find_if(
         cells, [](const Ref<NodeEventCell>& each) { return each->eventId() == GameState::EventColor; });
     ASSERT_NE(cell, cells.end());
-    const Node& lives = *(*cell)->node().Find("Lives");
+    const Node& lives = *(*cell)->content().Find("Lives");
     ASSERT_TRUE(lives.active());
     EXPECT_EQ(lives.GetInChildren<TextLocalizable>()->text(), "0");
     ASSERT_TRUE(RunUntil([&] { return lives.GetInChildren<TextLocalizable>()->text() == "1"; }, 4));

@@ -8,6 +8,7 @@
 #include "app/UI/Main/Events/NodeEventCell.h"
 #include "app/UI/Main/Events/SubScreenEventsController.h"
 #include "core/Masks/MasksSettings.h"
+#include "engine/UI/Button.h"
 #include "engine/UI/ScrollView.h"
 #include "helpers/Localization/LocalizationManager.h"
 #include "tests/app/UI/Main/MainScreenTest.h"
@@ -86,6 +87,28 @@ TEST_F(CollectionTest, AMaskCellOffersItsUpgradeOnceTheCardsSufficeAndTakesCoins
     EXPECT_FALSE(cell.upgradeButton().node().active());
 }
 
+/// Only the masks in view are drawn; one that scrolls in draws itself from the save as it then stands.
+TEST_F(CollectionTest, AMaskCellOutOfViewHidesItsContentAndDrawsItAnewWhenItComesBack) {
+    Arrive(ScreenMainController::Masks);
+    const auto& cells = MasksTab().cells();
+    ASSERT_GT(cells.size(), 8u);
+    CellMaskUpgrade& first = *cells.front();
+    CellMaskUpgrade& last = *cells.back();
+    EXPECT_TRUE(first.button().content().activeSelf());
+    EXPECT_FALSE(last.button().content().activeSelf());
+
+    Mask(last.maskId()).cards = 3;
+    ScrollView& strip = *Ref(shell().subScreen()->GetInChildren<ScrollView>());
+    strip.content().setAnchoredPosition(strip.Clamped({-1e5f, 0}));
+    RunFrames(1);
+    EXPECT_FALSE(first.button().content().activeSelf());
+    ASSERT_TRUE(last.button().content().activeSelf());
+    const ProgressBar& cards = *Ref(last.node().GetInChildren<ProgressBar>());
+    EXPECT_EQ(cards.back().text(),
+              LocalizationManager::Instance().GetTextValue(
+                  cards.back().localizableKey(), {3, data().masksUpgradeData().cardsTargetBaseValue}));
+}
+
 /// The grid turns round for a language read from the right; the strip must then show the first mask, from
 /// wherever it was (here a mask in the middle).
 TEST_F(CollectionTest, ALanguageChangeTakesTheMaskStripBackToTheFirstMask) {
@@ -157,6 +180,56 @@ TEST_F(CollectionTest, TheEventsTabHoldsNineEqualCellsAndStepsThroughThoseThatWa
     EXPECT_EQ(cells[static_cast<std::size_t>(tab.focusedCellIndex())]->button().priority(), 2);
     Tap("TabEvents");
     EXPECT_EQ(cells[static_cast<std::size_t>(tab.focusedCellIndex())]->eventId(), inListOrder[1]);
+}
+
+TEST_F(CollectionTest, ButtonsOfEventCellsScrolledPastTheTopStayStackedAndComeBackWithTheirCells) {
+    Arrive(ScreenMainController::Events);
+    auto& tab = *Ref(shell().subScreen()->Get<SubScreenEventsController>());
+    const auto& cells = tab.cells();
+    const Node& viewport = *tab.pinningPlace(0).parent();
+    ASSERT_EQ(viewport.child(viewport.childCount() - 1).Get<NodeEventCell>(), nullptr);
+    ASSERT_EQ(&viewport.child(viewport.childCount() - 1), cells[0]->node().parent())
+        << "drawn above the stack";
+
+    const auto focusedCell = [&]() -> const NodeEventCell* {
+        for (const Ref<NodeEventCell>& cell : cells) {
+            if (shell().activeButton() == &cell->button())
+                return cell.get();
+        }
+        return nullptr;
+    };
+    for (int presses = 0; presses < 12 && focusedCell() != cells.back().get(); ++presses) {
+        Press(PadButton::Down);
+        RunSeconds(0.4f);
+    }
+    ASSERT_EQ(focusedCell(), cells.back().get());
+
+    std::size_t pinned = 0;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const Node& place = tab.pinningPlace(i);
+        EXPECT_FLOAT_EQ(place.worldRect().max().y, tab.pinningPlace(0).worldRect().max().y - 2.0f * i) << i;
+        const bool past = cells[i]->node().worldRect().max().y >= place.worldRect().max().y;
+        EXPECT_EQ(cells[i]->content().parent(), past ? &place : &cells[i]->node()) << i;
+        EXPECT_EQ(cells[i]->content().worldRect(), (past ? place : cells[i]->node()).worldRect()) << i;
+        pinned += past ? 1 : 0;
+    }
+    ASSERT_GE(pinned, 2u);
+    EXPECT_FALSE(cells[pinned - 2]->content().Get<Button>()->interactable()) << "covered but for its edge";
+    EXPECT_TRUE(cells[pinned - 1]->content().Get<Button>()->interactable());
+
+    // Climbing back, the gamepad reaches each pinned button, and the list brings its cell into view.
+    for (int presses = 0; presses < 12 && focusedCell() != cells.front().get(); ++presses) {
+        Press(PadButton::Up);
+        RunSeconds(0.4f);
+        if (const NodeEventCell* cell = focusedCell(); cell && cell != cells.front().get()) {
+            EXPECT_EQ(cell->content().parent(), &cell->node());
+        }
+    }
+    ASSERT_EQ(focusedCell(), cells.front().get());
+    for (std::size_t i = 1; i < cells.size(); ++i)
+        EXPECT_EQ(cells[i]->content().parent(), &cells[i]->node()) << i;
+    for (const Ref<NodeEventCell>& cell : cells)
+        EXPECT_TRUE(cell->content().Get<Button>()->interactable());
 }
 
 TEST_F(CollectionTest, ACellWhoseCountdownRunsOutBeginsItsEventWithinASecond) {

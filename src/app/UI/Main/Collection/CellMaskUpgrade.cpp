@@ -46,7 +46,15 @@ ButtonExt& CellMaskUpgrade::upgradeButton() const {
 void CellMaskUpgrade::Initialize(int maskId) {
     _initialized = true;
     _maskId = maskId;
-    UpdateContent();
+}
+
+void CellMaskUpgrade::SetContentVisible(bool visible) {
+    Node& content = _view.button->content();
+    if (content.activeSelf() == visible)
+        return;
+    content.SetActive(visible);
+    if (visible)
+        UpdateContent();
 }
 
 void CellMaskUpgrade::UpdateContent() {

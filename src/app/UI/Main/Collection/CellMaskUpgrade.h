@@ -27,8 +27,11 @@ public:
 
     explicit CellMaskUpgrade(View view) : _view(view) {}
 
+    /// The cell draws itself once its content is first shown.
     void Initialize(int maskId);
     void UpdateContent();
+    /// Hides or shows what the cell draws; a cell that comes into view draws itself anew.
+    void SetContentVisible(bool visible);
     int maskId() const { return _maskId; }
     ButtonExt& button() const { return *_view.button; }
     ButtonExt& upgradeButton() const;

@@ -48,6 +48,10 @@ void CellPowerupUpgrade::Initialize(PowerupType type) {
     UpdateContent();
 }
 
+Node& CellPowerupUpgrade::content() const {
+    return _view.button->content();
+}
+
 void CellPowerupUpgrade::UpdateContent() {
     if (!_initialized)
         return;

@@ -35,6 +35,8 @@ public:
     PowerupType powerupType() const { return _type; }
     ButtonExt& button() const { return *_view.button; }
     ButtonExt& upgradeButton() const;
+    /// All that the cell draws on its frame.
+    Node& content() const;
     /// With one decimal, also for whole values.
     static std::string EffectText(float seconds);
 

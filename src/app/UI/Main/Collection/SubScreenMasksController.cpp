@@ -15,6 +15,8 @@ namespace {
 constexpr float StepSeconds = 0.6f;
 constexpr int Rows = 2;
 constexpr float ColumnWidth = 72;
+/// Beyond each side of the strip: more than half a cell, so that a cell is drawn while any of it shows.
+constexpr float CullReach = 48;
 
 } // namespace
 
@@ -48,6 +50,7 @@ void SubScreenMasksController::Initialize() {
         if (!column || column->childCount() == Rows)
             column = &AddColumn(_list->content()).Width(ColumnWidth).HugHeight().node();
         CellMaskUpgrade& cell = _cell(*column);
+        cell.SetContentVisible(false);
         cell.Initialize(mask->id);
         _cells.emplace_back(cell);
     }
@@ -59,6 +62,16 @@ void SubScreenMasksController::Initialize() {
         _highlightedCells.pop_front();
     }
     Focus(first, 0);
+    CullCells();
+}
+
+void SubScreenMasksController::CullCells() const {
+    const float left = _markerLeft->position().x;
+    const float right = _markerRight->position().x;
+    for (const Ref<CellMaskUpgrade>& cell : _cells) {
+        const float x = cell->node().worldRect().center().x;
+        cell->SetContentVisible(left <= x && x <= right);
+    }
 }
 
 void SubScreenMasksController::RefillHighlights() {
@@ -110,7 +123,9 @@ MainTab& SubScreenMasksTemplate(Node& root) {
     const Widget<> area = AddTabFrame(root);
     const auto list =
         AddScrollList(area, Axis::Horizontal, 4).Fill({.left = 4, .right = 4, .top = 8, .bottom = 8});
-    return root.Add<SubScreenMasksController>(*list, CellMaskUpgradeTemplate);
+    const auto markerLeft = AddBox(area).Named("MarkerLeft").Pin(At::Left, -CullReach);
+    const auto markerRight = AddBox(area).Named("MarkerRight").Pin(At::Right, CullReach);
+    return root.Add<SubScreenMasksController>(*list, CellMaskUpgradeTemplate, *markerLeft, *markerRight);
 }
 
 } // namespace quillrun

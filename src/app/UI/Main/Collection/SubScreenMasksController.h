@@ -16,7 +16,9 @@ class SubScreenMasksController final : public MainTab {
 public:
     using CellTemplate = CellMaskUpgrade& (*)(Node& parent);
 
-    SubScreenMasksController(ScrollView& list, CellTemplate cell) : _list(list), _cell(cell) {}
+    /// Cells are drawn only while their middles lie between the two markers.
+    SubScreenMasksController(ScrollView& list, CellTemplate cell, Node& markerLeft, Node& markerRight)
+        : _list(list), _cell(cell), _markerLeft(markerLeft), _markerRight(markerRight) {}
 
     void Initialize() override;
     void SelectNextHighlightedCell() override;
@@ -24,6 +26,8 @@ public:
 
 private:
     void WhenEnabled() override;
+    void EveryFrame() override { CullCells(); }
+    void CullCells() const;
     void FollowLanguage();
     void RefillHighlights();
     CellMaskUpgrade* FindCell(int maskId) const;
@@ -32,6 +36,8 @@ private:
 
     Ref<ScrollView> _list;
     CellTemplate _cell;
+    Ref<Node> _markerLeft;
+    Ref<Node> _markerRight;
     std::vector<Ref<CellMaskUpgrade>> _cells;
     std::deque<int> _highlightedCells;
 };

@@ -12,6 +12,8 @@ namespace quillrun {
 namespace {
 
 constexpr float StepSeconds = 0.6f;
+/// Beyond each side of the row: more than half a cell, so that a cell is drawn while any of it shows.
+constexpr float CullReach = 64;
 
 } // namespace
 
@@ -44,6 +46,18 @@ void SubScreenPowerupsController::Initialize() {
         _highlightedCells.pop_front();
     }
     Focus(first, 0);
+    CullCells();
+}
+
+void SubScreenPowerupsController::CullCells() const {
+    const float left = _markerLeft->position().x;
+    const float right = _markerRight->position().x;
+    for (const Ref<CellPowerupUpgrade>& cell : _cells) {
+        Node& content = cell->content();
+        const float x = content.worldRect().center().x;
+        if (const bool shown = left <= x && x <= right; content.activeSelf() != shown)
+            content.SetActive(shown);
+    }
 }
 
 void SubScreenPowerupsController::SelectNextHighlightedCell() {
@@ -85,7 +99,10 @@ MainTab& SubScreenPowerupsTemplate(Node& root) {
     const Widget<> area = AddTabFrame(root);
     const auto list =
         AddScrollList(area, Axis::Horizontal, 4).Fill({.left = 4, .right = 4, .top = 6, .bottom = 6});
-    return root.Add<SubScreenPowerupsController>(*list, CellPowerupUpgradeTemplate);
+    const auto markerLeft = AddBox(area).Named("MarkerLeft").Pin(At::Left, -CullReach);
+    const auto markerRight = AddBox(area).Named("MarkerRight").Pin(At::Right, CullReach);
+    return root.Add<SubScreenPowerupsController>(*list, CellPowerupUpgradeTemplate, *markerLeft,
+                                                 *markerRight);
 }
 
 } // namespace quillrun

@@ -17,7 +17,9 @@ class SubScreenPowerupsController final : public MainTab {
 public:
     using CellTemplate = CellPowerupUpgrade& (*)(Node& parent);
 
-    SubScreenPowerupsController(ScrollView& list, CellTemplate cell) : _list(list), _cell(cell) {}
+    /// A cell's content is shown only while its middle lies between the two markers.
+    SubScreenPowerupsController(ScrollView& list, CellTemplate cell, Node& markerLeft, Node& markerRight)
+        : _list(list), _cell(cell), _markerLeft(markerLeft), _markerRight(markerRight) {}
 
     void Initialize() override;
     void SelectNextHighlightedCell() override;
@@ -25,11 +27,15 @@ public:
 
 private:
     void WhenEnabled() override;
+    void EveryFrame() override { CullCells(); }
+    void CullCells() const;
     void Focus(PowerupType type, float seconds);
     void FocusChanged(ButtonExt& button);
 
     Ref<ScrollView> _list;
     CellTemplate _cell;
+    Ref<Node> _markerLeft;
+    Ref<Node> _markerRight;
     std::vector<Ref<CellPowerupUpgrade>> _cells;
     std::deque<PowerupType> _highlightedCells;
 };

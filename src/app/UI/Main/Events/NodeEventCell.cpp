@@ -13,6 +13,7 @@
 #include "app/UI/Kit/Kit.h"
 #include "app/UI/Shell/GameStateController.h"
 #include "engine/Scene/Instantiate.h"
+#include "engine/UI/Button.h"
 #include "helpers/Localization/LocalizationManager.h"
 #include "helpers/TimeManager/QvTimeManager.h"
 
@@ -67,6 +68,18 @@ void NodeEventCell::WhenCreated() {
     _view.button->OnClick(*this, [this] { GameStateController::Instance().ShowEvent(_event.eventId); });
 }
 
+Node& NodeEventCell::content() const {
+    return _view.button->node();
+}
+
+void NodeEventCell::SetFaceShown(bool shown) {
+    if (_view.face->activeSelf() != shown)
+        _view.face->SetActive(shown);
+    // An edge of a frame is no place to aim at; the gamepad still reaches the button, and uncovers it.
+    if (Button* touchable = content().Get<Button>())
+        touchable->setInteractable(shown);
+}
+
 void NodeEventCell::UpdateContent() {
     _sinceUpdate = 0;
     _view.name->SetLocalizableKeyAndParams(_event.nameKey, " ");
@@ -109,10 +122,14 @@ void NodeEventCell::EveryFrame() {
 
 NodeEventCell& NodeEventCellTemplate(Node& parent, const NodeEventCell::Event& event) {
     const BuildScope scope;
-    const auto button = AddCellButton(parent, "Event").Height(CellHeight);
+    // The cell is a place in the list, and its button may leave it to rest on the pinned stack.
+    const Widget<> cell = AddBox(parent, 0, CellHeight).Named("EventCell");
+    Placement::Span(cell);
+    const auto button = AddCellButton(cell, "Event").Fill();
     NodeEventCell::View view;
     view.button = button;
     const auto row = AddRow(button->content(), 4).Fill({.left = 4, .right = 4});
+    view.face = row;
     view.picture = AddPicture(AddBox(row, PictureSize, PictureSize), event.picture).Scaled(2).Pin(At::Center);
     const auto words = AddColumn(row, 1).Grow();
     view.name = AddHeading(words).Align(At::Left);
@@ -122,7 +139,7 @@ NodeEventCell& NodeEventCellTemplate(Node& parent, const NodeEventCell::Event& e
     view.livesValue = AddHeading(lives).Tint(Palette::Paper);
     view.lives = lives;
     AddPicture(row, "ui/icons/forward").Tint(Look::Muted).Mirrored(RtlMirror::Aspect::Picture);
-    return button->node().Add<NodeEventCell>(view, event);
+    return cell->Add<NodeEventCell>(view, event);
 }
 
 } // namespace quillrun

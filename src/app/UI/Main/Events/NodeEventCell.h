@@ -10,8 +10,9 @@ class ButtonExt;
 class Image;
 class TextLocalizable;
 
-/// An event of the events tab: its name and picture, whether it runs, and the time to its next change. A
-/// press opens the event.
+/// An event of the events tab: its name and picture, whether it runs, and the time to its next change. The
+/// cell is a place in the list; its button fills it, or rests on the pinned stack once the cell has scrolled
+/// past the top. A press opens the event.
 class NodeEventCell final : public Component {
 public:
     /// What the cell needs to know of its event.
@@ -32,6 +33,8 @@ public:
 
     struct View {
         Ref<ButtonExt> button;
+        /// All that the button shows on its frame.
+        Ref<Node> face;
         Ref<Image> picture;
         Ref<TextLocalizable> name;
         Ref<TextLocalizable> state;
@@ -44,8 +47,13 @@ public:
 
     GameState eventId() const { return _event.eventId; }
     ButtonExt& button() const { return *_view.button; }
+    /// The button's rectangle, wherever the button rests.
+    Node& content() const;
     const TextLocalizable& state() const { return *_view.state; }
     void UpdateContent();
+    /// Off for a pinned button that the next one covers but for its edge: its face hides, and a tap on the
+    /// edge opens nothing.
+    void SetFaceShown(bool shown);
 
 private:
     void WhenCreated() override;

@@ -6,10 +6,16 @@
 #include "app/UI/Main/Events/NodeEventCell.h"
 #include "app/UI/Shell/GameStateController.h"
 
+#include <fmt/format.h>
+
 namespace quillrun {
 namespace {
 
 constexpr float ScrollSeconds = 0.3f;
+/// How far each pinned button rests below the one before it.
+constexpr float PinStep = 2;
+/// Keeps the list's frame clear of the first cell.
+constexpr float ListInset = 3;
 
 } // namespace
 
@@ -20,11 +26,49 @@ void SubScreenEventsController::WhenEnabled() {
 void SubScreenEventsController::Initialize() {
     if (std::exchange(_initialized, true))
         return;
-    for (const NodeEventCell::Event& event : EventsInList())
-        _eventCells.emplace_back(NodeEventCellTemplate(_list->content(), event));
+    for (Node* child : _list->content().children()) {
+        if (NodeEventCell* cell = child->Get<NodeEventCell>())
+            _eventCells.emplace_back(*cell);
+    }
+    // The first place comes with the template; each further one rests a step lower, and the list is drawn
+    // above them all, so that buttons left behind gather beneath the cells still scrolling.
+    Node& viewport = _list->node();
+    Node& first = viewport.child(0);
+    _buttonsContainers.emplace_back(first);
+    for (std::size_t i = 1; i < _eventCells.size(); ++i) {
+        Node& place = viewport.AddChild(fmt::format("{}{}", first.name(), i));
+        place.SetParent(viewport, Keep::LocalPlacement);
+        place.SetAnchors(first.anchorMin(), first.anchorMax());
+        place.setPivot(first.pivot());
+        place.setSizeDelta(first.sizeDelta());
+        place.setAnchoredPosition(first.anchoredPosition() + Vec2{0, -PinStep * static_cast<float>(i)});
+        place.SetSiblingIndex(first.siblingIndex() + static_cast<int>(i));
+        _buttonsContainers.emplace_back(place);
+    }
+    _list->content().SetAsLastSibling();
     for (const Ref<NodeEventCell>& cell : _eventCells)
         cell->UpdateContent();
     Focus(false);
+}
+
+void SubScreenEventsController::EveryFrame() {
+    if (!_initialized)
+        return;
+    const std::size_t count = std::min(_eventCells.size(), _buttonsContainers.size());
+    std::vector<bool> pinned(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const NodeEventCell& cell = *_eventCells[i];
+        Node& place = *_buttonsContainers[i];
+        pinned[i] = cell.node().worldRect().max().y >= place.worldRect().max().y;
+        Node& button = cell.content();
+        Node& home = pinned[i] ? place : cell.node();
+        if (button.parent() != &home)
+            button.SetParent(home, Keep::LocalPlacement);
+        button.setAnchoredPosition({0, 0});
+    }
+    // Beneath the next pinned button only an edge shows.
+    for (std::size_t i = 0; i < count; ++i)
+        _eventCells[i]->SetFaceShown(!pinned[i] || i + 1 == count || !pinned[i + 1]);
 }
 
 void SubScreenEventsController::Focus(bool animated) {
@@ -69,6 +113,11 @@ MainTab& SubScreenEventsTemplate(Node& root) {
     const Widget<> area = AddTabFrame(root);
     const auto list =
         AddScrollList(area, Axis::Vertical, 3).Fill({.left = 6, .right = 6, .top = 6, .bottom = 6});
+    const Widget<> pin = AddBox(list.node(), 0, 0).Named("Pin");
+    pin.node().SetAsFirstSibling();
+    for (const NodeEventCell::Event& event : EventsInList())
+        NodeEventCellTemplate(list->content(), event);
+    pin.Dock(At::Top, ListInset).Height(list->content().child(0).height());
     return root.Add<SubScreenEventsController>(*list);
 }
 

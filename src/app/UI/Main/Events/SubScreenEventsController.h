@@ -11,8 +11,9 @@ namespace quillrun {
 class ButtonExt;
 class NodeEventCell;
 
-/// The events tab: a cell for each of the nine events, which opens on the first event that wants the
-/// player's attention and steps on to the next on each further press of its tab.
+/// The events tab: the cells that its template holds, in their order, which opens on the first event that
+/// wants the player's attention and steps on to the next on each further press of its tab. The buttons of
+/// cells scrolled past the top stay behind, stacked a step apart beneath the cells still scrolling.
 class SubScreenEventsController final : public MainTab {
 public:
     explicit SubScreenEventsController(ScrollView& list) : _list(list) {}
@@ -21,15 +22,19 @@ public:
     void SelectNextHighlightedCell() override { Focus(true); }
     const std::vector<Ref<NodeEventCell>>& cells() const { return _eventCells; }
     int focusedCellIndex() const { return _focusedCellIndex; }
+    /// Where the button of the cell of that index rests once the cell has scrolled past it.
+    const Node& pinningPlace(std::size_t index) const { return *_buttonsContainers.at(index); }
 
 private:
     void WhenEnabled() override;
+    void EveryFrame() override;
     void Focus(bool animated);
     void ScrollTo(int index, bool animated);
     void FocusChanged(ButtonExt& button);
 
     Ref<ScrollView> _list;
     std::vector<Ref<NodeEventCell>> _eventCells;
+    std::vector<Ref<Node>> _buttonsContainers;
     int _focusedCellIndex = -1;
     bool _initialized = false;
     std::optional<std::vector<GameState>> _highlightedEvents;

@@ -119,8 +119,8 @@ constexpr Command Table[] = {
     {"win", "[pad]", "Plays the stored solution of a story or lava stage, by swipes or on the d-pad", Win},
     {"play", "SECONDS",
      "Plays the run by swipes, looking ahead through the maze, until it ends or time is up", Play},
-    {"monkey", "SECONDS", "Seeded random taps, swipes, keys, focus changes and clock jumps; fails on a hang",
-     Monkey},
+    {"monkey", "SECONDS",
+     "Seeded random taps, swipes, keys, focus changes and clock jumps; fails on a hang or a debt", Monkey},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "tools/drive/Monkey.h"
 
+#include "app/Saves/SavesManager.h"
 #include "core/GameObjects/Player/PlayerController.h"
 #include "core/Gameplay/GameplayController.h"
 #include "engine/Core/Random.h"
@@ -129,6 +130,30 @@ private:
             Fail(fmt::format("nothing could be pressed for {} s", PatienceSeconds));
         if (now - _lastChange > PatienceSeconds)
             Fail(fmt::format("nothing changed for {} s", PatienceSeconds));
+        CheckBalances();
+    }
+
+    /// Nothing that the player holds may fall below zero, however the game was pushed.
+    void CheckBalances() {
+        const GameProgressData& progress = SavesManager::gameProgress();
+        const std::pair<const char*, int> balances[] = {
+            {"coins", progress.coinsCount},       {"coins to show", progress.coinsBuffer},
+            {"skipits", progress.skipitsCount},   {"skipits to show", progress.skipitsBuffer},
+            {"shields", progress.pwShieldsCount}, {"energy", progress.energyCount},
+            {"chests", progress.chestsCount},     {"piggy bank", progress.piggyCoinsTarget}};
+        for (const auto& [name, amount] : balances) {
+            if (amount < 0)
+                Fail(fmt::format("the {} went down to {}", name, amount));
+        }
+        for (const MaskState& mask : progress.masks) {
+            if (mask.cards < 0)
+                Fail(fmt::format("the cards of mask {} went down to {}", mask.id, mask.cards));
+        }
+        for (const PowerupState& powerup : progress.powerups) {
+            if (powerup.cards < 0)
+                Fail(fmt::format("the cards of the {} went down to {}", ToString(powerup.type),
+                                 powerup.cards));
+        }
     }
 
     void Note(std::string action) {

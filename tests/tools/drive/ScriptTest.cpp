@@ -1,5 +1,6 @@
 #include "tools/drive/Script.h"
 
+#include "app/Saves/SavesManager.h"
 #include "engine/Input/DeepLinks.h"
 #include "engine/Input/Input.h"
 #include "engine/Scene/Component.h"
@@ -68,8 +69,10 @@ protected:
         root.Add<Witness>(diary).After(3, [&late] { late.setAlpha(1); });
 
         Platform& platform = Engine::current().platform();
-        launches.push_back(fmt::format("{} {}", platform.clock().unixSeconds(),
-                                       Preferences(platform.dataFolder()).GetString("name")));
+        const Preferences preferences(platform.dataFolder());
+        launches.push_back(
+            fmt::format("{} {}", platform.clock().unixSeconds(), preferences.GetString("name")));
+        SavesManager::gameProgress().coinsCount = -preferences.GetInt("debt");
     }
 
     Diary diary;
@@ -101,6 +104,11 @@ TEST_F(ScriptTest, AMonkeyActsAsItsSeedSaysAndGivesUpWhereNothingCanBePressed) {
     EXPECT_THAT(diary, testing::Contains("back"));
     EXPECT_EQ(Run("monkey 40"), failure);
     EXPECT_EQ(Run("monkey 20"), "");
+}
+
+TEST_F(ScriptTest, AMonkeyFailsWhenTheCoinsGoBelowZero) {
+    EXPECT_THAT(Run("pref debt 3\nmonkey 20"),
+                testing::StartsWith("s:2: monkey 20: the coins went down to -3, after "));
 }
 
 TEST_F(ScriptTest, AFailureNamesItsLine) {

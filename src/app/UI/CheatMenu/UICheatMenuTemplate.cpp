@@ -107,6 +107,9 @@ UICheatMenuController& UICheatMenuTemplate(Node& root) {
     AddCommand(list, view.rows, ResetAllSaves, "Reset all saves", false);
     AddCommand(list, view.rows, ClearPreferences, "Clear preferences", false);
     AddCommand(list, view.rows, PurchasesInfo, "Purchases info", false);
+    AddCommand(list, view.rows, MediationDebugger, "Mediation debugger", false);
+    AddCommand(list, view.rows, CreativeDebugger, "Creative debugger", false);
+    AddCommand(list, view.rows, RegionSimulation, "Region simulation", false);
     view.dataFolder = AddParagraph(list).Tint(Look::Muted);
 
     return root.Add<UICheatMenuController>(view);

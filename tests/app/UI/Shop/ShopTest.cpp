@@ -213,6 +213,25 @@ TEST_F(ShopMasksTest, TheOlderPanelShowsOnePageAtATimeAndNoSkipits) {
     EXPECT_EQ(panel.node().Find("TabCoins")->Get<ButtonExt>()->state(), ButtonExtState::Disabled);
 }
 
+TEST_F(ShopMasksTest, AMasksOfferWithoutItsLookKeepsItsBlockHidden) {
+    OffersSettings settings = OffersSettings::Instance();
+    std::erase_if(settings.offersData,
+                  [](const OfferData& offer) { return offer.name == OfferName::UnlockMasks; });
+    OffersSettings::Override(std::move(settings));
+    ASSERT_TRUE(OffersController::Instance().HasOfferState(OfferName::UnlockMasks))
+        << "only the look is gone";
+
+    const Ref<ShopMasksController> page = Instantiate(ShopMasksTemplate);
+    RunFrames(2);
+    auto* block = page->node().GetInChildren<BlockOfferBundleController>(Search::IncludeInactive);
+    ASSERT_TRUE(block);
+    block->node().SetActive(true);
+    block->Initialize(OfferName::UnlockMasks);
+    EXPECT_FALSE(block->node().activeSelf());
+    RunFrames(2);
+    EXPECT_FALSE(page->cards().empty()) << "the strip is built all the same";
+}
+
 TEST_F(ShopMasksTest, WearingAnotherMaskMovesTheWornMarkOnEveryCard) {
     const Ref<ShopMasksController> page = Instantiate(ShopMasksTemplate);
     RunFrames(2);

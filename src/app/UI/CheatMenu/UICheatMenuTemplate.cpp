@@ -49,9 +49,7 @@ void AddStageControls(Node& list, UICheatMenuController::View& view) {
 UICheatMenuController& UICheatMenuTemplate(Node& root) {
     root.setName("UICheatMenu");
     // Over every screen and popup, and under the tutorial's hands.
-    const auto content = AddScreenFrame(root, SortingOrder::Tutorial - 1);
-    // Nothing beneath can be pressed while it is open.
-    root.Find("Backdrop")->Get<Image>()->setHitTarget(true);
+    const auto content = AddScreenFrame(root, SortingOrder::Tutorial - 1, BackdropTouches::Taken);
     UICheatMenuController::View view;
 
     const auto header = AddRow(content).Dock(At::Top, Look::Margin, Look::Margin);

@@ -52,9 +52,8 @@ Ref<ButtonExt> AddBeckoningButton(Node& parent, std::string name, std::string_vi
 } // namespace
 
 SubscriptionNewController& SubscriptionNewTemplate(Node& root) {
-    const auto content = AddScreenFrame(root, SortingOrder::Tutorial - 1).Named("Subscription");
-    // Nothing beneath the screen takes a touch while it is open.
-    root.Find("Backdrop")->Get<Image>()->setHitTarget(true);
+    const auto content =
+        AddScreenFrame(root, SortingOrder::Tutorial - 1, BackdropTouches::Taken).Named("Subscription");
     SubscriptionNewController::View view;
 
     {

@@ -12,6 +12,7 @@
 #include "core/Masks/MaskData.h"
 #include "engine/Scene/Instantiate.h"
 #include "engine/UI/ScrollView.h"
+#include "helpers/DeviceInfo/CanvasLayoutController.h"
 #include "helpers/Gamepad/GamepadInput.h"
 #include "tests/app/UI/ShellTest.h"
 
@@ -183,6 +184,30 @@ TEST_F(OfferPopupTest, ShowsTheRunningStepAndStampsItsShowing) {
     Press(Key::Escape);
     ASSERT_TRUE(RunUntil([] { return !shell().hasScreenOverlay(); }));
     EXPECT_FALSE(PopupOfferController::isShowing());
+}
+
+TEST_F(OfferPopupTest, RowsFlyInFromAlternateSidesAndTheCloseButtonComesLast) {
+    OffersController::Instance().GetOfferState(OfferName::BoostersPacks)->StartFirstStep();
+    shell().ShowOfferPopupByName(OfferName::BoostersPacks, "test", "test");
+    // The screen has dimmed, and the pattern fades in.
+    RunSeconds(0.25f);
+    Node& popup = *shell().topPopup();
+    Node& header = *popup.Find("Header");
+    const auto texts = popup.GetAllInChildren<TextLocalizable>(Search::IncludeInactive);
+    const auto label = std::ranges::find_if(
+        texts, [](const TextLocalizable* text) { return text->localizableKey() == "str.offer.discount"; });
+    ASSERT_NE(label, texts.end());
+    Node& discount = *(*label)->node().parent();
+    const ButtonExt& close = *popup.Find("Close")->Get<ButtonExt>();
+    const Vec2 headerStart = header.anchoredPosition();
+    const Vec2 discountStart = discount.anchoredPosition();
+    EXPECT_EQ(close.state(), ButtonExtState::Disabled);
+
+    ASSERT_TRUE(RunUntil([] { return shell().touchesEnabled(); }, 3));
+    const float width = popup.Get<CanvasLayoutController>()->canvasSize().x;
+    EXPECT_NEAR(headerStart.x - header.anchoredPosition().x, -width, 0.01f);
+    EXPECT_NEAR(discountStart.x - discount.anchoredPosition().x, width, 0.01f);
+    EXPECT_EQ(close.state(), ButtonExtState::Normal);
 }
 
 TEST_F(OfferPopupTest, AnOfferWithoutAStateClosesThePopupAtOnce) {

@@ -62,6 +62,37 @@ TEST_F(ShopTest, OpensAtTheLeadingEdgeOfTheTabItWasAskedFor) {
     EXPECT_EQ(Strip(*_shop).content().anchoredPosition().x, 0);
 }
 
+TEST_F(ShopTest, ThePanelOpensOutOfALineWithTheHeaderFromTheSideAndTheTabsFromAbove) {
+    GameStateController::InstantiatePopup(PopupShopTemplate, "test", 0);
+    RunSeconds(0.25f);
+    Node& popup = *shell().topPopup();
+    Node& header = *popup.Find("Header");
+    Node& tabs = *popup.Find("Tabs");
+    const float headerStart = header.localPosition().x;
+    EXPECT_FALSE(tabs.activeSelf());
+    EXPECT_FALSE(popup.Find("Scroll")->activeSelf());
+    EXPECT_FALSE(shell().touchesEnabled());
+
+    // Dimming, the line, the panel's spring and the rows take 0.45 s; the currency header follows.
+    RunSeconds(0.15f);
+    EXPECT_FALSE(shell().touchesEnabled());
+    ASSERT_TRUE(RunUntil([] { return shell().touchesEnabled(); }, 0.15f));
+    RunSeconds(0.3f);
+    EXPECT_EQ(header.parent(), popup.Find("Panel")) << "the rows are back in the panel";
+    EXPECT_NEAR(headerStart - header.localPosition().x, popup.Get<CanvasLayoutController>()->canvasSize().x,
+                0.01f);
+    EXPECT_TRUE(tabs.activeSelf());
+    EXPECT_FALSE(popup.Find("ImageMask")->activeSelf());
+
+    const Ref<Node> closing = popup;
+    popup.Get<PopupShopController>()->BtnClosePressed();
+    RunFrames(2);
+    popup.Get<PopupShopController>()->BtnClosePressed();
+    ASSERT_TRUE(RunUntil([&] { return !closing; }, 1));
+    EXPECT_TRUE(shell().touchesEnabled());
+    EXPECT_FALSE(shell().hasScreenOverlay());
+}
+
 TEST_F(ShopTest, FreeCoinsPayOnceADay) {
     Open(2);
     ButtonExt& claim = ButtonOf("FreeCoins");

@@ -3,6 +3,7 @@
 #include "app/UI/Kit/Buttons/ButtonExt.h"
 #include "app/UI/Kit/Buttons/ButtonExtIap.h"
 #include "app/UI/Kit/ProgressBar.h"
+#include "app/UI/Rewards/OpenBoosterPackController.h"
 #include "app/UI/Rewards/PopupNoCoinsController.h"
 #include "app/UI/Shop/OfferCellPerkController.h"
 #include "app/UI/Shop/PopupOfferController.h"
@@ -106,6 +107,21 @@ TEST_F(ShopTest, FreeCoinsPayOnceADay) {
     EXPECT_EQ(Caption(claim), "str.time.hms") << "counts down to tomorrow";
     claim.onClick().Raise();
     EXPECT_EQ(Coins(), before + data().videoReward());
+}
+
+TEST_F(ShopTest, TheFreeBoosterPackIsQueuedAndOpenedOnceADay) {
+    Open(4);
+    ButtonExt& claim = ButtonOf("FreeBooster");
+    ASSERT_EQ(claim.state(), ButtonExtState::Normal);
+    const std::size_t packs = SavesManager::gameProgress().boosterPacks.size();
+    claim.onClick().Raise();
+    EXPECT_EQ(claim.state(), ButtonExtState::Disabled);
+    ASSERT_EQ(SavesManager::gameProgress().boosterPacks.size(), packs + 1);
+    EXPECT_EQ(SavesManager::gameProgress().boosterPacks.back(), BoosterPackType::Default);
+    claim.onClick().Raise();
+    EXPECT_EQ(SavesManager::gameProgress().boosterPacks.size(), packs + 1) << "once a day";
+    Settle();
+    EXPECT_TRUE(shell().topPopup()->Get<OpenBoosterPackController>()) << "the pack opens at once";
 }
 
 TEST_F(ShopTest, AShieldCostsCoinsOrComesFreeOnceADay) {

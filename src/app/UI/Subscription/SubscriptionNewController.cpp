@@ -244,9 +244,12 @@ void SubscriptionInGamePage::ClosePage(std::function<void()> onClosed, std::stri
 
 void SubscriptionInGamePage::BtnSubscriptionPeriodPressed(int index) {
     _selectedIndex = index;
-    for (std::size_t i = 0; i < _parts.periods.size(); ++i)
-        _parts.periods[i]->setState(static_cast<int>(i) == index ? ButtonExtState::Selected
-                                                                 : ButtonExtState::Normal);
+    for (std::size_t i = 0; i < _parts.periods.size(); ++i) {
+        const bool chosen = static_cast<int>(i) == index;
+        _parts.periods[i]->setState(chosen ? ButtonExtState::Selected : ButtonExtState::Normal);
+        if (i < _view.prices.size())
+            _view.prices[i]->setColor(chosen ? _parts.selectedPrice : _parts.price);
+    }
     UpdateIapsPrices();
 }
 

@@ -135,6 +135,9 @@ public:
         std::array<Ref<ButtonExt>, 3> periods;
         Ref<ButtonExt> proceed;
         Ref<TextLocalizable> proceedPrice;
+        /// A period's price, and the chosen period's, which stands on a filled button.
+        Color price;
+        Color selectedPrice;
     };
 
     SubscriptionInGamePage(View view, Parts parts)

@@ -90,7 +90,9 @@ SubscriptionNewController& SubscriptionNewTemplate(Node& root) {
         SubscriptionPage::View page;
         SubscriptionInGamePage::Parts parts;
         page.close = AddPageClose(column, "str.sub.ingame.header");
-        AddPicture3x(page, column, "offers/masks", 28);
+        AddPicture3x(page, column, "offers/masks", 24);
+        parts.price = Palette::Yellow;
+        parts.selectedPrice = Look::Ink;
         const std::array<std::pair<std::string_view, std::string_view>, 3> periods{
             std::pair("Week", "str.sub.week"), std::pair("Month", "str.sub.month"),
             std::pair("Year", "str.sub.year")};

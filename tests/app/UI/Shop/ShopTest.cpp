@@ -8,6 +8,7 @@
 #include "app/UI/Shop/OfferCellPerkController.h"
 #include "app/UI/Shop/PopupOfferController.h"
 #include "app/UI/Shop/PopupShopController.h"
+#include "app/UI/Shop/ShopBlocks.h"
 #include "app/UI/Shop/ShopMasksController.h"
 #include "app/UI/Shop/ShopPanelController.h"
 #include "core/Masks/MaskData.h"
@@ -15,7 +16,10 @@
 #include "engine/UI/ScrollView.h"
 #include "helpers/DeviceInfo/CanvasLayoutController.h"
 #include "helpers/Gamepad/GamepadInput.h"
+#include "helpers/TimeManager/QvTimeManager.h"
 #include "tests/app/UI/ShellTest.h"
+
+#include <set>
 
 namespace quillrun {
 namespace {
@@ -325,6 +329,57 @@ TEST_F(ShopMasksTest, WearingAnotherMaskMovesTheWornMarkOnEveryCard) {
     EXPECT_EQ(data().activeMaskId(), other.maskData()->id);
     EXPECT_EQ(caption(other), "str.btn.selected");
     EXPECT_EQ(caption(**wornCard), "str.btn.select");
+}
+
+} // namespace
+} // namespace quillrun
+
+namespace quillrun {
+namespace {
+
+class ShopBlocksTest : public ShellTest {
+protected:
+    Node& Panel() {
+        Node& panel = Node::Create();
+        panel.setSize({140, 200});
+        return panel;
+    }
+};
+
+TEST_F(ShopBlocksTest, AProductWithoutAPriceCyclesItsDotsAndCannotBeBought) {
+    BlockIapController& block = BlockIapTemplate(Panel(), "Pack");
+    int pressed = -1;
+    block.setShopResourceIndex(4);
+    block.setBtnPressedAction([&pressed](int index) { pressed = index; });
+    block.UpdateButtonBuyWithProductId(ProductId::CoinsPack1);
+    RunFrames();
+    EXPECT_FALSE(block.hasPrice());
+    EXPECT_EQ(block.buttonBuy()->state(), ButtonExtState::Disabled);
+    std::set<std::string> dots;
+    for (int frame = 0; frame < 90; ++frame) {
+        RunFrames();
+        dots.insert(block.buttonBuy()->label()->text());
+    }
+    EXPECT_EQ(dots, (std::set<std::string>{"", ".", "..", "..."})) << "three steps a second";
+
+    block.UpdateButtonBuyWithLocalizableKey("str.btn.view", false);
+    RunFrames(30);
+    EXPECT_EQ(block.buttonBuy()->label()->localizableKey(), "str.btn.view") << "the dots have stopped";
+    EXPECT_EQ(block.buttonBuy()->state(), ButtonExtState::Normal);
+    block.BtnBuyPressed();
+    EXPECT_EQ(pressed, 4);
+}
+
+TEST_F(ShopBlocksTest, TheTimedOfferCountsDownAndItsButtonGoesWhenItEnds) {
+    data().setLocalOfferIndex(1);
+    data().setLocalOfferTimestamp(QvTimeManager::UnixUtcNow() - 600);
+    Node& panel = Panel();
+    BlockOfferTemplate(panel);
+    RunFrames(2);
+    const ButtonExt& buy = *panel.Find("BuyOffer")->Get<ButtonExt>();
+    EXPECT_EQ(buy.state(), ButtonExtState::Normal);
+    DataManager::OnLocalOfferDisabled.Raise();
+    EXPECT_EQ(buy.state(), ButtonExtState::Disabled);
 }
 
 } // namespace

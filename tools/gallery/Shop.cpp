@@ -6,6 +6,7 @@
 #include "app/UI/Shop/ShopBlocks.h"
 #include "app/UI/Shop/ShopMasksController.h"
 #include "app/UI/Shop/ShopPanelController.h"
+#include "app/UI/Shop/SubScreenShopController.h"
 #include "engine/Scene/Instantiate.h"
 #include "engine/UI/ScrollView.h"
 #include "helpers/TimeManager/QvTimeManager.h"
@@ -69,6 +70,12 @@ const GalleryArea ShopArea{
      [](GalleryGame& game) {
          game.Enter();
          Instantiate(ShopMasksTemplate);
+     }},
+    // The older strip, built as its own screen would build it.
+    {"shop-subscreen",
+     [](GalleryGame& game) {
+         game.Enter();
+         Instantiate(SubScreenShopTemplate).Initialize();
      }},
     // Two blocks that no screen of this edition places: a product waiting for its price, one that sells
     // nothing, and the timed offer.

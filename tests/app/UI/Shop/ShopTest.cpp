@@ -11,6 +11,7 @@
 #include "app/UI/Shop/ShopBlocks.h"
 #include "app/UI/Shop/ShopMasksController.h"
 #include "app/UI/Shop/ShopPanelController.h"
+#include "app/UI/Shop/SubScreenShopController.h"
 #include "core/Masks/MaskData.h"
 #include "engine/Scene/Instantiate.h"
 #include "engine/UI/ScrollView.h"
@@ -380,6 +381,52 @@ TEST_F(ShopBlocksTest, TheTimedOfferCountsDownAndItsButtonGoesWhenItEnds) {
     EXPECT_EQ(buy.state(), ButtonExtState::Normal);
     DataManager::OnLocalOfferDisabled.Raise();
     EXPECT_EQ(buy.state(), ButtonExtState::Disabled);
+}
+
+} // namespace
+} // namespace quillrun
+
+namespace quillrun {
+namespace {
+
+class SubScreenShopTest : public ShellTest {};
+
+TEST_F(SubScreenShopTest, BuildsOnlyWhenAskedAndOffersNeitherSkipitsNorShieldsNorIdleIncome) {
+    SubScreenShopController& shop = Instantiate(SubScreenShopTemplate);
+    RunFrames(2);
+    EXPECT_FALSE(shop.cell(CellShopType::FreeCoins)) << "nothing asks it to build its cells";
+    shop.Initialize();
+    RunFrames(2);
+    for (const CellShopType none :
+         {CellShopType::IdleIncome, CellShopType::FreeShield, CellShopType::ShieldCoins})
+        EXPECT_FALSE(shop.cell(none)) << static_cast<int>(none);
+    for (const CellShopType hidden : {CellShopType::Skipits, CellShopType::SkipitsPack2})
+        EXPECT_FALSE(shop.cell(hidden)->node().activeSelf()) << static_cast<int>(hidden);
+    EXPECT_FALSE(shop.node().Find("TabSkipits")->activeSelf());
+    EXPECT_TRUE(shop.cell(CellShopType::CoinsPack5)->node().activeSelf());
+}
+
+TEST_F(SubScreenShopTest, OpensAtTheCellWaitingToBeSeenAndATabBringsItsFirstCellToTheEdge) {
+    // Without items left to visit, it works out which to show.
+    std::vector<CellShopType> waiting = data().shopItemsToVisit();
+    if (waiting.empty())
+        waiting = data().CalculateHighlightedShopItems();
+    ASSERT_FALSE(waiting.empty());
+    SubScreenShopController& shop = Instantiate(SubScreenShopTemplate);
+    shop.Initialize();
+    const ScrollView& strip = *shop.node().GetInChildren<ScrollView>();
+    EXPECT_NEAR(strip.content().anchoredPosition().x, shop.CalculateContentOffsetX(waiting.front(), false), 0.01f);
+
+    shop.ButtonTabPressed(3);
+    RunSeconds(0.4f);
+    EXPECT_EQ(shop.activeTabIndex(), 3);
+    EXPECT_NEAR(strip.content().anchoredPosition().x,
+                shop.CalculateContentOffsetX(CellShopType::FreeBooster, false), 0.01f);
+    EXPECT_LT(strip.content().anchoredPosition().x, 0);
+    shop.ButtonTabPressed(0);
+    RunSeconds(0.4f);
+    EXPECT_EQ(strip.content().anchoredPosition().x, 0) << "the offers begin the strip";
+    EXPECT_EQ(shop.activeTabIndex(), 0);
 }
 
 } // namespace

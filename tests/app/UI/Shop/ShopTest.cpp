@@ -415,7 +415,8 @@ TEST_F(SubScreenShopTest, OpensAtTheCellWaitingToBeSeenAndATabBringsItsFirstCell
     SubScreenShopController& shop = Instantiate(SubScreenShopTemplate);
     shop.Initialize();
     const ScrollView& strip = *shop.node().GetInChildren<ScrollView>();
-    EXPECT_NEAR(strip.content().anchoredPosition().x, shop.CalculateContentOffsetX(waiting.front(), false), 0.01f);
+    EXPECT_NEAR(strip.content().anchoredPosition().x, shop.CalculateContentOffsetX(waiting.front(), false),
+                0.01f);
 
     shop.ButtonTabPressed(3);
     RunSeconds(0.4f);

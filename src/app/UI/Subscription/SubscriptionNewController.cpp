@@ -9,6 +9,7 @@
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Image.h"
 #include "helpers/DeviceInfo/CanvasLayoutController.h"
+#include "helpers/Feedbacks/SoundController.h"
 #include "helpers/FirebaseAnalytics/FirebaseVocabulary.h"
 #include "helpers/Localization/TextLocalizable.h"
 #include "helpers/RemoteConfig/QvRemoteConfig.h"
@@ -152,8 +153,11 @@ Routine SubscriptionTutorPage::ShowPage() {
         if (_parts.indicators[i]->activeSelf())
             shown.push_back(_parts.indicators[i]);
     }
-    if (_index == 0)
+    if (_index == 0) {
+        if (_parts.sound)
+            SoundController::Instance().PlayAudioClip(_parts.sound);
         co_await Fade(shown, 0, 1);
+    }
     co_await ImageEntrance();
     StartAnimation();
     std::vector<Ref<Node>> texts;

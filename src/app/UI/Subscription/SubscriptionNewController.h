@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/UI/Kit/Widget.h"
+#include "engine/Audio/AudioClip.h"
 #include "engine/Core/Signal.h"
 #include "helpers/StoreManager/ProductId.h"
 
@@ -97,6 +98,8 @@ public:
         std::string other;
         /// One flip-book for each page.
         std::vector<std::string> pictures;
+        /// Played as the first page comes in.
+        AudioClip sound;
     };
 
     SubscriptionTutorPage(View view, Parts parts)

@@ -68,6 +68,7 @@ SubscriptionNewController& SubscriptionNewTemplate(Node& root) {
             parts.indicators.push_back(AddPicture(dots, "ui/icons/star-small").Tint(Palette::Yellow).node());
             parts.pictures.emplace_back(picture);
         }
+        parts.sound = AudioClip::Named("ui/page");
         parts.current = "ui/icons/star-small";
         parts.other = "offers/page-dot";
         parts.next = AddFilledButton(AddBox(column).Grow().Height(24), "Next", "str.btn.next").Fill();

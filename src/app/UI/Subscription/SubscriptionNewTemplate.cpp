@@ -30,8 +30,9 @@ Ref<TextLocalizable> AddPriceLine(Node& parent) {
 }
 
 /// The page's picture, as a flip-book that waits for the page's entrance to start it.
-void AddPicture3x(SubscriptionPage::View& page, Node& column, std::string_view sprite, float height = 56) {
-    const auto showcase = AddShowcase(column, height, Palette::Epic);
+void AddPicture3x(SubscriptionPage::View& page, Node& column, std::string_view sprite, float height = 56,
+                  Color rays = Palette::Epic) {
+    const auto showcase = AddShowcase(column, height, rays);
     page.image = AddPicture(showcase, sprite).Pin(At::Center).node();
     page.animation =
         &page.image->Add<SubscriptionAnimation>(Sprite::Frames(sprite), SubscriptionAnimation::Settings{});
@@ -116,7 +117,8 @@ SubscriptionNewController& SubscriptionNewTemplate(Node& root) {
         const auto column = AddPageFrame(content, "NoSubscription");
         SubscriptionPage::View page;
         page.close = AddPageClose(column, "str.sub.premium.header");
-        AddPicture3x(page, column, "offers/no-ads");
+        // The picture is of the rays' own pink, so they stay dim behind it.
+        AddPicture3x(page, column, "offers/no-ads", 56, Look::Dim);
         AddParagraph(column, "str.sub.premium.text");
         page.prices.push_back(AddPriceLine(column));
         page.products.push_back(ProductId::Premium);

@@ -135,6 +135,16 @@ TEST_F(SubscriptionTest, AHandBeckonsAtTheIdleButtonAndAPressStopsIt) {
     ASSERT_TRUE(RunUntil([&] { return hand->scale().x < 1; }, 1));
     ASSERT_TRUE(RunUntil([&] { return alpha() == 0; }, 2));
 
+    // A press holds the button down and sends the hand away; letting go starts the beckoning again.
+    ASSERT_TRUE(RunUntil([&] { return alpha() > 0; }, 2));
+    button->OnPointerDown({});
+    EXPECT_FALSE(button->beckoning());
+    EXPECT_EQ(alpha(), 0);
+    EXPECT_FLOAT_EQ(page.Find("Subscribe")->Get<ButtonExt>()->content().scale().x, 0.95f);
+    button->OnPointerUp({});
+    EXPECT_TRUE(button->beckoning());
+    EXPECT_FLOAT_EQ(page.Find("Subscribe")->Get<ButtonExt>()->content().scale().x, 1);
+
     ASSERT_TRUE(RunUntil([&] { return alpha() > 0; }, 2));
     button->Disable();
     EXPECT_FALSE(button->beckoning());

@@ -1,9 +1,12 @@
 #include "app/Offers/OffersController.h"
 #include "app/Offers/OffersSettings.h"
+#include "app/UI/Kit/Kit.h"
 #include "app/UI/Shell/GameStateController.h"
 #include "app/UI/Shop/PopupShopController.h"
+#include "app/UI/Shop/ShopBlocks.h"
 #include "app/UI/Shop/ShopMasksController.h"
 #include "app/UI/Shop/ShopPanelController.h"
+#include "app/UI/Shop/SubScreenShopController.h"
 #include "engine/Scene/Instantiate.h"
 #include "engine/UI/ScrollView.h"
 #include "helpers/TimeManager/QvTimeManager.h"
@@ -67,6 +70,36 @@ const GalleryArea ShopArea{
      [](GalleryGame& game) {
          game.Enter();
          Instantiate(ShopMasksTemplate);
+     }},
+    // The older strip, built as its own screen would build it.
+    {"shop-subscreen",
+     [](GalleryGame& game) {
+         game.Enter();
+         Instantiate(SubScreenShopTemplate).Initialize();
+     }},
+    // Two blocks that no screen of this edition places: a product waiting for its price, one that sells
+    // nothing, and the timed offer.
+    {"shop-blocks",
+     [](GalleryGame& game) {
+         game.Enter();
+         game.data().setLocalOfferIndex(1);
+         game.data().setLocalOfferTimestamp(QvTimeManager::UnixUtcNow() - 600);
+         game.Open(GameState::Undefined);
+         const BuildScope scope;
+         const auto panel = AddPanel(AddScreenFrame(Node::Create()));
+         AddHeader(panel, "str.shop");
+         BlockIapController& pack = BlockIapTemplate(panel, "CoinsPack");
+         pack.header()->SetLocalizableKeyAndParams("str.iap.pack1.header", " ");
+         pack.description()->SetLocalizableKeyAndParams("str.coins.value", game.data().rcPackOfCoinsValue(1));
+         pack.setIcon(Sprite::Named("shop/items/coins-1"));
+         pack.UpdateButtonBuyWithProductId(ProductId::CoinsPack1);
+         BlockIapController& owned = BlockIapTemplate(panel, "DoubleCoins");
+         owned.header()->SetLocalizableKeyAndParams("str.iap.doubleCoins.header", " ");
+         owned.description()->SetLocalizableKeyAndParams("str.iap.doubleCoins.description", 0);
+         owned.setBigDescription(false);
+         owned.setIcon(Sprite::Named("shop/items/double-coins"));
+         owned.UpdateButtonBuyWithLocalizableKey("str.btn.purchased", true);
+         BlockOfferTemplate(panel);
      }},
 };
 

@@ -124,7 +124,8 @@ void UICheatMenuController::WhenStarted() {
     _view.colors->SetColor(0, state.wallsColor0);
     _view.colors->SetColor(1, state.wallsColor1);
     _view.colors->SetColor(2, state.bgColor);
-    _view.rows[static_cast<int>(Skipits)].button->node().SetActive(false);
+    for (const Command hidden : {Skipits, MediationDebugger, CreativeDebugger, RegionSimulation})
+        _view.rows[static_cast<int>(hidden)].button->node().SetActive(false);
 
     state.maxStage = std::max(StagesLoader::Instance().stagesCount() - 1, 0);
     state.stageIndex = std::clamp(data.activeStoryStage(), 0, state.maxStage);
@@ -227,7 +228,7 @@ void UICheatMenuController::Execute(Command command) {
     DataManager& data = DataManager::Instance();
     switch (command) {
     case CloseMenu: return this->Close();
-    case Screenshot: return CameraCapture();
+    case Screenshot: Console::Info("BtnScreenshotPressed"); return CameraCapture();
     case ClearPreferences: Preferences::current().DeleteAll(); return Engine::current().RequestQuit();
     case GamesPlayed:
         data.IncrementGamesPlayedCount();
@@ -260,7 +261,10 @@ void UICheatMenuController::Execute(Command command) {
         data.setActiveStoryStage(state.stageIndex);
         GameStateController::Instance().ChangeGameState(GameState::Story, ChangeScreenAnimation::FadeIn);
         return this->Close();
-    case PurchasesInfo: return this->Close();
+    case PurchasesInfo: Console::Info("BtnIapsInfoPressed"); return this->Close();
+    case MediationDebugger: Console::Info("BtnShowMediationDebuggerPressed"); return this->Close();
+    case CreativeDebugger: Console::Info("BtnShowCreativeDebuggerPressed"); return this->Close();
+    case RegionSimulation: return;
     case CustomColors:
         state.useCustomColors = std::exchange(_customColorChanged, false) || !state.useCustomColors;
         Show(CustomColors, YesNo(state.useCustomColors));
@@ -335,6 +339,7 @@ void UICheatMenuController::CameraCapture() {
     if (!picture.WritePng(file))
         return Console::Error(
             fmt::format("[UICheatMenuController] CameraCapture: {} cannot be written", file.string()));
+    Console::Info(fmt::format("CameraCapture, savePath: {}", file.string()));
     Show(Screenshot, "OK");
     _view.rows[static_cast<int>(Screenshot)].button->setAvailable(false);
 }

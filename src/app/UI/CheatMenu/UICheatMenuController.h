@@ -63,6 +63,10 @@ public:
         StageForward,
         StartStage,
         PurchasesInfo,
+        /// The three tools of an advert service, which this edition lacks: their rows stay hidden.
+        MediationDebugger,
+        CreativeDebugger,
+        RegionSimulation,
         CustomColors,
         GameSpeed,
         CornerMarkers,

@@ -49,9 +49,7 @@ void AddStageControls(Node& list, UICheatMenuController::View& view) {
 UICheatMenuController& UICheatMenuTemplate(Node& root) {
     root.setName("UICheatMenu");
     // Over every screen and popup, and under the tutorial's hands.
-    const auto content = AddScreenFrame(root, SortingOrder::Tutorial - 1);
-    // Nothing beneath can be pressed while it is open.
-    root.Find("Backdrop")->Get<Image>()->setHitTarget(true);
+    const auto content = AddScreenFrame(root, SortingOrder::Tutorial - 1, BackdropTouches::Taken);
     UICheatMenuController::View view;
 
     const auto header = AddRow(content).Dock(At::Top, Look::Margin, Look::Margin);
@@ -107,6 +105,9 @@ UICheatMenuController& UICheatMenuTemplate(Node& root) {
     AddCommand(list, view.rows, ResetAllSaves, "Reset all saves", false);
     AddCommand(list, view.rows, ClearPreferences, "Clear preferences", false);
     AddCommand(list, view.rows, PurchasesInfo, "Purchases info", false);
+    AddCommand(list, view.rows, MediationDebugger, "Mediation debugger", false);
+    AddCommand(list, view.rows, CreativeDebugger, "Creative debugger", false);
+    AddCommand(list, view.rows, RegionSimulation, "Region simulation", false);
     view.dataFolder = AddParagraph(list).Tint(Look::Muted);
 
     return root.Add<UICheatMenuController>(view);

@@ -22,8 +22,8 @@ Widget<> AddCanvas(Node& root, int sortingOrder) {
     return content;
 }
 
-Widget<> AddScreenFrame(Node& root, int sortingOrder) {
-    AddPattern(root, "ui/frames/wall").Named("Backdrop");
+Widget<> AddScreenFrame(Node& root, int sortingOrder, BackdropTouches touches) {
+    AddPattern(root, "ui/frames/wall").Named("Backdrop")->setHitTarget(touches == BackdropTouches::Taken);
     return AddCanvas(root, sortingOrder);
 }
 

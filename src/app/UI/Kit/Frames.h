@@ -10,8 +10,13 @@ namespace quillrun {
 /// Makes `root` a canvas, and answers the content: the rectangle inside the safe area.
 Widget<> AddCanvas(Node& root, int sortingOrder);
 
-/// A canvas on a dark wall that hides the world; answers the content.
-Widget<> AddScreenFrame(Node& root, int sortingOrder = SortingOrder::Screen);
+/// Whether the wall behind a screen stops touches from reaching what lies beneath it.
+enum class BackdropTouches { PassThrough, Taken };
+
+/// A canvas on a dark wall that hides the world; answers the content. A screen laid over other screens
+/// takes the touches on its wall, so that nothing beneath it can be pressed.
+Widget<> AddScreenFrame(Node& root, int sortingOrder = SortingOrder::Screen,
+                        BackdropTouches touches = BackdropTouches::PassThrough);
 
 /// Covers the parent and catches touches while it is active. It is clear at first.
 Widget<ScreenMaskController> AddScreenMask(Node& parent);

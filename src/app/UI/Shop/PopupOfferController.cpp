@@ -4,10 +4,14 @@
 #include "app/Offers/OffersController.h"
 #include "app/Offers/OffersSettings.h"
 #include "app/UI/Kit/Buttons/ButtonExtIap.h"
+#include "app/UI/Kit/ScreenMaskController.h"
 #include "app/UI/Shell/GameStateController.h"
 #include "app/UI/Shop/OfferCellPerkController.h"
 #include "app/UI/Shop/OfferProduct.h"
+#include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Image.h"
+#include "engine/UI/Layouts.h"
+#include "helpers/DeviceInfo/CanvasLayoutController.h"
 #include "helpers/FirebaseAnalytics/FirebaseVocabulary.h"
 #include "helpers/Localization/TextLocalizable.h"
 #include "helpers/Logs/Log.h"
@@ -19,6 +23,20 @@ namespace quillrun {
 namespace {
 
 constexpr float PatternAlpha = 0.35f;
+constexpr float DimOpacity = 0.7f;
+constexpr float FadeSeconds = 0.2f;
+constexpr float StepSeconds = 0.1f;
+constexpr float RestSeconds = 0.2f;
+/// How far a row goes past its place before it settles, or before it leaves.
+constexpr float Overshoot = 12;
+constexpr float IconOvershoot = 1.1f;
+constexpr float HidePitch = 1.4f;
+
+CanvasGroup& GroupOf(Node& node) {
+    if (CanvasGroup* group = node.Get<CanvasGroup>())
+        return *group;
+    return node.Add<CanvasGroup>();
+}
 
 /// Null while the offer has no state.
 const OfferState* StateOf(std::string_view offerName) {
@@ -86,6 +104,107 @@ bool PopupOfferController::SetupScreenData() {
     _offerId = product.offerId;
     _view.price->Initialize(product.productId, product.discountLevel, product.offerId);
     return true;
+}
+
+void PopupOfferController::Show() {
+    _sequence.Stop();
+    _sequence = Run(ShowContent());
+}
+
+/// Even rows come from the right, odd ones from the left.
+void PopupOfferController::SlideElements(float overshoot, float x) {
+    for (std::size_t index = 0; index < _elements.size(); ++index) {
+        const float side = index % 2 == 0 ? 1.0f : -1.0f;
+        const float rest = _restX[index];
+        Tweens::KillOf(_elements[index]->lifetime());
+        Sequence(Ease::Linear)
+            .Append(Animate(_elements[index]).AnchoredX(rest - side * overshoot, StepSeconds))
+            .Append(Animate(_elements[index]).AnchoredX(rest + side * x, StepSeconds));
+    }
+}
+
+void PopupOfferController::FadeCloseIcon(float alpha, float seconds) {
+    CanvasGroup& icon = GroupOf(_view.close->node());
+    Animate(icon).To(&CanvasGroup::alpha, &CanvasGroup::setAlpha, alpha, seconds).Linear();
+}
+
+Routine PopupOfferController::ShowContent() {
+    _view.close->setState(ButtonExtState::Disabled);
+    Node& panel = *_popupContent;
+    panel.SetActive(false);
+    if (_screenMask && _screenMask->node().activeSelf()) {
+        _screenMask->FadeIn(DimOpacity);
+        co_await Seconds(ScreenMaskController::FadeInSeconds);
+    }
+
+    // The rows leave their places only once the panel has been laid out, or its layout would put them back.
+    panel.SetActive(true);
+    Layouts::RebuildNow(node());
+    _width = std::max(_canvasLayout ? _canvasLayout->canvasSize().x : panel.width(), panel.width());
+    const std::array<Ref<Node>, 5> elements{_view.discountBackground->node(), _view.header->node().parent(),
+                                            _view.perk->parent(), _view.ends, _view.price->node().parent()};
+    _elements.assign(elements.begin(), elements.end());
+    _restX.clear();
+    for (std::size_t index = 0; index < _elements.size(); ++index) {
+        _restX.push_back(_elements[index]->anchoredPosition().x);
+        _elements[index]->setAnchoredX(_restX.back() + (index % 2 == 0 ? _width : -_width));
+    }
+    const float patternAlpha = _view.pattern->alpha();
+    _view.pattern->setAlpha(0);
+    GroupOf(_view.close->node()).setAlpha(0);
+    _view.mainIcon->node().setScale(0);
+    _entered = true;
+    Animate(_view.pattern).Fade(patternAlpha, FadeSeconds).Linear();
+    co_await Seconds(FadeSeconds);
+
+    GameStateController::PlayPopupSound();
+    SlideElements(Overshoot, 0);
+    co_await Seconds(2 * StepSeconds);
+    Sequence(Ease::Linear)
+        .Append(Animate(_view.mainIcon->node()).Scale(IconOvershoot, StepSeconds))
+        .Append(Animate(_view.mainIcon->node()).Scale(1, StepSeconds));
+    co_await Seconds(2 * StepSeconds + RestSeconds);
+
+    FadeCloseIcon(1, FadeSeconds);
+    co_await Seconds(FadeSeconds);
+    _view.close->setState(ButtonExtState::Normal);
+    GameStateController& shell = GameStateController::Instance();
+    shell.setTouchesEnabled(true);
+    shell.UpdateActiveButton();
+    AfterShowAction();
+}
+
+void PopupOfferController::Hide() {
+    GameStateController::Instance().setTouchesEnabled(false);
+    _sequence.Stop();
+    _sequence = Run(HideContent());
+}
+
+Routine PopupOfferController::HideContent() {
+    _view.close->setState(ButtonExtState::Disabled);
+    if (_entered) {
+        GameStateController::PlayPopupSound(HidePitch);
+        FadeCloseIcon(0, FadeSeconds);
+        Tweens::KillOf(_view.pattern->lifetime());
+        Animate(_view.pattern).Fade(0, FadeSeconds).Linear();
+        Tweens::KillOf(_view.mainIcon->node().lifetime());
+        Sequence(Ease::Linear)
+            .Append(Animate(_view.mainIcon->node()).Scale(IconOvershoot, StepSeconds))
+            .Append(Animate(_view.mainIcon->node()).Scale(0, StepSeconds));
+        SlideElements(-Overshoot, _width);
+        co_await Seconds(2 * StepSeconds);
+        // Out of sight the rows are out of the layout's reach too.
+        _popupContent->SetActive(false);
+    }
+    // A popup that never came in has nothing to take away but the dimming.
+    if (_screenMask && _screenMask->node().activeSelf()) {
+        _screenMask->FadeOut();
+        co_await Seconds(ScreenMaskController::FadeOutSeconds);
+    } else {
+        co_await EndOfFrame();
+    }
+    GameStateController::Instance().setTouchesEnabled(true);
+    AfterHideAction();
 }
 
 /// The popup counts as shown once it is in view.

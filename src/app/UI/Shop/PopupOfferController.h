@@ -13,6 +13,10 @@ struct OfferData;
 
 /// A bundle offer's running step in full: its perks, its discount, the time it has left and its price. An
 /// offer whose look or state is missing closes the popup at once.
+///
+/// It comes in its own way: once the screen has dimmed, the pattern fades in, the rows fly in from
+/// alternate sides, the picture springs up, and last of all the close button appears. It leaves the same
+/// way backwards.
 class PopupOfferController final : public DefaultPopupController {
 public:
     enum class CloseAction { Close, Purchase };
@@ -25,6 +29,8 @@ public:
         Ref<Image> mainIcon;
         /// The first perk row; the others go beside it.
         Ref<Node> perk;
+        /// The line of the time left.
+        Ref<Node> ends;
         Ref<TextLocalizable> time;
         Ref<ButtonExtIap> price;
         Ref<ButtonExt> close;
@@ -46,7 +52,14 @@ private:
     void PrepareToShow() override;
     void AfterShowAction() override;
     void PrepareToHide() override;
+    void Show() override;
+    void Hide() override;
     void AfterHideAction() override;
+    Routine ShowContent();
+    Routine HideContent();
+    /// Every row slides a little past its place, and then to `x` from it.
+    void SlideElements(float overshoot, float x);
+    void FadeCloseIcon(float alpha, float seconds);
 
     bool SetupScreenData();
     void ShowTime();
@@ -62,6 +75,13 @@ private:
     std::string _offerId;
     CloseAction _closeAction = CloseAction::Close;
     bool _counted = false;
+    /// What flies in, in order, each from the other side than the last; and where each rests.
+    std::vector<Ref<Node>> _elements;
+    std::vector<float> _restX;
+    float _width = 0;
+    /// The entrance or the exit now playing.
+    Job _sequence;
+    bool _entered = false;
     static inline int _popupCounter = 0;
 };
 

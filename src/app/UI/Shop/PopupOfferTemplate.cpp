@@ -25,6 +25,7 @@ PopupOfferController& PopupOfferTemplate(Node& root, std::string_view offerName,
     view.perk = AddOfferPerk(perks).node();
 
     const auto ends = AddRow(frame.panel, 2);
+    view.ends = ends.node();
     AddText(ends, "str.specialOffer.endsIn").Tint(Look::Muted);
     AddPicture(ends, "ui/icons/clock-small").Tint(Palette::Green);
     view.time = AddText(ends).Tint(Palette::Green);

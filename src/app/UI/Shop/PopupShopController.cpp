@@ -5,9 +5,13 @@
 #include "app/Offers/OffersSettings.h"
 #include "app/UI/Kit/Buttons/ButtonExt.h"
 #include "app/UI/Kit/RtlMirror.h"
+#include "app/UI/Kit/ScreenMaskController.h"
 #include "app/UI/Shell/GameStateController.h"
+#include "engine/UI/Image.h"
 #include "engine/UI/Layouts.h"
 #include "engine/UI/ScrollView.h"
+#include "engine/UI/SizeFitter.h"
+#include "helpers/DeviceInfo/CanvasLayoutController.h"
 #include "helpers/Gamepad/GamepadInput.h"
 #include "helpers/Localization/TextLocalizable.h"
 #include "helpers/MaxAnalytics/MaxAnalytics.h"
@@ -27,6 +31,21 @@ constexpr std::array<CellShopType, PopupShopController::TabsCount> TabsFirstCell
 constexpr Vec2 ActiveTabSize{50, 26};
 constexpr Vec2 TabSize{20, 23};
 constexpr float ScrollSeconds = 0.3f;
+
+/// The entrance and the exit.
+constexpr float DimOpacity = 0.6f;
+constexpr float DimSeconds = 0.3f;
+constexpr float LineHeight = 2;
+constexpr float HeaderHeight = 20;
+/// Every move first goes a little past or the wrong way.
+constexpr float Bounce = 6;
+constexpr Vec2 PanelBounce{-6, 8};
+constexpr float BounceSeconds = 0.06f;
+constexpr float SettleSeconds = 0.03f;
+constexpr float LeaveSeconds = 0.1f;
+constexpr float TabBarSeconds = 0.2f;
+constexpr float MaskFadeSeconds = 0.1f;
+constexpr float HidePitch = 1.4f;
 
 bool Within(CellShopType type, CellShopType first, CellShopType last) {
     return type >= first && type <= last;
@@ -111,7 +130,155 @@ void PopupShopController::Show() {
                 button->setPriority(type == _target ? 2 : 1);
         AimAtTarget();
     }
-    DefaultPopupController::Show();
+    if (_blockHeader)
+        _blockHeader->setAnchoredY(blockHeaderOffset());
+    _sequence.Stop();
+    _sequence = Run(ShowSequence());
+}
+
+float PopupShopController::blockHeaderOffset() const {
+    return _canvasLayout->safeArea().top + HeaderHeight;
+}
+
+void PopupShopController::SeparateRows() {
+    if (!_rowsTaken.empty())
+        return;
+    Node& panel = *_popupContent;
+    Layouts::RebuildNow(panel);
+    _bgSizeTarget = panel.size();
+    _bgSizeInit = {_screenWidth, LineHeight};
+    if (!_rows)
+        _rows = panel.parent()->AddChild("Rows");
+    _rows->setPivot(panel.pivot());
+    _rows->setSize(_bgSizeTarget);
+    _rows->setLocalPosition(panel.localPosition());
+    if (auto* fitter = panel.Get<SizeFitter>())
+        fitter->setEnabled(false);
+    const std::vector<Node*> rows = panel.children();
+    for (Node* row : rows) {
+        row->SetParent(_rows, Keep::LocalPlacement);
+        _rowsTaken.emplace_back(row);
+    }
+    _headerRestX = _view.header->localPosition().x;
+    _tabBarRestY = _view.tabBar->localPosition().y;
+}
+
+void PopupShopController::UniteRows() {
+    if (_rowsTaken.empty())
+        return;
+    Node& panel = *_popupContent;
+    Tweens::KillOf(panel.lifetime());
+    panel.setSize(_bgSizeTarget);
+    for (const Ref<Node>& row : std::exchange(_rowsTaken, {}))
+        if (row)
+            row->SetParent(panel, Keep::LocalPlacement);
+    if (auto* fitter = panel.Get<SizeFitter>())
+        fitter->setEnabled(true);
+}
+
+void PopupShopController::ResizeBackground(Vec2 size, float seconds) {
+    Sequence(Ease::Linear)
+        .Append(Animate(_popupContent).Size(_bgSizeTarget + PanelBounce, BounceSeconds))
+        .Append(Animate(_popupContent).Size(size, seconds));
+}
+
+void PopupShopController::SlideBlockHeader(float y, float outSeconds, float inSeconds) {
+    if (!_blockHeader)
+        return;
+    Tweens::KillOf(_blockHeader->lifetime());
+    Sequence(Ease::Linear)
+        .Append(Animate(_blockHeader).AnchoredY(-Bounce, outSeconds))
+        .Append(Animate(_blockHeader).AnchoredY(y, inSeconds));
+}
+
+Routine PopupShopController::ShowSequence() {
+    Node& panel = *_popupContent;
+    Node& header = *_view.header;
+    Node& tabBar = *_view.tabBar;
+    Node& strip = _view.strip->node();
+    SeparateRows();
+    panel.setSize(_bgSizeInit);
+    panel.SetActive(false);
+    header.setLocalX(_headerRestX + _screenWidth);
+    tabBar.setLocalY(_tabBarRestY + tabBar.height());
+    tabBar.SetActive(false);
+    strip.SetActive(false);
+    _view.imageMask->setAlpha(1);
+    _view.imageMask->node().SetActive(false);
+
+    if (_screenMask)
+        _screenMask->FadeIn(DimOpacity, DimSeconds);
+    co_await Seconds(0.2f);
+    panel.SetActive(true);
+    co_await Seconds(0.1f);
+
+    if (!_muteSound)
+        GameStateController::PlayPopupSound();
+    ResizeBackground(_bgSizeTarget, SettleSeconds);
+    co_await Seconds(BounceSeconds);
+
+    Sequence(Ease::Linear)
+        .Append(Animate(header).LocalX(_headerRestX - Bounce, BounceSeconds))
+        .Append(Animate(header).LocalX(_headerRestX, SettleSeconds));
+    tabBar.SetActive(true);
+    Animate(tabBar).LocalY(_tabBarRestY, TabBarSeconds);
+    strip.SetActive(true);
+    _view.imageMask->node().SetActive(true);
+    Animate(_view.imageMask).Fade(0, MaskFadeSeconds).Linear().OnComplete([this] {
+        _view.imageMask->node().SetActive(false);
+    });
+    co_await Seconds(0.09f);
+
+    GameStateController& shell = GameStateController::Instance();
+    shell.setTouchesEnabled(true);
+    co_await Seconds(0.2f);
+
+    UniteRows();
+    SlideBlockHeader(0, 2 * BounceSeconds, BounceSeconds);
+    // The buttons may have changed since the popup joined the stack.
+    shell.UpdateActiveButton();
+    AfterShowAction();
+}
+
+void PopupShopController::Hide() {
+    GameStateController::Instance().setTouchesEnabled(false);
+    _sequence.Stop();
+    _sequence = Run(HideSequence());
+}
+
+Routine PopupShopController::HideSequence() {
+    Node& header = *_view.header;
+    Node& tabBar = *_view.tabBar;
+    Node& strip = _view.strip->node();
+    SlideBlockHeader(blockHeaderOffset(), BounceSeconds, 2 * BounceSeconds);
+    if (_screenMask)
+        _screenMask->FadeOut();
+    SeparateRows();
+    _view.imageMask->node().SetActive(true);
+    _view.imageMask->setAlpha(0);
+    Animate(_view.imageMask).Fade(1, MaskFadeSeconds).Linear().OnComplete([this, &strip] {
+        _view.imageMask->node().SetActive(false);
+        strip.SetActive(false);
+    });
+    Tweens::KillOf(header.lifetime());
+    Sequence(Ease::Linear)
+        .Append(Animate(header).LocalX(_headerRestX - Bounce, BounceSeconds))
+        .Append(Animate(header).LocalX(_headerRestX + _screenWidth, LeaveSeconds));
+    Tweens::KillOf(tabBar.lifetime());
+    Animate(tabBar).LocalY(_tabBarRestY + tabBar.height(), BounceSeconds).OnComplete([&tabBar] {
+        tabBar.SetActive(false);
+    });
+    co_await Seconds(BounceSeconds);
+
+    if (!_muteSound)
+        GameStateController::PlayPopupSound(HidePitch);
+    ResizeBackground(_bgSizeInit, LeaveSeconds);
+    co_await Seconds(0.22f);
+    _popupContent->SetActive(false);
+    co_await Seconds(SettleSeconds);
+
+    GameStateController::Instance().setTouchesEnabled(true);
+    AfterHideAction();
 }
 
 void PopupShopController::AimAtTarget() {

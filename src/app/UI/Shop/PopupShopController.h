@@ -8,10 +8,14 @@
 
 namespace quillrun {
 
+class Image;
 class ScrollView;
 
 /// The shop: every item on one strip that scrolls sideways, in five sections. The tab bar jumps to a section
 /// and follows the strip as it moves. The cells are filled each time they turn visible.
+///
+/// It comes in its own way: the panel opens out of a line, the header strip slides in from the side, the tab
+/// bar drops down beneath it and the strip fades up; the currency header follows last. It leaves backwards.
 class PopupShopController final : public DefaultPopupController {
 public:
     static constexpr int TabsCount = 5;
@@ -20,6 +24,11 @@ public:
         Ref<ScrollView> strip;
         std::array<Ref<ButtonExt>, TabsCount> tabs;
         Ref<ButtonExt> close;
+        /// The title and close button, which slide in from the side.
+        Ref<Node> header;
+        Ref<Node> tabBar;
+        /// Laid over the strip, to fade it in and out.
+        Ref<Image> imageMask;
         /// Every cell by its type, each with the separator that follows it.
         std::map<CellShopType, Ref<CellShop>> cells;
         std::map<CellShopType, Ref<Node>> lines;
@@ -49,7 +58,16 @@ private:
     void EveryFrame() override;
     void PrepareToShow() override;
     void Show() override;
+    void Hide() override;
     void AfterShowAction() override;
+    Routine ShowSequence();
+    Routine HideSequence();
+    /// Takes the rows out of the panel while it opens or closes, so that its layout leaves them be.
+    void SeparateRows();
+    void UniteRows();
+    void ResizeBackground(Vec2 size, float seconds);
+    void SlideBlockHeader(float y, float outSeconds, float inSeconds);
+    float blockHeaderOffset() const;
 
     void UpdateCells();
     void UpdateHighlightedCells();
@@ -78,6 +96,14 @@ private:
     int _activeTabIndex = -1;
     /// While the popup moves the strip itself, the tabs do not follow it.
     bool _ignoreScrollMoving = false;
+    /// The rows while they are out of the panel, and where they rest.
+    Ref<Node> _rows;
+    std::vector<Ref<Node>> _rowsTaken;
+    Vec2 _bgSizeInit;
+    Vec2 _bgSizeTarget;
+    float _headerRestX = 0;
+    float _tabBarRestY = 0;
+    Job _sequence;
 };
 
 PopupShopController& PopupShopTemplate(Node& root, int tabIndex);

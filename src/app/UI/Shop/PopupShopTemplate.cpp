@@ -80,10 +80,13 @@ constexpr std::array<Tab, PopupShopController::TabsCount> Tabs{{
 PopupShopController& PopupShopTemplate(Node& root, int tabIndex) {
     const PopupFrame frame = AddPopupFrame(root, "Shop");
     PopupShopController::View view;
-    view.close = AddCloseButton(AddHeader(frame.panel, "str.shop"));
+    const auto header = AddHeader(frame.panel, "str.shop");
+    view.header = header.node();
+    view.close = AddCloseButton(header);
 
     // Five tabs share the popup's width: the active one shows its name, the others only their icons.
-    const auto tabs = AddRow(frame.panel, 1).Align(At::Center);
+    const auto tabs = AddRow(frame.panel, 1).Align(At::Center).Named("Tabs");
+    view.tabBar = tabs.node();
     for (std::size_t index = 0; index < Tabs.size(); ++index)
         view.tabs[index] =
             AddTab(tabs, std::string(Tabs[index].name), Tabs[index].key, Tabs[index].icon).Size(20, 23);
@@ -102,6 +105,7 @@ PopupShopController& PopupShopTemplate(Node& root, int tabIndex) {
         AddSolid(line, Look::Dim).Fill();
         view.lines.emplace(type, line.node());
     }
+    view.imageMask = AddSolid(view.strip->node(), Color::Black()).Named("ImageMask").Fill().Hidden();
 
     auto& popup = root.Add<PopupShopController>(frame, view, tabIndex);
     popup.setBlockHeader(AddCurrencyHeader(frame.content));

@@ -54,8 +54,8 @@ Widget<ShopMasksController> AddShopMasks(Node& parent) {
 }
 
 ShopMasksController& ShopMasksTemplate(Node& root) {
-    const auto panel = AddPanel(AddScreenFrame(root)).Pin(At::Center);
-    root.Find("Backdrop")->Get<Image>()->setHitTarget(true);
+    const auto panel =
+        AddPanel(AddScreenFrame(root, SortingOrder::Screen, BackdropTouches::Taken)).Pin(At::Center);
     AddHeader(panel, "str.shop.masks");
     return *AddShopMasks(panel);
 }

@@ -22,9 +22,8 @@ Ref<Node> AddCellsPage(Node& parent, std::string name,
 } // namespace
 
 ShopPanelController& ShopPanelTemplate(Node& root) {
-    const auto panel = AddPanel(AddScreenFrame(root)).Pin(At::Center);
-    // What lies beneath takes no touch.
-    root.Find("Backdrop")->Get<Image>()->setHitTarget(true);
+    const auto panel =
+        AddPanel(AddScreenFrame(root, SortingOrder::Screen, BackdropTouches::Taken)).Pin(At::Center);
     AddHeader(panel, "str.shop");
     ShopPanelController::View view;
 

@@ -3,11 +3,13 @@
 #include "app/Data/DataManager.h"
 #include "app/UI/Kit/Buttons/ButtonExt.h"
 #include "app/UI/Shell/GameStateController.h"
+#include "app/UI/Subscription/SubscriptionAnimation.h"
 #include "engine/Engine.h"
 #include "engine/Input/Input.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Image.h"
 #include "helpers/DeviceInfo/CanvasLayoutController.h"
+#include "helpers/Feedbacks/SoundController.h"
 #include "helpers/FirebaseAnalytics/FirebaseVocabulary.h"
 #include "helpers/Localization/TextLocalizable.h"
 #include "helpers/RemoteConfig/QvRemoteConfig.h"
@@ -66,6 +68,26 @@ Routine SubscriptionPage::Fade(Node& target, float from, float to) {
     group.setAlpha(to);
 }
 
+/// Fades them together, so that they arrive or leave as one.
+Routine SubscriptionPage::Fade(std::vector<Ref<Node>> nodes, float from, float to) {
+    const float step = to > from ? FadeStep : -FadeStep;
+    const auto setAlpha = [&nodes](float alpha) {
+        for (const Ref<Node>& target : nodes)
+            if (target)
+                GroupOf(*target).setAlpha(alpha);
+    };
+    for (float alpha = from; step > 0 ? alpha < to : alpha > to; alpha += step) {
+        setAlpha(std::clamp(alpha, 0.0f, 1.0f));
+        co_await Seconds(_animationDelay);
+    }
+    setAlpha(to);
+}
+
+void SubscriptionPage::StartAnimation() const {
+    if (_view.animation)
+        _view.animation->Animate();
+}
+
 Routine SubscriptionPage::ImageEntrance() {
     Node& image = *_view.image;
     CanvasGroup& group = GroupOf(image);
@@ -112,29 +134,53 @@ void SubscriptionTutorPage::ResetContent(std::function<void()> onOpened, std::st
     _entrance = Run(ShowPage());
 }
 
+std::vector<Ref<Node>> SubscriptionTutorPage::content() const {
+    return {_view.image, _parts.header->node(), _parts.description->node(), _parts.next->node()};
+}
+
 Routine SubscriptionTutorPage::ShowPage() {
     if (const auto picture = static_cast<std::size_t>(_index); picture < _parts.pictures.size())
-        _view.image->Get<Image>()->setSprite(Sprite::Named(_parts.pictures[picture]));
+        _view.animation->Reset(Sprite::Frames(_parts.pictures[picture]));
     _parts.header->setLocalizableKey(fmt::format("str.sub.tutor.header.{}", _index));
     _parts.description->setLocalizableKey(fmt::format("str.sub.tutor.text.{}", _index));
-    for (std::size_t i = 0; i < _parts.indicators.size(); ++i)
-        GroupOf(*_parts.indicators[i]).setAlpha(static_cast<int>(i) == _index ? 1 : 0.4f);
     _parts.next->setAvailable(false);
-    GroupOf(_parts.header->node()).setAlpha(0);
-    GroupOf(_parts.description->node()).setAlpha(0);
+    for (const Ref<Node>& part : content())
+        GroupOf(*part).setAlpha(0);
+    std::vector<Ref<Node>> shown;
+    for (std::size_t i = 0; i < _parts.indicators.size(); ++i) {
+        _parts.indicators[i]->Get<Image>()->setSprite(
+            Sprite::Named(static_cast<int>(i) == _index ? _parts.current : _parts.other));
+        if (_parts.indicators[i]->activeSelf())
+            shown.push_back(_parts.indicators[i]);
+    }
+    if (_index == 0) {
+        if (_parts.sound)
+            SoundController::Instance().PlayAudioClip(_parts.sound);
+        co_await Fade(shown, 0, 1);
+    }
     co_await ImageEntrance();
-    co_await Fade(_parts.header->node(), 0, 1);
-    co_await Fade(_parts.description->node(), 0, 1);
+    StartAnimation();
+    std::vector<Ref<Node>> texts;
+    texts.emplace_back(_parts.header->node());
+    texts.emplace_back(_parts.description->node());
+    co_await Fade(std::move(texts), 0, 1);
+    co_await Fade(_parts.next->node(), 0, 1);
     _parts.next->setAvailable(true);
     SetTouches(true);
 }
 
 Routine SubscriptionTutorPage::NextPage() {
-    co_await Fade(*_view.image, 1, 0);
-    if (++_index < pagesShown()) {
+    std::vector<Ref<Node>> leaving = content();
+    const bool last = _index + 1 >= pagesShown();
+    if (last)
+        leaving.insert(leaving.end(), _parts.indicators.begin(), _parts.indicators.end());
+    co_await Fade(leaving, 1, 0);
+    if (!last) {
+        ++_index;
         co_await ShowPage();
         co_return;
     }
+    ++_index;
     if (_onOpened)
         _onOpened();
 }
@@ -153,6 +199,7 @@ void SubscriptionStartPage::ResetContent(std::function<void()> onOpened, std::st
         co_await page.Fade(*page._view.cover, 1, 0);
         page._view.cover->SetActive(false);
         co_await page.ImageEntrance();
+        page.StartAnimation();
         if (opened)
             opened();
         SetTouches(true);
@@ -183,6 +230,7 @@ void SubscriptionInGamePage::ResetContent(std::function<void()> onOpened, std::s
         const float width = page.node().width();
         co_await page.Slide(-width, 0);
         co_await page.ImageEntrance();
+        page.StartAnimation();
         if (page._view.cover)
             page._view.cover->SetActive(false);
         if (opened)
@@ -200,9 +248,12 @@ void SubscriptionInGamePage::ClosePage(std::function<void()> onClosed, std::stri
 
 void SubscriptionInGamePage::BtnSubscriptionPeriodPressed(int index) {
     _selectedIndex = index;
-    for (std::size_t i = 0; i < _parts.periods.size(); ++i)
-        _parts.periods[i]->setState(static_cast<int>(i) == index ? ButtonExtState::Selected
-                                                                 : ButtonExtState::Normal);
+    for (std::size_t i = 0; i < _parts.periods.size(); ++i) {
+        const bool chosen = static_cast<int>(i) == index;
+        _parts.periods[i]->setState(chosen ? ButtonExtState::Selected : ButtonExtState::Normal);
+        if (i < _view.prices.size())
+            _view.prices[i]->setColor(chosen ? _parts.selectedPrice : _parts.price);
+    }
     UpdateIapsPrices();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/UI/Kit/Widget.h"
+#include "engine/Audio/AudioClip.h"
 #include "engine/Core/Signal.h"
 #include "helpers/StoreManager/ProductId.h"
 
@@ -10,6 +11,7 @@
 namespace quillrun {
 
 class ButtonExt;
+class SubscriptionAnimation;
 class TextLocalizable;
 
 /// The four pages of the subscription screen, in the order of its slots.
@@ -49,6 +51,8 @@ public:
     struct View {
         /// What fades and shrinks in.
         Ref<Node> image;
+        /// The image's flip-book, which starts once the image has come in.
+        Ref<SubscriptionAnimation> animation;
         Ref<Node> cover;
         Ref<ButtonExt> close;
         /// The page's price labels, in the order of their products.
@@ -69,7 +73,9 @@ protected:
     void Report(std::string_view action) const;
     /// The picture fades in while it shrinks from three times its size.
     Routine ImageEntrance();
+    void StartAnimation() const;
     Routine Fade(Node& node, float from, float to);
+    Routine Fade(std::vector<Ref<Node>> nodes, float from, float to);
     Routine Slide(float from, float to);
 
     View _view;
@@ -87,8 +93,13 @@ public:
         Ref<TextLocalizable> description;
         Ref<ButtonExt> next;
         std::vector<Ref<Node>> indicators;
-        /// One for each page.
+        /// The indicator of the page shown, and of the others.
+        std::string current;
+        std::string other;
+        /// One flip-book for each page.
         std::vector<std::string> pictures;
+        /// Played as the first page comes in.
+        AudioClip sound;
     };
 
     SubscriptionTutorPage(View view, Parts parts)
@@ -101,6 +112,8 @@ public:
 private:
     void WhenCreated() override;
     int pagesShown() const;
+    /// What fades in on every page, and out before the next.
+    std::vector<Ref<Node>> content() const;
     Routine ShowPage();
     Routine NextPage();
 
@@ -125,6 +138,9 @@ public:
         std::array<Ref<ButtonExt>, 3> periods;
         Ref<ButtonExt> proceed;
         Ref<TextLocalizable> proceedPrice;
+        /// A period's price, and the chosen period's, which stands on a filled button.
+        Color price;
+        Color selectedPrice;
     };
 
     SubscriptionInGamePage(View view, Parts parts)

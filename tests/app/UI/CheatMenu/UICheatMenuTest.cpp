@@ -1,3 +1,5 @@
+#include "app/Events/EventBoss/EventBoss.h"
+#include "app/Events/EventSeason/EventSeason.h"
 #include "app/Events/EventWord/EventWord.h"
 #include "app/UI/CheatMenu/CheatMenuEvents.h"
 #include "app/UI/CheatMenu/UICheatMenuController.h"
@@ -6,7 +8,10 @@
 #include "engine/Input/Input.h"
 #include "engine/Scene/Instantiate.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Storage/Preferences.h"
 #include "engine/Time/Time.h"
+#include "engine/UI/ColorPicker.h"
+#include "engine/UI/Slider.h"
 #include "helpers/DeviceInfo/QvDeviceInfo.h"
 #include "helpers/TimeManager/QvTimeManager.h"
 #include "tests/app/UI/ShellTest.h"
@@ -115,6 +120,130 @@ TEST_F(UICheatMenuTest, AScreenshotThatCannotBeWrittenLeavesItsRowAsItWas) {
     std::filesystem::remove(picture);
     menu().Execute(Screenshot);
     EXPECT_EQ(Shown("Screenshot"), "OK");
+}
+
+TEST_F(UICheatMenuTest, EveryOtherCommandHasItsEffect) {
+    struct Case {
+        UICheatMenuController::Command command;
+        std::function<void()> before;
+        std::function<void()> check;
+    };
+    const auto closed = [] { EXPECT_FALSE(Scene::Find<UICheatMenuController>()); };
+    const int games = data().gamesPlayed();
+    const int skipits = data().skipitsCount();
+    const int packs = data().boosterPacksToOpen();
+    bool running = false;
+    const std::vector<Case> cases{
+        {CloseMenu,
+         {},
+         [&] {
+             closed();
+             EXPECT_FALSE(settings().visible);
+         }},
+        {GamesPlayed, {}, [&] { EXPECT_EQ(Shown("Games played +1"), std::to_string(games + 1)); }},
+        {UnlimitedRevives,
+         {},
+         [] {
+             EXPECT_EQ(Preferences::current().GetInt("unlimitedRevives"), 1);
+             EXPECT_EQ(Shown("Unlimited revives"), "NO") << "nothing reads the stored switch";
+         }},
+        {CompleteTutorial, [] { SavesManager::gameProgress().tutorialComplete = false; },
+         [] { EXPECT_TRUE(SavesManager::gameProgress().tutorialComplete); }},
+        {Skipits, {}, [&] { EXPECT_EQ(data().skipitsCount(), skipits + 1); }},
+        {LegendaryPack,
+         {},
+         [&] {
+             EXPECT_EQ(data().boosterPacksToOpen(), packs + 1);
+             EXPECT_EQ(SavesManager::gameProgress().boosterPacks.back(), BoosterPackType::Legendary);
+         }},
+        {PurchasesInfo, {}, closed},
+        {MediationDebugger, {}, closed},
+        {CreativeDebugger, {}, closed},
+        {RegionSimulation, {}, [] { EXPECT_TRUE(Scene::Find<UICheatMenuController>()); }},
+        {Freeze,
+         {},
+         [] {
+             EXPECT_TRUE(settings().freezeGame);
+             EXPECT_EQ(Shown("Freeze game"), "ON");
+         }},
+        {GameHud,
+         {},
+         [] {
+             EXPECT_TRUE(settings().gameHudHidden);
+             EXPECT_EQ(Shown("Game HUD"), "OFF");
+         }},
+        {BonusSections, [] { settings().bonusSections = 3; },
+         [] {
+             EXPECT_EQ(settings().bonusSections, 0);
+             EXPECT_EQ(Shown("Bonus sections"), "DFLT");
+         }},
+        // Their debug starts and stops do nothing in this edition: only the label moves on, or a stop
+        // closes the menu.
+        {BossClash, [&] { running = EventBoss::inProgress(); },
+         [&] {
+             if (running)
+                 return closed();
+             EXPECT_EQ(settings().eventBossIndex, 0) << "from none to the first boss";
+             EXPECT_EQ(Shown("Boss clash"), std::to_string(settings().eventBossIndex));
+         }},
+        {SeasonPass, [&] { running = EventSeason::inProgress(); },
+         [&] { EXPECT_EQ(Shown("Season pass"), running ? "OFF" : "ON"); }},
+        {ResetAllSaves, [] { SavesManager::gameProgress().coinsCount = 12'345; },
+         [this] {
+             EXPECT_TRUE(RunUntil([] { return shell().gameState() == GameState::Logo; }));
+             EXPECT_NE(SavesManager::gameProgress().coinsCount, 12'345);
+         }},
+        {ClearPreferences, [] { Preferences::current().SetInt("kept", 1); },
+         [] {
+             EXPECT_FALSE(Preferences::current().HasKey("kept"));
+             EXPECT_TRUE(Engine::current().quitRequested());
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(static_cast<int>(test.command));
+        if (!Scene::Find<UICheatMenuController>()) {
+            Instantiate(UICheatMenuTemplate);
+            RunFrames(2);
+        }
+        if (test.before)
+            test.before();
+        menu().Execute(test.command);
+        RunFrames(2);
+        test.check();
+    }
+}
+
+TEST_F(UICheatMenuTest, TheAdvertToolsAndTheSkipitAreHiddenAtOpening) {
+    for (const char* caption : {"+1 skipit", "Mediation debugger", "Creative debugger", "Region simulation"})
+        EXPECT_FALSE(menu().node().Find(caption)->active()) << caption;
+}
+
+TEST_F(UICheatMenuTest, APickedColourCountsOnlyWithCustomColoursOnAndKeepsThemOn) {
+    int announced = 0;
+    CheatMenuEvents::OnGameColorsChanged.Subscribe(menu(), [&announced] { ++announced; });
+    auto* picker = menu().node().GetInChildren<ColorPicker>();
+    picker->onValueChanged.Raise(0, Color::White());
+    EXPECT_NE(settings().wallsColor0, Color::White()) << "ignored while custom colours are off";
+
+    menu().Execute(CustomColors);
+    EXPECT_TRUE(settings().useCustomColors);
+    picker->onValueChanged.Raise(2, Color::White());
+    EXPECT_EQ(settings().bgColor, Color::White());
+    EXPECT_EQ(Shown("Use custom colours"), "");
+    menu().Execute(CustomColors);
+    EXPECT_TRUE(settings().useCustomColors) << "a picked colour turns them on rather than off";
+    EXPECT_EQ(Shown("Use custom colours"), "YES");
+    menu().Execute(CustomColors);
+    EXPECT_FALSE(settings().useCustomColors);
+    EXPECT_EQ(announced, 3);
+}
+
+TEST_F(UICheatMenuTest, TheSliderPicksAStageWithinTheStory) {
+    auto* slider = menu().node().GetInChildren<Slider>();
+    slider->onValueChanged.Raise(1);
+    EXPECT_EQ(settings().stageIndex, settings().maxStage);
+    slider->onValueChanged.Raise(0.5f);
+    EXPECT_EQ(settings().stageIndex, settings().maxStage / 2);
 }
 
 /// Three quick presses at the top of the screen open the menu, and only in a game that allows it.

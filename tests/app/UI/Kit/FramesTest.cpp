@@ -38,6 +38,23 @@ TEST_F(Frames, OverlayCatchesTouchesEvenUnseenAndGoesAfterItsFade) {
     EXPECT_TRUE(button.FindTouchPoint());
 }
 
+TEST_F(Frames, AScreenWhoseBackdropTakesTouchesCoversWhatLiesBeneath) {
+    const Button& button = *AddFilledButton(root, "Play", "str.play").node().Get<Button>();
+    const Ref<Node> passing = Instantiate([](Node& screen) -> Node& {
+        AddScreenFrame(screen, SortingOrder::Popup);
+        return screen;
+    });
+    Layouts::Flush();
+    EXPECT_TRUE(button.FindTouchPoint()) << "a plain wall lets touches through";
+    passing->Destroy();
+    Instantiate([](Node& screen) -> Node& {
+        AddScreenFrame(screen, SortingOrder::Popup, BackdropTouches::Taken);
+        return screen;
+    });
+    RunFrames();
+    EXPECT_FALSE(button.FindTouchPoint());
+}
+
 TEST_F(Frames, MaskDropsAnInterruptedFadeAndIgnoresFadingOutWhileInactive) {
     const auto mask = AddScreenMask(root);
     int calls = 0;

@@ -3,17 +3,24 @@
 #include "app/UI/Kit/Buttons/ButtonExt.h"
 #include "app/UI/Kit/Buttons/ButtonExtIap.h"
 #include "app/UI/Kit/ProgressBar.h"
+#include "app/UI/Rewards/OpenBoosterPackController.h"
 #include "app/UI/Rewards/PopupNoCoinsController.h"
 #include "app/UI/Shop/OfferCellPerkController.h"
 #include "app/UI/Shop/PopupOfferController.h"
 #include "app/UI/Shop/PopupShopController.h"
+#include "app/UI/Shop/ShopBlocks.h"
 #include "app/UI/Shop/ShopMasksController.h"
 #include "app/UI/Shop/ShopPanelController.h"
+#include "app/UI/Shop/SubScreenShopController.h"
 #include "core/Masks/MaskData.h"
 #include "engine/Scene/Instantiate.h"
 #include "engine/UI/ScrollView.h"
+#include "helpers/DeviceInfo/CanvasLayoutController.h"
 #include "helpers/Gamepad/GamepadInput.h"
+#include "helpers/TimeManager/QvTimeManager.h"
 #include "tests/app/UI/ShellTest.h"
+
+#include <set>
 
 namespace quillrun {
 namespace {
@@ -61,6 +68,37 @@ TEST_F(ShopTest, OpensAtTheLeadingEdgeOfTheTabItWasAskedFor) {
     EXPECT_EQ(Strip(*_shop).content().anchoredPosition().x, 0);
 }
 
+TEST_F(ShopTest, ThePanelOpensOutOfALineWithTheHeaderFromTheSideAndTheTabsFromAbove) {
+    GameStateController::InstantiatePopup(PopupShopTemplate, "test", 0);
+    RunSeconds(0.25f);
+    Node& popup = *shell().topPopup();
+    Node& header = *popup.Find("Header");
+    Node& tabs = *popup.Find("Tabs");
+    const float headerStart = header.localPosition().x;
+    EXPECT_FALSE(tabs.activeSelf());
+    EXPECT_FALSE(popup.Find("Scroll")->activeSelf());
+    EXPECT_FALSE(shell().touchesEnabled());
+
+    // Dimming, the line, the panel's spring and the rows take 0.45 s; the currency header follows.
+    RunSeconds(0.15f);
+    EXPECT_FALSE(shell().touchesEnabled());
+    ASSERT_TRUE(RunUntil([] { return shell().touchesEnabled(); }, 0.15f));
+    RunSeconds(0.3f);
+    EXPECT_EQ(header.parent(), popup.Find("Panel")) << "the rows are back in the panel";
+    EXPECT_NEAR(headerStart - header.localPosition().x, popup.Get<CanvasLayoutController>()->canvasSize().x,
+                0.01f);
+    EXPECT_TRUE(tabs.activeSelf());
+    EXPECT_FALSE(popup.Find("ImageMask")->activeSelf());
+
+    const Ref<Node> closing = popup;
+    popup.Get<PopupShopController>()->BtnClosePressed();
+    RunFrames(2);
+    popup.Get<PopupShopController>()->BtnClosePressed();
+    ASSERT_TRUE(RunUntil([&] { return !closing; }, 1));
+    EXPECT_TRUE(shell().touchesEnabled());
+    EXPECT_FALSE(shell().hasScreenOverlay());
+}
+
 TEST_F(ShopTest, FreeCoinsPayOnceADay) {
     Open(2);
     ButtonExt& claim = ButtonOf("FreeCoins");
@@ -74,6 +112,21 @@ TEST_F(ShopTest, FreeCoinsPayOnceADay) {
     EXPECT_EQ(Caption(claim), "str.time.hms") << "counts down to tomorrow";
     claim.onClick().Raise();
     EXPECT_EQ(Coins(), before + data().videoReward());
+}
+
+TEST_F(ShopTest, TheFreeBoosterPackIsQueuedAndOpenedOnceADay) {
+    Open(4);
+    ButtonExt& claim = ButtonOf("FreeBooster");
+    ASSERT_EQ(claim.state(), ButtonExtState::Normal);
+    const std::size_t packs = SavesManager::gameProgress().boosterPacks.size();
+    claim.onClick().Raise();
+    EXPECT_EQ(claim.state(), ButtonExtState::Disabled);
+    ASSERT_EQ(SavesManager::gameProgress().boosterPacks.size(), packs + 1);
+    EXPECT_EQ(SavesManager::gameProgress().boosterPacks.back(), BoosterPackType::Default);
+    claim.onClick().Raise();
+    EXPECT_EQ(SavesManager::gameProgress().boosterPacks.size(), packs + 1) << "once a day";
+    Settle();
+    EXPECT_TRUE(shell().topPopup()->Get<OpenBoosterPackController>()) << "the pack opens at once";
 }
 
 TEST_F(ShopTest, AShieldCostsCoinsOrComesFreeOnceADay) {
@@ -185,6 +238,30 @@ TEST_F(OfferPopupTest, ShowsTheRunningStepAndStampsItsShowing) {
     EXPECT_FALSE(PopupOfferController::isShowing());
 }
 
+TEST_F(OfferPopupTest, RowsFlyInFromAlternateSidesAndTheCloseButtonComesLast) {
+    OffersController::Instance().GetOfferState(OfferName::BoostersPacks)->StartFirstStep();
+    shell().ShowOfferPopupByName(OfferName::BoostersPacks, "test", "test");
+    // The screen has dimmed, and the pattern fades in.
+    RunSeconds(0.25f);
+    Node& popup = *shell().topPopup();
+    Node& header = *popup.Find("Header");
+    const auto texts = popup.GetAllInChildren<TextLocalizable>(Search::IncludeInactive);
+    const auto label = std::ranges::find_if(
+        texts, [](const TextLocalizable* text) { return text->localizableKey() == "str.offer.discount"; });
+    ASSERT_NE(label, texts.end());
+    Node& discount = *(*label)->node().parent();
+    const ButtonExt& close = *popup.Find("Close")->Get<ButtonExt>();
+    const Vec2 headerStart = header.anchoredPosition();
+    const Vec2 discountStart = discount.anchoredPosition();
+    EXPECT_EQ(close.state(), ButtonExtState::Disabled);
+
+    ASSERT_TRUE(RunUntil([] { return shell().touchesEnabled(); }, 3));
+    const float width = popup.Get<CanvasLayoutController>()->canvasSize().x;
+    EXPECT_NEAR(headerStart.x - header.anchoredPosition().x, -width, 0.01f);
+    EXPECT_NEAR(discountStart.x - discount.anchoredPosition().x, width, 0.01f);
+    EXPECT_EQ(close.state(), ButtonExtState::Normal);
+}
+
 TEST_F(OfferPopupTest, AnOfferWithoutAStateClosesThePopupAtOnce) {
     ASSERT_FALSE(OffersController::Instance().HasOfferState("gone"));
     shell().ShowOfferPopupByName("gone", "test", "test");
@@ -213,6 +290,25 @@ TEST_F(ShopMasksTest, TheOlderPanelShowsOnePageAtATimeAndNoSkipits) {
     EXPECT_EQ(panel.node().Find("TabCoins")->Get<ButtonExt>()->state(), ButtonExtState::Disabled);
 }
 
+TEST_F(ShopMasksTest, AMasksOfferWithoutItsLookKeepsItsBlockHidden) {
+    OffersSettings settings = OffersSettings::Instance();
+    std::erase_if(settings.offersData,
+                  [](const OfferData& offer) { return offer.name == OfferName::UnlockMasks; });
+    OffersSettings::Override(std::move(settings));
+    ASSERT_TRUE(OffersController::Instance().HasOfferState(OfferName::UnlockMasks))
+        << "only the look is gone";
+
+    const Ref<ShopMasksController> page = Instantiate(ShopMasksTemplate);
+    RunFrames(2);
+    auto* block = page->node().GetInChildren<BlockOfferBundleController>(Search::IncludeInactive);
+    ASSERT_TRUE(block);
+    block->node().SetActive(true);
+    block->Initialize(OfferName::UnlockMasks);
+    EXPECT_FALSE(block->node().activeSelf());
+    RunFrames(2);
+    EXPECT_FALSE(page->cards().empty()) << "the strip is built all the same";
+}
+
 TEST_F(ShopMasksTest, WearingAnotherMaskMovesTheWornMarkOnEveryCard) {
     const Ref<ShopMasksController> page = Instantiate(ShopMasksTemplate);
     RunFrames(2);
@@ -234,6 +330,104 @@ TEST_F(ShopMasksTest, WearingAnotherMaskMovesTheWornMarkOnEveryCard) {
     EXPECT_EQ(data().activeMaskId(), other.maskData()->id);
     EXPECT_EQ(caption(other), "str.btn.selected");
     EXPECT_EQ(caption(**wornCard), "str.btn.select");
+}
+
+} // namespace
+} // namespace quillrun
+
+namespace quillrun {
+namespace {
+
+class ShopBlocksTest : public ShellTest {
+protected:
+    Node& Panel() {
+        Node& panel = Node::Create();
+        panel.setSize({140, 200});
+        return panel;
+    }
+};
+
+TEST_F(ShopBlocksTest, AProductWithoutAPriceCyclesItsDotsAndCannotBeBought) {
+    BlockIapController& block = BlockIapTemplate(Panel(), "Pack");
+    int pressed = -1;
+    block.setShopResourceIndex(4);
+    block.setBtnPressedAction([&pressed](int index) { pressed = index; });
+    block.UpdateButtonBuyWithProductId(ProductId::CoinsPack1);
+    RunFrames();
+    EXPECT_FALSE(block.hasPrice());
+    EXPECT_EQ(block.buttonBuy()->state(), ButtonExtState::Disabled);
+    std::set<std::string> dots;
+    for (int frame = 0; frame < 90; ++frame) {
+        RunFrames();
+        dots.insert(block.buttonBuy()->label()->text());
+    }
+    EXPECT_EQ(dots, (std::set<std::string>{"", ".", "..", "..."})) << "three steps a second";
+
+    block.UpdateButtonBuyWithLocalizableKey("str.btn.view", false);
+    RunFrames(30);
+    EXPECT_EQ(block.buttonBuy()->label()->localizableKey(), "str.btn.view") << "the dots have stopped";
+    EXPECT_EQ(block.buttonBuy()->state(), ButtonExtState::Normal);
+    block.BtnBuyPressed();
+    EXPECT_EQ(pressed, 4);
+}
+
+TEST_F(ShopBlocksTest, TheTimedOfferCountsDownAndItsButtonGoesWhenItEnds) {
+    data().setLocalOfferIndex(1);
+    data().setLocalOfferTimestamp(QvTimeManager::UnixUtcNow() - 600);
+    Node& panel = Panel();
+    BlockOfferTemplate(panel);
+    RunFrames(2);
+    const ButtonExt& buy = *panel.Find("BuyOffer")->Get<ButtonExt>();
+    EXPECT_EQ(buy.state(), ButtonExtState::Normal);
+    DataManager::OnLocalOfferDisabled.Raise();
+    EXPECT_EQ(buy.state(), ButtonExtState::Disabled);
+}
+
+} // namespace
+} // namespace quillrun
+
+namespace quillrun {
+namespace {
+
+class SubScreenShopTest : public ShellTest {};
+
+TEST_F(SubScreenShopTest, BuildsOnlyWhenAskedAndOffersNeitherSkipitsNorShieldsNorIdleIncome) {
+    SubScreenShopController& shop = Instantiate(SubScreenShopTemplate);
+    RunFrames(2);
+    EXPECT_FALSE(shop.cell(CellShopType::FreeCoins)) << "nothing asks it to build its cells";
+    shop.Initialize();
+    RunFrames(2);
+    for (const CellShopType none :
+         {CellShopType::IdleIncome, CellShopType::FreeShield, CellShopType::ShieldCoins})
+        EXPECT_FALSE(shop.cell(none)) << static_cast<int>(none);
+    for (const CellShopType hidden : {CellShopType::Skipits, CellShopType::SkipitsPack2})
+        EXPECT_FALSE(shop.cell(hidden)->node().activeSelf()) << static_cast<int>(hidden);
+    EXPECT_FALSE(shop.node().Find("TabSkipits")->activeSelf());
+    EXPECT_TRUE(shop.cell(CellShopType::CoinsPack5)->node().activeSelf());
+}
+
+TEST_F(SubScreenShopTest, OpensAtTheCellWaitingToBeSeenAndATabBringsItsFirstCellToTheEdge) {
+    // Without items left to visit, it works out which to show.
+    std::vector<CellShopType> waiting = data().shopItemsToVisit();
+    if (waiting.empty())
+        waiting = data().CalculateHighlightedShopItems();
+    ASSERT_FALSE(waiting.empty());
+    SubScreenShopController& shop = Instantiate(SubScreenShopTemplate);
+    shop.Initialize();
+    const ScrollView& strip = *shop.node().GetInChildren<ScrollView>();
+    EXPECT_NEAR(strip.content().anchoredPosition().x, shop.CalculateContentOffsetX(waiting.front(), false),
+                0.01f);
+
+    shop.ButtonTabPressed(3);
+    RunSeconds(0.4f);
+    EXPECT_EQ(shop.activeTabIndex(), 3);
+    EXPECT_NEAR(strip.content().anchoredPosition().x,
+                shop.CalculateContentOffsetX(CellShopType::FreeBooster, false), 0.01f);
+    EXPECT_LT(strip.content().anchoredPosition().x, 0);
+    shop.ButtonTabPressed(0);
+    RunSeconds(0.4f);
+    EXPECT_EQ(strip.content().anchoredPosition().x, 0) << "the offers begin the strip";
+    EXPECT_EQ(shop.activeTabIndex(), 0);
 }
 
 } // namespace

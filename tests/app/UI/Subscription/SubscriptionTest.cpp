@@ -1,9 +1,15 @@
 #include "app/UI/Kit/Buttons/ButtonExt.h"
 #include "app/UI/Subscription/PaymentPopups.h"
+#include "app/UI/Subscription/SubscriptionAnimation.h"
+#include "app/UI/Subscription/SubscriptionButton.h"
 #include "app/UI/Subscription/SubscriptionNewController.h"
 #include "engine/Scene/Instantiate.h"
 #include "engine/Scene/Scene.h"
+#include "engine/UI/CanvasGroup.h"
+#include "engine/UI/Image.h"
 #include "tests/app/UI/ShellTest.h"
+
+#include <set>
 
 namespace quillrun {
 namespace {
@@ -80,6 +86,72 @@ TEST_F(SubscriptionTest, RenewOpensThePlansAndClosesThePopup) {
     ASSERT_TRUE(subscription);
     EXPECT_EQ(subscription->activePage(), SubscriptionScreen::InGameSubscription);
     EXPECT_TRUE(SubscriptionNewController::isShowing());
+}
+
+TEST_F(SubscriptionTest, ThePictureTurnsItsPagesOnlyOnceItHasComeIn) {
+    const Ref<SubscriptionNewController> subscription = Instantiate(SubscriptionNewTemplate);
+    subscription->StartAtScreen(SubscriptionScreen::StartSubscription, SubscriptionPurchasePlacement::Default,
+                                "test");
+    const auto* book = subscription->node().Find("StartSubscription")->GetInChildren<SubscriptionAnimation>();
+    ASSERT_TRUE(book);
+    RunFrames(3);
+    EXPECT_FALSE(book->animated());
+    EXPECT_EQ(book->frameIndex(), 0);
+
+    ASSERT_TRUE(RunUntil([] { return shell().touchesEnabled(); }, 5));
+    EXPECT_TRUE(book->animated());
+    // Twenty frames a second over twelve frames: the book comes round again after 0.6 s.
+    std::set<int> seen;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            seen.insert(book->frameIndex());
+            return seen.size() == 12 && book->frameIndex() == 0;
+        },
+        2));
+    EXPECT_EQ(book->node().Get<Image>()->sprite().name(), Sprite::Frames("offers/boosters")[0].name());
+}
+
+TEST_F(SubscriptionTest, AFlipBookWithoutPicturesStandsStill) {
+    Node& node = Node::Create();
+    node.Add<Image>(Sprite::Named("offers/masks"));
+    auto& book = node.Add<SubscriptionAnimation>(std::vector<Sprite>{}, SubscriptionAnimation::Settings{});
+    book.Reset();
+    EXPECT_EQ(book.animationRate(), 0);
+    book.Animate();
+    RunSeconds(0.5f);
+    EXPECT_EQ(book.frameIndex(), 0);
+    EXPECT_EQ(node.Get<Image>()->sprite().name(), "offers/masks");
+}
+
+TEST_F(SubscriptionTest, AHandBeckonsAtTheIdleButtonAndAPressStopsIt) {
+    const Ref<SubscriptionNewController> subscription = Open(SubscriptionScreen::StartSubscription);
+    Node& page = *subscription->node().Find("StartSubscription");
+    const Ref<Node> hand = page.Find("Hand");
+    auto* button = page.Find("Subscribe")->Get<SubscriptionButton>();
+    ASSERT_TRUE(hand && button);
+    const auto alpha = [&] { return hand->Get<CanvasGroup>()->alpha(); };
+    EXPECT_EQ(alpha(), 0);
+    ASSERT_TRUE(RunUntil([&] { return alpha() == 1; }, 2));
+    ASSERT_TRUE(RunUntil([&] { return hand->scale().x < 1; }, 1));
+    ASSERT_TRUE(RunUntil([&] { return alpha() == 0; }, 2));
+
+    // A press holds the button down and sends the hand away; letting go starts the beckoning again.
+    ASSERT_TRUE(RunUntil([&] { return alpha() > 0; }, 2));
+    button->OnPointerDown({});
+    EXPECT_FALSE(button->beckoning());
+    EXPECT_EQ(alpha(), 0);
+    EXPECT_FLOAT_EQ(page.Find("Subscribe")->Get<ButtonExt>()->content().scale().x, 0.95f);
+    button->OnPointerUp({});
+    EXPECT_TRUE(button->beckoning());
+    EXPECT_FLOAT_EQ(page.Find("Subscribe")->Get<ButtonExt>()->content().scale().x, 1);
+
+    ASSERT_TRUE(RunUntil([&] { return alpha() > 0; }, 2));
+    button->Disable();
+    EXPECT_FALSE(button->beckoning());
+    EXPECT_EQ(alpha(), 0);
+    EXPECT_EQ(page.Find("Subscribe")->Get<ButtonExt>()->state(), ButtonExtState::Disabled);
+    RunSeconds(1);
+    EXPECT_EQ(alpha(), 0);
 }
 
 } // namespace

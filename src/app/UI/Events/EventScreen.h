@@ -95,6 +95,8 @@ protected:
     Frame _frame;
 
 private:
+    /// A finished occurrence that the clock, set back, has put back into its time.
+    bool runsAgain() const;
     void BtnFooterPressed();
     void BtnClosePressed() { CloseToMainMenu(); }
     void Close(CloseAction action);

@@ -111,8 +111,12 @@ TEST_F(ScreenEventSeasonTest, ClaimingAMissionPaysItsCrownsAndClosesItsRow) {
     EXPECT_TRUE(season().missionsWeek.at(0).claimed);
     EXPECT_EQ(season().crownsCount,
               EventSeason::Settings::Instance().MissionReward(EventSeasonMissionType::Weekly));
-    RunFrames(2);
+    EXPECT_EQ(claim->Get<ButtonExt>()->state(), ButtonExtState::Disabled) << "a second press pays nothing";
+    RunSeconds(1);
     EXPECT_EQ(row.size().y, EventSeasonMissionCell::ClosedHeight);
+    EXPECT_FALSE(claim->active());
+    EXPECT_TRUE(row.Find("Check")->active()) << "the crown has turned into a check";
+    EXPECT_FALSE(row.Find("Crown")->active());
 }
 
 TEST_F(ScreenEventSeasonTest, ARewardOfAReachedStepIsGrantedOnce) {
@@ -181,6 +185,7 @@ TEST_F(ScreenEventSeasonTest, CrownsGainedAcrossTwoStepsFillTheBarTwiceAndThenTh
         },
         3));
     EXPECT_EQ(filled, 2);
+    EXPECT_EQ(platform.audio().CountPlayed("ui/bar_full"), 2) << "the bar sounds each time it is full";
     const int target = EventSeason::crownsTarget();
     EXPECT_FLOAT_EQ(progress.fillAmount(), 3.0f / static_cast<float>(target));
     EXPECT_EQ(bar.GetAllInChildren<TextLocalizable>().back()->text(), "3");
@@ -211,6 +216,7 @@ TEST_F(ScreenEventSeasonTest, AtTheEndClaimAllTakesEveryRewardReachedAndComplete
     CloseRewardPopups([] { return shell().gameState() == GameState::MainMenu; });
     // Steps 0, 2 and 3, both columns: 10 + 11, 14 + 15, 16 + 17.
     EXPECT_EQ(Coins(), coins + 83);
+    EXPECT_EQ(platform.audio().CountPlayed("ui/claim"), 6) << "each claim is played on its button";
     EXPECT_FALSE(EventSeason::started());
 }
 

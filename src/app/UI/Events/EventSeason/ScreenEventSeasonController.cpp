@@ -50,6 +50,9 @@ int EventSeasonCrownsBar::NextStepNumber() {
 
 void EventSeasonCrownsBar::UpdateContent() {
     KillOwnTweens();
+    // A step's flash that was cut short leaves no colour behind.
+    _view.box->setColor(Palette::Yellow);
+    _view.box->node().setScale(1);
     _prizeIndex = EventSeason::activeRewardIndex();
     const int target = EventSeason::crownsTarget();
     _view.bar->Show(std::clamp(EventSeason::crownsCollected(), 0, target), target);

@@ -353,8 +353,9 @@ void EventSeasonNodeRewards::AnimateNextActiveCell() {
     if (_lastUnlockedCell >= _currentUnlockedCell || _cells.empty())
         return;
     const int count = static_cast<int>(_cells.size());
-    Image& before =
-        _lastUnlockedCell < 0 ? *_view.startBox : *_cells[static_cast<std::size_t>(std::min(_lastUnlockedCell, count - 1))].box;
+    Image& before = _lastUnlockedCell < 0
+                        ? *_view.startBox
+                        : *_cells[static_cast<std::size_t>(std::min(_lastUnlockedCell, count - 1))].box;
     ++_lastUnlockedCell;
     const int step = std::min(_lastUnlockedCell, count - 1);
     Image& box = *_cells[static_cast<std::size_t>(step)].box;

@@ -2,9 +2,9 @@
 #include "app/UI/Events/EventSeason/ScreenEventSeasonController.h"
 #include "app/UI/Kit/Buttons/ButtonExt.h"
 #include "app/UI/Kit/Countdown.h"
+#include "app/UI/Kit/Effects/UISpriteEffect.h"
 #include "app/UI/Kit/Kit.h"
 #include "app/UI/Kit/ProgressBar.h"
-#include "app/UI/Kit/Effects/UISpriteEffect.h"
 #include "app/UI/Kit/RewardIcon.h"
 #include "engine/Scene/Instantiate.h"
 #include "engine/UI/Image.h"
@@ -121,7 +121,8 @@ UISpriteEffect& EventSeasonClaimBurstTemplate(Node& root) {
     Placement::Pin(root, At::Center, {});
     Placement::Fix(root, Axis::Horizontal, frames.front().size().x);
     Placement::Fix(root, Axis::Vertical, frames.front().size().y);
-    return root.Add<UISpriteEffect>(frames, UISpriteEffect::Settings{.animationRate = 20, .destroyAtEnd = true});
+    return root.Add<UISpriteEffect>(frames,
+                                    UISpriteEffect::Settings{.animationRate = 20, .destroyAtEnd = true});
 }
 
 EventSeasonNodeRewards::Cell EventSeasonRewardCellTemplate(Node& ladder, int index) {

@@ -75,7 +75,8 @@ TEST_F(ScreenEventRoadTest, TheBoardHoldsEveryRowAndOpensOnThePlayersRow) {
                 standing = cell;
         }
         ASSERT_NE(standing, nullptr);
-        EXPECT_TRUE(viewport.Contains(standing->node().worldRect().center())) << "the player's step is in view";
+        EXPECT_TRUE(viewport.Contains(standing->node().worldRect().center()))
+            << "the player's step is in view";
         shell().ChangeGameState(GameState::MainMenu, ChangeScreenAnimation::None);
         Settle();
     }

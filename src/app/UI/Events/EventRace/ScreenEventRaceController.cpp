@@ -8,12 +8,21 @@
 #include "app/UI/Kit/Kit.h"
 #include "app/UI/Shell/GameStateController.h"
 #include "core/Masks/MasksSettings.h"
+#include "helpers/Feedbacks/SoundController.h"
+#include "helpers/Localization/TextLocalizable.h"
 #include "helpers/ScriptsExtensions/QvListExtension.h"
 
 namespace quillrun {
 namespace {
 
 constexpr float MoveSeconds = 1;
+/// The wings fold beside the name, and spread in two beats.
+constexpr float WingGap = 2;
+/// Level with the middle of the name, which stands on the header's rule.
+constexpr float WingBaseY = 2;
+constexpr float WingSpread = 5;
+constexpr float WingRise = 1;
+constexpr float WingSeconds = 0.2f;
 constexpr float LaneWidth = 26;
 /// A racer stands this high above its trail: the mask and the bubble.
 constexpr float RacerHeight = 37;
@@ -94,6 +103,40 @@ void ScreenEventRaceController::UpdateContent() {
 
 void ScreenEventRaceController::ProcessScreenAfterShow(const std::string& openReason) {
     EventScreen::ProcessScreenAfterShow(openReason);
+    Run(AnimateScreen());
+}
+
+/// A wing on the left (-1) or right (1) of the name, `spread` beyond its folded place and `rise` above it.
+/// It never reaches into the close button, and a name too long to leave room for it has none.
+void ScreenEventRaceController::PlaceWing(Node& wing, int side, float spread, float rise, float seconds) {
+    const Node& header = *wing.parent();
+    const float folded = _view.title->preferredWidth() / 2 + WingGap + wing.size().x / 2;
+    const float room = header.size().x / 2 - Look::TouchSize - wing.size().x / 2;
+    wing.SetActive(folded <= room);
+    const Vec2 place{static_cast<float>(side) * std::min(folded + spread, room), WingBaseY + rise};
+    KillTweensOf(wing);
+    if (seconds > 0)
+        Animate(wing).AnchoredMove(place, seconds);
+    else
+        wing.setAnchoredPosition(place);
+}
+
+Routine ScreenEventRaceController::AnimateScreen() {
+    for (std::size_t wing = 0; wing < _view.wingsLeft.size(); ++wing) {
+        PlaceWing(*_view.wingsLeft[wing], -1, 0, 0, 0);
+        PlaceWing(*_view.wingsRight[wing], 1, 0, 0, 0);
+    }
+    co_await Seconds(0.1f);
+    SoundController::Instance().PlayAudioClip(AudioClip::Named("ui/wings"));
+    for (std::size_t wing = 0; wing < _view.wingsLeft.size(); ++wing) {
+        PlaceWing(*_view.wingsLeft[wing], -1, WingSpread, WingRise, WingSeconds);
+        PlaceWing(*_view.wingsRight[wing], 1, WingSpread, WingRise, WingSeconds);
+    }
+    co_await Seconds(0.1f);
+    SoundController::Instance().PlayAudioClip(AudioClip::Named("ui/wings"));
+    PlaceWing(*_view.wingsLeft[0], -1, 2 * WingSpread, 2 * WingRise, WingSeconds);
+    PlaceWing(*_view.wingsRight[0], 1, 2 * WingSpread, 2 * WingRise, WingSeconds);
+    co_await Seconds(WingSeconds);
     if (EventRace::IsScoreChanged()) {
         EventRace::RedeemNewScores();
         ShowRacers(MoveSeconds);
@@ -178,6 +221,18 @@ ScreenEventRaceController& ScreenEventRaceTemplate(Node& root) {
     root.setName("ScreenEventRace");
     ScreenEventRaceController::View view;
     const Widget<> page = AddEventPage(root, "str.event.race.name", view.frame);
+    Node& header = *page->Find("Header");
+    view.title = header.GetInChildren<TextLocalizable>();
+    for (std::size_t wing = 0; wing < view.wingsLeft.size(); ++wing) {
+        const Color tint = wing == 0 ? Palette::Paper : Look::Muted;
+        view.wingsLeft[wing] =
+            AddPicture(header, "events/race/wing").Tint(tint).Pin(At::Center).Named("Wing").node();
+        view.wingsRight[wing] =
+            AddPicture(header, "events/race/wing-right").Tint(tint).Pin(At::Center).Named("Wing").node();
+        // The outer wing is drawn over the inner one.
+        view.wingsLeft[wing]->SetAsFirstSibling();
+        view.wingsRight[wing]->SetAsFirstSibling();
+    }
 
     const auto prizes = AddCard(page).Pad(Padding::Symmetric(4, 2));
     AddPicture(prizes, "run/pickups/flag");

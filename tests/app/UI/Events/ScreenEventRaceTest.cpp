@@ -45,6 +45,8 @@ TEST_F(ScreenEventRaceTest, AFinishedRaceShowsTheFlagsItPaysBy) {
     Settle();
     EXPECT_THAT(Flags(), testing::ElementsAre("3", "25", "20", "7", "1"));
     EXPECT_EQ(EventRace::realRank(), 1);
+    RunSeconds(1.5f);
+    EXPECT_EQ(platform.audio().CountPlayed("ui/claim"), 1) << "the winner's arrival is cheered";
 
     Tap("EventAction");
     ASSERT_TRUE(RunUntil([] { return shell().topPopup() != nullptr; }, 3));

@@ -8,9 +8,11 @@
 #include "app/UI/Kit/Kit.h"
 #include "app/UI/Shell/GameStateController.h"
 #include "core/Masks/MasksSettings.h"
+#include "helpers/Feedbacks/HapticController.h"
 #include "helpers/Feedbacks/SoundController.h"
 #include "helpers/Localization/TextLocalizable.h"
 #include "helpers/ScriptsExtensions/QvListExtension.h"
+#include "helpers/Settings/GameSettings.h"
 
 namespace quillrun {
 namespace {
@@ -155,14 +157,19 @@ void ScreenEventRaceController::ShowRacers(float seconds) {
                            : masks[static_cast<std::size_t>(racer.icon) % masks.size()]->id);
         player.setFlags(racer.score);
         const bool leads = EventRace::finished() && ranks[lane] == 0;
-        player.SetBubbleColor(leads ? Palette::Green : racer.you ? Palette::Yellow : Look::Muted);
+        const Color bubble = racer.you ? Palette::Yellow : Look::Muted;
+        player.SetBubbleColor(leads && seconds <= 0 ? Palette::Green : bubble);
         player.trail().node().setHeight(TrailOf(racer.score));
         Node& node = player.node();
         const float y = HeightOf(racer.score) - TrailOf(racer.score);
-        if (seconds > 0)
-            Animate(node).AnchoredY(y, seconds).Eased(Ease::InOutQuad);
-        else
+        if (seconds > 0) {
+            const Tween move = Animate(node).AnchoredY(y, seconds).Eased(Ease::InOutQuad);
+            // The winner's arrival is cheered, and the finish line lights up.
+            if (leads)
+                move.OnComplete([this, &player] { CheerWinner(player); });
+        } else {
             node.setAnchoredPosition({node.anchoredPosition().x, y});
+        }
         if (ranks[lane] < static_cast<int>(_view.prizes.size())) {
             Node& marker = *_view.prizes[static_cast<std::size_t>(ranks[lane])];
             if (seconds > 0)
@@ -171,7 +178,16 @@ void ScreenEventRaceController::ShowRacers(float seconds) {
                 marker.setAnchoredPosition({LaneX[lane], marker.anchoredPosition().y});
         }
     }
-    _view.finishLine->setColor(EventRace::finished() ? Palette::Paper : Look::Muted);
+    if (seconds <= 0 || !EventRace::finished())
+        _view.finishLine->setColor(EventRace::finished() ? Palette::Paper : Look::Muted);
+}
+
+void ScreenEventRaceController::CheerWinner(ScreenEventRacePlayer& winner) {
+    SoundController::Instance().PlayAudioClip(AudioClip::Named("ui/claim"));
+    HapticController::Instance().Play(HapticPattern::Success);
+    winner.SetBubbleColor(Palette::Green);
+    _view.finishLine->setColor(Palette::Paper);
+    _view.finishLine->setMaterial(GameSettings::blinkAnimationMaterial());
 }
 
 void ScreenEventRaceController::Play() {

@@ -75,6 +75,7 @@ private:
     void ProcessScreenAfterShow(const std::string& openReason) override;
 
     void ShowRacers(float seconds);
+    void CheerWinner(ScreenEventRacePlayer& winner);
     /// The wings spread from beside the name, and then the racers move up to the flags gained.
     Routine AnimateScreen();
     void PlaceWing(Node& wing, int side, float spread, float rise, float seconds);

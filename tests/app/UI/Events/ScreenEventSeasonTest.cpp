@@ -162,6 +162,24 @@ TEST_F(ScreenEventSeasonTest, StepsReachedSinceTheTrackWasShownAreRevealedOneByO
     ASSERT_TRUE(RunUntil([&] { return available(3); }, 3));
 }
 
+/// Past the last step the forge turns the crowns not yet paid for into coins, once.
+TEST_F(ScreenEventSeasonTest, TheForgePaysTheCrownsOnceWithItsSound) {
+    Unlock(static_cast<int>(season().rewards.size()));
+    season().crownsCount += 5;
+    season().crownsPrevious = season().crownsCount;
+    OpenScreen();
+    Screen().SetContentIndex(1);
+    const int coins = Coins();
+    const int paid = EventSeason::Settings::Instance().crownsToCoinsRate * season().crownsCount;
+    EventSeasonNodeRewards& rewards =
+        *shell().activeScreen()->node().Find("RewardsTab")->Get<EventSeasonNodeRewards>();
+    rewards.BtnCoinForgePressed();
+    rewards.BtnCoinForgePressed();
+    EXPECT_EQ(Coins(), coins + paid);
+    EXPECT_EQ(season().crownsMinted, season().crownsCount);
+    EXPECT_EQ(platform.audio().CountPlayed("ui/forge"), 1);
+}
+
 TEST_F(ScreenEventSeasonTest, TheCrownsBarBoxNamesTheNextStepUpToTheLast) {
     EXPECT_EQ(EventSeasonCrownsBar::NextStepNumber(), 1);
     Unlock(2);

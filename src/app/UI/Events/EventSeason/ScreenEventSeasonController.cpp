@@ -459,10 +459,13 @@ Ref<Node> EventSeasonNodeRewards::ClaimCoinForgeReward() {
     const int coins = EventSeason::Settings::Instance().crownsToCoinsRate * EventSeason::crowns();
     if (coins <= 0)
         return {};
+    SoundController::Instance().PlayAudioClip(AudioClip::Named("ui/forge"));
+    HapticController::Instance().Play(HapticPattern::Success);
     DataManager::Instance().ChangeCoinsCountBy(coins, "reward", "ev_season.forge", false);
     EventSeason::RedeemCoinForgeReward();
     UpdateContent();
-    return GameStateController::Instance().ShowRewardPopup("ev_season_forge", RewardType::Coins, coins, true);
+    return GameStateController::Instance().ShowRewardPopup("ev_season_coin_forge", RewardType::Coins, coins,
+                                                           true);
 }
 
 void EventSeasonNodeRewards::BtnRewardPressed(int cellIndex, int btnIndex) {

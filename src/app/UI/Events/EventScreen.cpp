@@ -63,7 +63,7 @@ void EventScreen::UpdateButtons() {
                          (_frame.footer->state() == ButtonExtState::Disabled) == enabled;
     _frame.close->node().SetActive(closable);
     _frame.footer->setAvailable(enabled);
-    _frame.footer->setCaptionLocalizableKey(_eventFinished ? "str.complete" : playKey());
+    _frame.footer->setCaptionLocalizableKey(_eventFinished ? completeKey() : playKey());
     if (GameStateController* shell = GameStateController::InstanceOrNull();
         changed && shell && shell->activeScreen() == this && !shell->topPopup())
         shell->UpdateActiveButton(false);

@@ -180,6 +180,22 @@ TEST_F(ScreenEventSeasonTest, TheForgePaysTheCrownsOnceWithItsSound) {
     EXPECT_EQ(platform.audio().CountPlayed("ui/forge"), 1);
 }
 
+/// The season runs out on the open screen with a step's rewards unclaimed: the footer offers to claim them.
+TEST_F(ScreenEventSeasonTest, TimeRunningOutOnTheScreenOffersClaimAll) {
+    Unlock(1);
+    OpenScreen();
+    platform.clock().Advance(EventSeason::timeLeft() + 60);
+    RunFrames(2);
+    EXPECT_FALSE(Shows("Tabs"));
+    EXPECT_EQ(shell()
+                  .activeScreen()
+                  ->node()
+                  .Find("EventAction")
+                  ->GetInChildren<TextLocalizable>()
+                  ->localizableKey(),
+              "str.claimAll");
+}
+
 TEST_F(ScreenEventSeasonTest, TheCrownsBarBoxNamesTheNextStepUpToTheLast) {
     EXPECT_EQ(EventSeasonCrownsBar::NextStepNumber(), 1);
     Unlock(2);

@@ -528,9 +528,10 @@ void ScreenEventSeasonController::WhenStarted() {
     EventScreen::WhenStarted();
     if (_contentIndex == 1)
         _view.rewards->AnimateNextActiveCell();
-    if (eventFinished())
-        _frame.footer->setCaptionLocalizableKey(EventSeason::hasRewardsToClaim() ? "str.claimAll"
-                                                                                 : "str.complete");
+}
+
+std::string_view ScreenEventSeasonController::completeKey() const {
+    return EventSeason::hasRewardsToClaim() ? "str.claimAll" : "str.complete";
 }
 
 void ScreenEventSeasonController::UpdateContent() {

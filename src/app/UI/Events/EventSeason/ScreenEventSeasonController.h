@@ -196,6 +196,7 @@ public:
 private:
     bool timeIsOver() const override;
     int timeLeft() const override;
+    std::string_view completeKey() const override;
     void UpdateContent() override;
     void UpdateTimers() override;
     void Complete() override;

@@ -209,6 +209,19 @@ const GalleryArea Events{
     {"event-sculls-running", [](GalleryGame& game) { OpenSculls(game, 14, 14); }},
     {"event-sculls-climb", [](GalleryGame& game) { OpenSculls(game, 0, 40); }},
     {"event-sculls-over", [](GalleryGame& game) { OpenSculls(game, 25, 25, "clock +86400"); }},
+    {"event-sculls-strip",
+     [](GalleryGame& game) {
+         game.SetTime(BossRunning);
+         game.Start();
+         for (EventPlayerData& player : game.progress().eventScullsState.players)
+             if (player.you)
+                 player.score = player.score1 = 12;
+         game.Open(GameState::MainMenu);
+         EventSculls::IncrementScore(30);
+         EventSculls::FinishGame();
+         game.shell().ShowStageDefeat("gallery", {});
+         game.Do("wait 3");
+     }},
     {"event-snake-soon",
      [](GalleryGame& game) {
          game.SetTime(BossRunning);

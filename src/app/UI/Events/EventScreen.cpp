@@ -27,20 +27,28 @@ void EventScreen::WhenStarted() {
     Refresh();
 }
 
-/// A finished occurrence stands still until it is completed.
+/// A finished occurrence stands still until it is completed, unless the clock is set back into its time: then
+/// it runs again, and the player is not held before a Complete that has nothing to complete.
 void EventScreen::EveryStep() {
-    if (_closed || _eventFinished)
+    if (_closed)
+        return;
+    if (_eventFinished && !runsAgain())
         return;
     UpdateTimers();
     Refresh();
 }
 
+bool EventScreen::runsAgain() const {
+    return _eventFinished && !_completing && !timeIsOver() && !won() && !lost() && timeLeft() > 0;
+}
+
+/// The content follows the finished state both ways; once Complete is pressed the screen keeps the face of
+/// the result it grants, whatever the event has begun since.
 void EventScreen::Refresh() {
-    const bool finished = timeIsOver() || won() || lost();
+    const bool finished = _completing || timeIsOver() || won() || lost();
     if (finished != _eventFinished) {
         _eventFinished = finished;
-        if (finished)
-            UpdateContent();
+        UpdateContent();
     }
     UpdateButtons();
     UpdateTimeLine();
@@ -55,7 +63,7 @@ void EventScreen::UpdateButtons() {
                          (_frame.footer->state() == ButtonExtState::Disabled) == enabled;
     _frame.close->node().SetActive(closable);
     _frame.footer->setAvailable(enabled);
-    _frame.footer->setCaptionLocalizableKey(_eventFinished ? "str.complete" : playKey());
+    _frame.footer->setCaptionLocalizableKey(_eventFinished ? completeKey() : playKey());
     if (GameStateController* shell = GameStateController::InstanceOrNull();
         changed && shell && shell->activeScreen() == this && !shell->topPopup())
         shell->UpdateActiveButton(false);

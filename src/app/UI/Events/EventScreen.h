@@ -59,6 +59,8 @@ protected:
     virtual bool canPlay() const { return true; }
     /// The caption of the footer while the occurrence runs.
     virtual std::string_view playKey() const { return "str.play"; }
+    /// The caption of the footer once the occurrence is finished.
+    virtual std::string_view completeKey() const { return "str.complete"; }
     /// The header of an occurrence that is over and not won.
     virtual std::string_view overKey() const { return "str.timeIsOver"; }
 
@@ -95,6 +97,8 @@ protected:
     Frame _frame;
 
 private:
+    /// A finished occurrence that the clock, set back, has put back into its time.
+    bool runsAgain() const;
     void BtnFooterPressed();
     void BtnClosePressed() { CloseToMainMenu(); }
     void Close(CloseAction action);

@@ -4,8 +4,11 @@
 #include "app/UI/Kit/Kit.h"
 #include "app/UI/Shell/GameStateController.h"
 #include "core/Masks/MasksSettings.h"
+#include "engine/Time/Time.h"
 #include "engine/UI/LayoutGroup.h"
 #include "engine/UI/ScrollView.h"
+#include "helpers/Feedbacks/HapticController.h"
+#include "helpers/Feedbacks/SoundController.h"
 
 namespace quillrun {
 namespace {
@@ -14,6 +17,10 @@ constexpr float ClimbDelay = 0.3f;
 constexpr float SecondsPerPlace = 0.2f;
 constexpr float LongestClimb = 1;
 constexpr float ScrollSeconds = 0.3f;
+constexpr float OvertakeSeconds = 0.2f;
+constexpr float TickPitch = 0.8f;
+constexpr float TickPitchRise = 0.005f;
+constexpr float TickCooldown = 0.06f;
 
 } // namespace
 
@@ -113,12 +120,34 @@ Routine ScreenEventLeague::Climb() {
         layout.setEnabled(false);
         player.SetAsLastSibling();
         Animate(player).AnchoredY(target.anchoredPosition().y, seconds).Eased(Ease::InOutQuad);
-        for (int index = to; index < from; ++index) {
-            Node& passed = _rows[static_cast<std::size_t>(index)]->node();
-            Animate(passed).AnchoredY(passed.anchoredPosition().y + step, seconds).Eased(Ease::InOutQuad);
-        }
         _view.table->ScrollTo(target, seconds);
-        co_await Seconds(seconds);
+        // Each row is passed once the player's row has risen past its middle: it steps down a place, and a
+        // tick sounds, rising in pitch and never closer than the cooldown.
+        ScreenEventTableCell& climber = *_rows[static_cast<std::size_t>(from)];
+        float pitch = TickPitch;
+        float cooldown = 0;
+        int next = from - 1;
+        for (float elapsed = 0; elapsed < seconds || next >= to; elapsed += Time::delta()) {
+            co_await NextFrame();
+            cooldown -= Time::delta();
+            for (; next >= to; --next) {
+                ScreenEventTableCell& passed = *_rows[static_cast<std::size_t>(next)];
+                Node& row = passed.node();
+                if (elapsed < seconds && player.anchoredPosition().y <= row.anchoredPosition().y + step / 2)
+                    break;
+                const int place = passed.position();
+                ShowPlace(climber, place);
+                ShowPlace(passed, place + 1);
+                Animate(row).AnchoredY(row.anchoredPosition().y + step, OvertakeSeconds).Eased(Ease::OutQuad);
+                if (cooldown <= 0) {
+                    SoundController::Instance().PlayAudioClip(AudioClip::Named("ui/overtake"), 1, pitch);
+                    HapticController::Instance().Play(HapticPattern::Medium);
+                    cooldown = TickCooldown;
+                    pitch += TickPitchRise;
+                }
+            }
+        }
+        co_await Seconds(OvertakeSeconds);
         layout.setEnabled(true);
         UpdateContent();
         _climbing = false;

@@ -1,6 +1,7 @@
 #include "app/UI/Popups/StageDefeatController.h"
 
 #include "app/Data/DataManager.h"
+#include "app/UI/Events/EventSculls/ScullsResultStrip.h"
 #include "app/UI/Kit/Buttons/ButtonExt.h"
 #include "app/UI/Popups/StageOutcome.h"
 #include "engine/UI/AnimationTriggers.h"
@@ -26,6 +27,8 @@ void StageDefeatController::PrepareToShow() {
 void StageDefeatController::AfterShowAction() {
     _view.skull->SetTrigger("animate2");
     SoundController::Instance().PlayAudioClip(AudioClip::Named("ui/game_over"));
+    if (_view.scullsStrip)
+        _view.scullsStrip->AnimatePlayerPosition();
 }
 
 void StageDefeatController::AfterHideAction() {

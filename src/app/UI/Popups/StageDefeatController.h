@@ -5,6 +5,8 @@
 
 namespace quillrun {
 
+class ESFooterController;
+
 class AnimationTriggers;
 class ButtonExt;
 class TextLocalizable;
@@ -16,6 +18,8 @@ public:
     using Callback = std::function<void(Result)>;
 
     struct View {
+        /// The skulls league's places around the player, while the league runs; may be null.
+        Ref<ESFooterController> scullsStrip;
         Ref<TextLocalizable> header;
         Ref<ButtonExt> close;
         Ref<AnimationTriggers> skull;

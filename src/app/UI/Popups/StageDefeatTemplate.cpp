@@ -1,3 +1,4 @@
+#include "app/UI/Events/EventSculls/ScullsResultStrip.h"
 #include "app/UI/Kit/Kit.h"
 #include "app/UI/Popups/StageDefeatController.h"
 #include "engine/UI/AnimationTriggers.h"
@@ -22,7 +23,11 @@ StageDefeatController& StageDefeatTemplate(Node& root, StageDefeatController::Ca
     AddParagraph(frame.panel, "str.stage.lost");
     view.replay = AddFilledButton(frame.panel, "Replay", "str.btn.replay").Height(24);
 
-    return root.Add<StageDefeatController>(frame, view, std::move(callback));
+    const Ref<SlidingBlock> strip = AddScullsStripBlock(frame.content, view.scullsStrip);
+    auto& popup = root.Add<StageDefeatController>(frame, view, std::move(callback));
+    if (strip)
+        popup.SlideAlong(*strip);
+    return popup;
 }
 
 } // namespace quillrun

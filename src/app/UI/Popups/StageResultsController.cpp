@@ -1,6 +1,7 @@
 #include "app/UI/Popups/StageResultsController.h"
 
 #include "app/Data/DataManager.h"
+#include "app/UI/Events/EventSculls/ScullsResultStrip.h"
 #include "app/UI/Kit/Buttons/ButtonExt.h"
 #include "app/UI/Kit/ProgressBar.h"
 #include "app/UI/Popups/StageOutcome.h"
@@ -62,6 +63,8 @@ void StageResultsController::AfterShowAction() {
     if (data.stageDotsCollectedAll() || !data.tutorialComplete())
         GameStateController::Instance().setTouchesEnabled(false);
     _presentation = Run(PresentResults());
+    if (_view.scullsStrip)
+        _view.scullsStrip->AnimatePlayerPosition();
 }
 
 void StageResultsController::PrepareToHide() {

@@ -7,6 +7,8 @@
 
 namespace quillrun {
 
+class ESFooterController;
+
 class AnimationTriggers;
 class ButtonExt;
 class ProgressBar;
@@ -20,6 +22,8 @@ public:
     using Callback = std::function<void(Result)>;
 
     struct View {
+        /// The skulls league's places around the player, while the league runs; may be null.
+        Ref<ESFooterController> scullsStrip;
         Ref<StarsEffectController> sparkles;
         Ref<TextLocalizable> header;
         Ref<ButtonExt> close;

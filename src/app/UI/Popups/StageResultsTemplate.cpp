@@ -1,4 +1,5 @@
 #include "app/Data/DataManager.h"
+#include "app/UI/Events/EventSculls/ScullsResultStrip.h"
 #include "app/UI/Kit/Kit.h"
 #include "app/UI/Popups/StageResultsController.h"
 #include "engine/UI/AnimationTriggers.h"
@@ -56,7 +57,11 @@ StageResultsController& StageResultsTemplate(Node& root, StageResultsController:
     view.replay = AddIconButton(buttons, "Replay", "ui/icons/replay").Size(30, ButtonHeight);
     view.next = AddFilledButton(AddBox(buttons).Grow().Height(ButtonHeight), "Next", "str.btn.next").Fill();
 
-    return root.Add<StageResultsController>(frame, view, std::move(callback));
+    const Ref<SlidingBlock> strip = AddScullsStripBlock(frame.content, view.scullsStrip);
+    auto& popup = root.Add<StageResultsController>(frame, view, std::move(callback));
+    if (strip)
+        popup.SlideAlong(*strip);
+    return popup;
 }
 
 } // namespace quillrun

@@ -92,6 +92,28 @@ TEST_F(PopupEventColorTest, ThePreviewPagesRoundTheWonPicturesAndTheBackButtonCl
     EXPECT_EQ(shell().topPopup(), nullptr);
 }
 
+/// The header comes down from above the screen while the panel rises from below it, and both go back the
+/// same way.
+TEST_F(PopupEventColorTest, TheGalleryComesInFromTheTopAndTheBottom) {
+    shell().ShowEventColorGallery();
+    RunFrames(2);
+    const Node& header = *Popup().Find("HeaderBlock");
+    const Ref<Node> panel = Popup().Find("Packs")->parent();
+    EXPECT_GT(header.anchoredPosition().y, 30);
+    EXPECT_LT(panel->anchoredPosition().y, -100);
+    Settle();
+    RunSeconds(0.5f);
+    EXPECT_EQ(header.anchoredPosition().y, 0);
+    EXPECT_GT(panel->anchoredPosition().y, -50);
+    const float rest = panel->anchoredPosition().y;
+    Press(Key::Escape);
+    RunSeconds(0.25f);
+    ASSERT_TRUE(panel);
+    EXPECT_LT(panel->anchoredPosition().y, rest - 100) << "the panel leaves downwards";
+    Settle();
+    EXPECT_EQ(shell().topPopup(), nullptr);
+}
+
 TEST_F(PopupEventColorTest, OnePictureAloneDoesNotPage) {
     gallery().AddImage(3, 2, 0);
     OpenGallery();

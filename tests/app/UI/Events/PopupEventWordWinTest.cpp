@@ -1,4 +1,5 @@
 #include "app/Events/EventWord/EventWord.h"
+#include "app/UI/Kit/SlidingBlock.h"
 #include "tests/app/UI/ShellTest.h"
 
 namespace quillrun {
@@ -32,7 +33,13 @@ TEST_F(PopupEventWordWinTest, OnlyTheFirstClaimCountsAndThePopupWaitsForIt) {
     ASSERT_TRUE(EventWord::timeIsOver());
     const Ref<Node> popup = shell().CheckEventWordWinPopup();
     ASSERT_TRUE(popup);
+    RunFrames(2);
+    const SlidingBlock& block = *popup->Find("BottomBlock")->Get<SlidingBlock>();
+    EXPECT_EQ(block.node().anchoredPosition().y, block.hiddenY()) << "Claim waits below the screen";
     Settle();
+    RunSeconds(0.5f);
+    EXPECT_EQ(block.node().anchoredPosition().y, 0) << "and rises once the popup is in";
+    EXPECT_EQ(platform.audio().CountPlayed("ui/chest"), 1) << "the popup opens with a chest's sound";
     Press(Key::Escape);
     Settle();
     ASSERT_TRUE(popup) << "the back button does not dismiss an unclaimed word";

@@ -132,9 +132,18 @@ TEST_F(ScreenEventColorTest, TheWinPopupShowsTheUncoveredPictureAndLeadsBackToTh
     shell().ChangeGameState(GameState::MainMenu, ChangeScreenAnimation::None);
     Settle();
     shell().ShowEventColorWinPopup();
-    Settle();
+    RunFrames(2);
     Node& popup = *shell().topPopup();
     ASSERT_EQ(popup.name(), "PopupEventColorWin");
+    // The cheer comes in from the right and Continue from the left, while the picture fades in.
+    EXPECT_GT(popup.Find("HeaderBlock")->anchoredPosition().x, 100);
+    EXPECT_LT(popup.Find("HintBlock")->anchoredPosition().x, -100);
+    EXPECT_LT(popup.Find("Picture")->Get<Image>()->alpha(), 0.5f);
+    Settle();
+    EXPECT_EQ(popup.Find("HeaderBlock")->anchoredPosition().x, 0);
+    EXPECT_EQ(popup.Find("HintBlock")->anchoredPosition().x, 0);
+    EXPECT_EQ(popup.Find("Picture")->Get<Image>()->alpha(), 1);
+    EXPECT_EQ(platform.audio().CountPlayed("ui/picture_win"), 1);
     EXPECT_EQ(popup.Find("Picture")->Get<Image>()->sprite(), EventColor::ImageSpriteForLevel(stages()[0]));
     EXPECT_TRUE(popup.GetInChildren<TextLocalizable>()->localizableKey().starts_with("str.congratulation."));
     Press(Key::Escape);

@@ -39,6 +39,8 @@ TEST_F(ScreenEventGemsTest, ClaimingTheLastStageKeepsTheSelectionOnItsCellAndSto
     EXPECT_EQ(Screen().cells().back()->state(), CellEventGemsStage::State::Claimed);
     RunSeconds(2);
     EXPECT_EQ(Screen().selectedCellIndex(), static_cast<int>(stages().size()) - 1);
+    EXPECT_EQ(platform.audio().CountPlayed("ui/claim"), 1);
+    EXPECT_EQ(platform.audio().CountPlayed("ui/gem"), stages().back().gems) << "each gem sounds as it lands";
     EXPECT_TRUE(Screen().eventFinished()) << "a full series waits for Finish";
 }
 

@@ -1,6 +1,7 @@
 #include "app/Events/EventRace/EventRace.h"
 #include "app/UI/Events/EventRace/ScreenEventRaceController.h"
 #include "app/UI/Kit/GameScreen.h"
+#include "engine/UI/Image.h"
 #include "tests/app/UI/ShellTest.h"
 
 namespace quillrun {
@@ -44,6 +45,8 @@ TEST_F(ScreenEventRaceTest, AFinishedRaceShowsTheFlagsItPaysBy) {
     Settle();
     EXPECT_THAT(Flags(), testing::ElementsAre("3", "25", "20", "7", "1"));
     EXPECT_EQ(EventRace::realRank(), 1);
+    RunSeconds(1.5f);
+    EXPECT_EQ(platform.audio().CountPlayed("ui/claim"), 1) << "the winner's arrival is cheered";
 
     Tap("EventAction");
     ASSERT_TRUE(RunUntil([] { return shell().topPopup() != nullptr; }, 3));
@@ -51,6 +54,30 @@ TEST_F(ScreenEventRaceTest, AFinishedRaceShowsTheFlagsItPaysBy) {
     Tap("Claim");
     ASSERT_TRUE(RunUntil([] { return shell().gameState() == GameState::MainMenu; }));
     EXPECT_EQ(SavesManager::gameProgress().coinsCount, coins + EventRaceSettings::Instance().coinsValue2);
+}
+
+/// Flags gained in a run: the lanes show the old counts while the header's wings spread apart, with a beat
+/// of sound each, and then move up to the new ones.
+TEST_F(ScreenEventRaceTest, TheLanesMoveUpToNewFlagsOnceTheWingsHaveSpread) {
+    race().started = true;
+    for (EventPlayerData& racer : race().players) {
+        racer.score = 1;
+        racer.score1 = racer.you ? 6 : 1;
+    }
+    const auto leftWings = [] {
+        std::vector<float> xs;
+        for (const Image* image : Screen().Find("Header")->GetAllInChildren<Image>())
+            if (image->node().name() == "Wing" && image->node().anchoredPosition().x < 0)
+                xs.push_back(image->node().anchoredPosition().x);
+        return xs;
+    };
+    shell().ChangeGameState(GameState::EventRace, ChangeScreenAnimation::None);
+    ASSERT_TRUE(RunUntil([&] { return leftWings().size() == 2; }, 1));
+    EXPECT_THAT(Flags(), testing::Each("1"));
+    EXPECT_EQ(leftWings()[0], leftWings()[1]) << "folded";
+    ASSERT_TRUE(RunUntil([] { return Flags()[2] == "6"; }, 2));
+    EXPECT_EQ(platform.audio().CountPlayed("ui/wings"), 2);
+    EXPECT_NE(leftWings()[0], leftWings()[1]) << "spread";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/Events/EventRoad/EventRoad.h"
 #include "app/UI/Events/EventRoad/ScreenEventRoadWidgets.h"
 #include "app/UI/Kit/GameScreen.h"
+#include "engine/UI/ScrollView.h"
 #include "helpers/Localization/TextLocalizable.h"
 #include "tests/app/UI/ShellTest.h"
 
@@ -51,6 +52,35 @@ protected:
         return EventRoad::Settings::Instance().steps[static_cast<std::size_t>(position - 1)];
     }
 };
+
+/// The board holds every row of steps, and opens scrolled to the row that the player stands on, low or high.
+TEST_F(ScreenEventRoadTest, TheBoardHoldsEveryRowAndOpensOnThePlayersRow) {
+    const int last = EventRoad::Settings::Instance().stepsCount();
+    for (const int position : {1, last / 2, last - 1}) {
+        SCOPED_TRACE(position);
+        Stand(position, 0);
+        OpenScreen();
+        RunSeconds(2);
+        const Node& board = *Screen().Find("Board");
+        const Rect viewport = board.worldRect();
+        const Rect content = board.Get<ScrollView>()->content().worldRect();
+        EXPECT_GT(content.height, viewport.height) << "the board scrolls";
+        const std::vector<ScreenEventRoadCell*> cells = Scene::FindAll<ScreenEventRoadCell>();
+        ASSERT_EQ(std::ssize(cells), last);
+        const ScreenEventRoadCell* standing = nullptr;
+        for (const ScreenEventRoadCell* cell : cells) {
+            const Rect place = cell->node().worldRect();
+            EXPECT_TRUE(content.Contains(place.min()) && content.Contains(place.max()));
+            if (cell->node().GetInChildren<TextLocalizable>()->text() == std::to_string(position))
+                standing = cell;
+        }
+        ASSERT_NE(standing, nullptr);
+        EXPECT_TRUE(viewport.Contains(standing->node().worldRect().center()))
+            << "the player's step is in view";
+        shell().ChangeGameState(GameState::MainMenu, ChangeScreenAnimation::None);
+        Settle();
+    }
+}
 
 /// From the roll to the last hop the footer is off and the screen stays: a second press rolls nothing, and
 /// the back button cannot leave the chest of the landing step behind.

@@ -3,6 +3,8 @@
 #include "app/UI/Events/ScreenEventTableCell.h"
 #include "tests/app/UI/ShellTest.h"
 
+#include <set>
+
 namespace quillrun {
 namespace {
 
@@ -58,7 +60,18 @@ TEST_F(ScreenEventScullsTest, NewSkullsClimbToTheirPlaceAndThenTheScreenTakesTou
     SetPlayerScore(0, ScoreForPlace(15));
     OpenScreen();
     EXPECT_EQ(PlayerRow(), 49) << "at first the table shows the old score";
-    ASSERT_TRUE(RunUntil([] { return !Screen().climbing() && PlayerRow() < 49; }, 3));
+    // On the way up the player's row takes the place of each row it passes, one by one.
+    std::set<int> places;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            places.insert(Screen().rows()[49]->position());
+            return !Screen().climbing() && PlayerRow() < 49;
+        },
+        3));
+    EXPECT_GT(places.size(), 10u);
+    const int ticks = platform.audio().CountPlayed("ui/overtake");
+    EXPECT_GT(ticks, 5) << "overtaking ticks";
+    EXPECT_LT(ticks, 34) << "ticks closer than their cooldown make one";
     Settle();
     EXPECT_TRUE(shell().touchesEnabled());
     // A chasing opponent may have come level, and reached it first.

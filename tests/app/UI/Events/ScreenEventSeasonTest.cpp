@@ -111,8 +111,12 @@ TEST_F(ScreenEventSeasonTest, ClaimingAMissionPaysItsCrownsAndClosesItsRow) {
     EXPECT_TRUE(season().missionsWeek.at(0).claimed);
     EXPECT_EQ(season().crownsCount,
               EventSeason::Settings::Instance().MissionReward(EventSeasonMissionType::Weekly));
-    RunFrames(2);
+    EXPECT_EQ(claim->Get<ButtonExt>()->state(), ButtonExtState::Disabled) << "a second press pays nothing";
+    RunSeconds(1);
     EXPECT_EQ(row.size().y, EventSeasonMissionCell::ClosedHeight);
+    EXPECT_FALSE(claim->active());
+    EXPECT_TRUE(row.Find("Check")->active()) << "the crown has turned into a check";
+    EXPECT_FALSE(row.Find("Crown")->active());
 }
 
 TEST_F(ScreenEventSeasonTest, ARewardOfAReachedStepIsGrantedOnce) {
@@ -158,6 +162,40 @@ TEST_F(ScreenEventSeasonTest, StepsReachedSinceTheTrackWasShownAreRevealedOneByO
     ASSERT_TRUE(RunUntil([&] { return available(3); }, 3));
 }
 
+/// Past the last step the forge turns the crowns not yet paid for into coins, once.
+TEST_F(ScreenEventSeasonTest, TheForgePaysTheCrownsOnceWithItsSound) {
+    Unlock(static_cast<int>(season().rewards.size()));
+    season().crownsCount += 5;
+    season().crownsPrevious = season().crownsCount;
+    OpenScreen();
+    Screen().SetContentIndex(1);
+    const int coins = Coins();
+    const int paid = EventSeason::Settings::Instance().crownsToCoinsRate * season().crownsCount;
+    EventSeasonNodeRewards& rewards =
+        *shell().activeScreen()->node().Find("RewardsTab")->Get<EventSeasonNodeRewards>();
+    rewards.BtnCoinForgePressed();
+    rewards.BtnCoinForgePressed();
+    EXPECT_EQ(Coins(), coins + paid);
+    EXPECT_EQ(season().crownsMinted, season().crownsCount);
+    EXPECT_EQ(platform.audio().CountPlayed("ui/forge"), 1);
+}
+
+/// The season runs out on the open screen with a step's rewards unclaimed: the footer offers to claim them.
+TEST_F(ScreenEventSeasonTest, TimeRunningOutOnTheScreenOffersClaimAll) {
+    Unlock(1);
+    OpenScreen();
+    platform.clock().Advance(EventSeason::timeLeft() + 60);
+    RunFrames(2);
+    EXPECT_FALSE(Shows("Tabs"));
+    EXPECT_EQ(shell()
+                  .activeScreen()
+                  ->node()
+                  .Find("EventAction")
+                  ->GetInChildren<TextLocalizable>()
+                  ->localizableKey(),
+              "str.claimAll");
+}
+
 TEST_F(ScreenEventSeasonTest, TheCrownsBarBoxNamesTheNextStepUpToTheLast) {
     EXPECT_EQ(EventSeasonCrownsBar::NextStepNumber(), 1);
     Unlock(2);
@@ -181,6 +219,7 @@ TEST_F(ScreenEventSeasonTest, CrownsGainedAcrossTwoStepsFillTheBarTwiceAndThenTh
         },
         3));
     EXPECT_EQ(filled, 2);
+    EXPECT_EQ(platform.audio().CountPlayed("ui/bar_full"), 2) << "the bar sounds each time it is full";
     const int target = EventSeason::crownsTarget();
     EXPECT_FLOAT_EQ(progress.fillAmount(), 3.0f / static_cast<float>(target));
     EXPECT_EQ(bar.GetAllInChildren<TextLocalizable>().back()->text(), "3");
@@ -211,6 +250,7 @@ TEST_F(ScreenEventSeasonTest, AtTheEndClaimAllTakesEveryRewardReachedAndComplete
     CloseRewardPopups([] { return shell().gameState() == GameState::MainMenu; });
     // Steps 0, 2 and 3, both columns: 10 + 11, 14 + 15, 16 + 17.
     EXPECT_EQ(Coins(), coins + 83);
+    EXPECT_EQ(platform.audio().CountPlayed("ui/claim"), 6) << "each claim is played on its button";
     EXPECT_FALSE(EventSeason::started());
 }
 

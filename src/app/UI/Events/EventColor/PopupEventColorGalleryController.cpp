@@ -3,13 +3,21 @@
 #include "app/Data/DataManager.h"
 #include "app/Events/EventColor/EventColor.h"
 #include "app/UI/Kit/Kit.h"
+#include "app/UI/Kit/ScreenMaskController.h"
 #include "app/UI/Shell/GameStateController.h"
 #include "engine/UI/ScrollView.h"
+#include "helpers/DeviceInfo/CanvasLayoutController.h"
 
 namespace quillrun {
 namespace {
 
 constexpr float MaskAlpha = 0.8f;
+constexpr float MaskOpacity = 0.7f;
+/// Where the header waits above the screen, and how the two halves move in.
+constexpr float HeaderHidden = 60;
+constexpr float Overshoot = 3;
+constexpr float ArriveSeconds = 0.2f;
+constexpr float SettleSeconds = 0.1f;
 constexpr float PreviewSeconds = 0.2f;
 /// The reason of the chest, and the screen named to analytics.
 constexpr std::string_view ChestReason = "ev_color_gallery";
@@ -53,6 +61,55 @@ void PopupEventColorGalleryController::PrepareToShow() {
         block.UpdateProgress(gallery.RewardClaimed(pack));
     }
     DefaultPopupController::PrepareToShow();
+}
+
+void PopupEventColorGalleryController::Show() {
+    Run(Enter());
+}
+
+void PopupEventColorGalleryController::Hide() {
+    Run(Leave());
+}
+
+void PopupEventColorGalleryController::Slide(float header, float panel, float seconds) {
+    KillTweensOf(_view.headerBlock);
+    KillTweensOf(_popupContent);
+    Animate(_view.headerBlock).AnchoredY(header, seconds);
+    Animate(_popupContent).AnchoredY(_panelY + panel, seconds);
+}
+
+/// The screen dims first; then the header comes down and the panel rises, each a little past its place.
+Routine PopupEventColorGalleryController::Enter() {
+    GameStateController& shell = GameStateController::Instance();
+    shell.setTouchesEnabled(false);
+    _panelY = _popupContent->anchoredPosition().y;
+    _hiddenOffset = -_canvasLayout->canvasSize().y;
+    _view.headerBlock->setAnchoredY(HeaderHidden);
+    _popupContent->setAnchoredY(_panelY + _hiddenOffset);
+    if (_screenMask && _screenMask->node().activeSelf()) {
+        _screenMask->FadeIn(MaskOpacity);
+        co_await Seconds(ScreenMaskController::FadeInSeconds);
+    }
+    Slide(-Overshoot, Overshoot, ArriveSeconds);
+    co_await Seconds(ArriveSeconds);
+    Slide(0, 0, SettleSeconds);
+    co_await Seconds(SettleSeconds);
+    shell.setTouchesEnabled(true);
+    shell.UpdateActiveButton();
+}
+
+/// The same way back: a little towards the middle, and then off the screen while it brightens.
+Routine PopupEventColorGalleryController::Leave() {
+    GameStateController& shell = GameStateController::Instance();
+    shell.setTouchesEnabled(false);
+    Slide(-Overshoot, Overshoot, SettleSeconds);
+    co_await Seconds(SettleSeconds);
+    Slide(HeaderHidden, _hiddenOffset, ArriveSeconds);
+    if (_screenMask)
+        _screenMask->FadeOut();
+    co_await Seconds(ArriveSeconds);
+    shell.setTouchesEnabled(true);
+    AfterHideAction();
 }
 
 /// The back button first puts the preview away.
@@ -137,7 +194,9 @@ void PopupEventColorGalleryController::BtnChestPressed(Node& block) {
 PopupEventColorGalleryController& PopupEventColorGalleryTemplate(Node& root) {
     const PopupFrame frame = AddPopupFrame(root, "PopupEventColorGallery");
     PopupEventColorGalleryController::View view;
-    AddCloseButton(AddHeader(frame.panel, "str.event.color.gallery"));
+    const auto top = AddColumn(frame.content).Dock(At::Top, 24, 10).Named("HeaderBlock");
+    view.headerBlock = top.node();
+    AddCloseButton(AddHeader(top, "str.event.color.gallery"));
     view.packs = AddScrollList(frame.panel, Axis::Vertical, 4).Height(230).Named("Packs");
     view.addPack = [](Node& list) -> PopupEventColorImagesPack& { return *AddColorImagesPack(list); };
 

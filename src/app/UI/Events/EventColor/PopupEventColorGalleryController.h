@@ -21,6 +21,8 @@ public:
     };
 
     struct View {
+        /// Above the panel; it comes down from the top while the panel rises from below.
+        Ref<Node> headerBlock;
         Ref<ScrollView> packs;
         std::function<PopupEventColorImagesPack&(Node& list)> addPack;
         /// Over the whole popup.
@@ -55,6 +57,13 @@ private:
 
     void WhenCreated() override;
     void PrepareToShow() override;
+    void Show() override;
+    void Hide() override;
+
+    Routine Enter();
+    Routine Leave();
+    /// Moves the header and the panel together: the header by `header`, the panel by `panel` from its place.
+    void Slide(float header, float panel, float seconds);
 
     void ShowPreview();
 
@@ -62,6 +71,9 @@ private:
     std::vector<Ref<PopupEventColorImagesPack>> _blocks;
     std::vector<Indexes> _indexes;
     int _previewIndex = 0;
+    /// The panel's place at rest, and how far below it the panel waits off the screen.
+    float _panelY = 0;
+    float _hiddenOffset = 0;
 };
 
 PopupEventColorGalleryController& PopupEventColorGalleryTemplate(Node& root);

@@ -2,6 +2,7 @@
 
 #include "app/Events/EventColor/EventColor.h"
 #include "app/UI/Kit/Kit.h"
+#include "app/UI/Kit/ScreenMaskController.h"
 #include "app/UI/Shell/GameStateController.h"
 #include "engine/Core/Random.h"
 #include "helpers/Feedbacks/SoundController.h"
@@ -12,6 +13,11 @@ namespace {
 constexpr int CongratulationsCount = 10;
 constexpr float WinVolume = 2;
 constexpr float ClosePitch = 1.4f;
+constexpr float MaskOpacity = 0.85f;
+constexpr float PictureSeconds = 0.3f;
+constexpr float SlideSeconds = 0.1f;
+/// How far the cheer and Continue go past their places before they settle.
+constexpr float Overshoot = 6;
 
 } // namespace
 
@@ -30,16 +36,56 @@ void PopupEventColorWinController::PrepareToShow() {
     DefaultPopupController::PrepareToShow();
 }
 
-void PopupEventColorWinController::AfterShowAction() {
-    DefaultPopupController::AfterShowAction();
-    SoundController::Instance().PlayAudioClip(AudioClip::Named("ui/picture_win"), WinVolume);
-    _view.starsEffect->ActivateEmitter();
+void PopupEventColorWinController::Show() {
+    Run(Enter());
 }
 
-void PopupEventColorWinController::PrepareToHide() {
+void PopupEventColorWinController::Hide() {
+    Run(Leave());
+}
+
+Tween PopupEventColorWinController::SlideX(Node& block, float overshoot, float to, float seconds) {
+    KillTweensOf(block);
+    return Sequence()
+        .Append(Animate(block).AnchoredX(overshoot, seconds))
+        .Append(Animate(block).AnchoredX(to, seconds));
+}
+
+/// The cheer waits off the screen on the right and Continue on the left, and the picture is clear.
+Routine PopupEventColorWinController::Enter() {
+    GameStateController& shell = GameStateController::Instance();
+    shell.setTouchesEnabled(false);
+    _view.headerBlock->setAnchoredX(_screenWidth);
+    _view.hintBlock->setAnchoredX(-_screenWidth);
+    _view.image->setAlpha(0);
+    Animate(_view.image).Fade(1, PictureSeconds);
+    if (_screenMask) {
+        _screenMask->node().SetActive(true);
+        _screenMask->FadeIn(MaskOpacity);
+    }
+    co_await Seconds(ScreenMaskController::FadeInSeconds);
+    SoundController::Instance().PlayAudioClip(AudioClip::Named("ui/picture_win"), WinVolume);
+    _view.starsEffect->ActivateEmitter();
+    SlideX(*_view.headerBlock, -Overshoot, 0, SlideSeconds);
+    SlideX(*_view.hintBlock, Overshoot, 0, SlideSeconds);
+    co_await Seconds(2 * SlideSeconds);
+    shell.setTouchesEnabled(true);
+    shell.UpdateActiveButton();
+}
+
+/// The cheer leaves on the right and Continue on the left, the picture fades, and the quest comes back.
+Routine PopupEventColorWinController::Leave() {
+    GameStateController::Instance().setTouchesEnabled(false);
     _view.starsEffect->StopEmitter();
     SoundController::Instance().PlayAudioClip(AudioClip::Named("ui/picture_close"), 1, ClosePitch);
-    DefaultPopupController::PrepareToHide();
+    SlideX(*_view.headerBlock, -Overshoot, _screenWidth, SlideSeconds);
+    SlideX(*_view.hintBlock, Overshoot, -_screenWidth, SlideSeconds);
+    KillTweensOf(_view.image->node());
+    Animate(_view.image).Fade(0, PictureSeconds);
+    co_await Seconds(PictureSeconds);
+    KillTweensOf(_view.headerBlock);
+    KillTweensOf(_view.hintBlock);
+    AfterHideAction();
 }
 
 /// Back to the quest, where the picture now fills its stage.
@@ -52,12 +98,17 @@ void PopupEventColorWinController::AfterHideAction() {
 PopupEventColorWinController& PopupEventColorWinTemplate(Node& root) {
     const PopupFrame frame = AddPopupFrame(root, "PopupEventColorWin");
     PopupEventColorWinController::View view;
-    view.header = AddHeader(frame.panel, "str.congratulation.0");
+    // The cheer and Continue stand outside the panel, so that they can slide in from the sides.
+    const auto top = AddColumn(frame.content).Dock(At::Top, 40, 10).Named("HeaderBlock");
+    view.headerBlock = top.node();
+    view.header = AddHeader(top, "str.congratulation.0");
     const auto showcase = AddShowcase(frame.panel, 128, Palette::Epic);
     view.starsEffect =
         AddSparkles(showcase, {.activateEmitterOnStart = false, .starsColor = Palette::Yellow});
     view.image = AddPicture(showcase).Pin(At::Center).Named("Picture");
-    view.next = AddFilledButton(frame.panel, "Continue", "str.btn.continue").Height(24);
+    const auto bottom = AddColumn(frame.content).Dock(At::Bottom, 40, 24).Named("HintBlock");
+    view.hintBlock = bottom.node();
+    view.next = AddFilledButton(bottom, "Continue", "str.btn.continue").Height(24);
     return root.Add<PopupEventColorWinController>(frame, view);
 }
 

@@ -9,8 +9,9 @@ class Image;
 class StarsEffectController;
 class TextLocalizable;
 
-/// Shown after a won colour stage: the picture it uncovered, in the stage's colours. Leaving it returns to
-/// the colour quest's screen.
+/// Shown after a won colour stage: the picture it uncovered, in the stage's colours. The picture fades in
+/// over the dimmed screen while the cheer comes in from one side and Continue from the other; leaving it
+/// returns to the colour quest's screen.
 class PopupEventColorWinController final : public DefaultPopupController {
 public:
     struct View {
@@ -18,6 +19,9 @@ public:
         Ref<Image> image;
         Ref<StarsEffectController> starsEffect;
         Ref<ButtonExt> next;
+        /// Above and below the picture; they come in from the two sides.
+        Ref<Node> headerBlock;
+        Ref<Node> hintBlock;
     };
 
     PopupEventColorWinController(const PopupFrame& frame, View view)
@@ -29,9 +33,14 @@ private:
 
     void WhenCreated() override;
     void PrepareToShow() override;
-    void AfterShowAction() override;
-    void PrepareToHide() override;
+    void Show() override;
+    void Hide() override;
     void AfterHideAction() override;
+
+    Routine Enter();
+    Routine Leave();
+    /// Past the resting place by a little, and then on to `to`.
+    Tween SlideX(Node& block, float overshoot, float to, float seconds);
 
     View _view;
 };

@@ -51,16 +51,6 @@ void ScreenEventColorController::WhenStarted() {
     EventScreen::WhenStarted();
 }
 
-/// A clock that is set back can make an occurrence whose time was over run again: the screen then returns to
-/// play, rather than offer a Complete that has nothing to complete.
-void ScreenEventColorController::EveryStep() {
-    if (eventFinished() && !closing() && !timeIsOver() && !won() && EventColor::inProgress()) {
-        Refresh();
-        UpdateContent();
-    }
-    EventScreen::EveryStep();
-}
-
 void ScreenEventColorController::UpdateContent() {
     CreateTable();
     CenterToSelectedCell(0);

@@ -42,7 +42,6 @@ private:
     void Complete() override;
     void WhenCreated() override;
     void WhenStarted() override;
-    void EveryStep() override;
 
     void CreateTable();
     void CenterToSelectedCell(float seconds);

@@ -9,6 +9,8 @@
 #include "app/UI/Shell/GameStateController.h"
 #include "core/Masks/MasksSettings.h"
 #include "engine/UI/ScrollView.h"
+#include "helpers/Feedbacks/HapticController.h"
+#include "helpers/Feedbacks/SoundController.h"
 #include "helpers/MaxAnalytics/MaxAnalytics.h"
 #include "helpers/ScriptsExtensions/QvListExtension.h"
 
@@ -127,7 +129,8 @@ void ScreenEventGemsController::ClaimUnclaimedGems() {
 /// The claim is stored before the flight, so that leaving during it loses nothing.
 void ScreenEventGemsController::ClaimGems(CellEventGemsStage& cell) {
     ++_selectedCellIndex;
-    GameStateController::PlayBuySound();
+    SoundController::Instance().PlayAudioClip(AudioClip::Named("ui/claim"));
+    HapticController::Instance().Play(HapticPattern::Success);
     const int before = EventGems::claimedGemsCount();
     EventGems::ClaimStageGems(cell.dayIndex());
     const int after = EventGems::claimedGemsCount();
@@ -140,6 +143,8 @@ void ScreenEventGemsController::ClaimGems(CellEventGemsStage& cell) {
             .Eased(Ease::InCirc)
             .Delay(static_cast<float>(gem) * FlightStagger)
             .OnComplete([this, &flying, claimed = before + gem + 1] {
+                SoundController::Instance().PlayAudioClip(AudioClip::Named("ui/gem"));
+                HapticController::Instance().Play(HapticPattern::Heavy);
                 ShowProgress(claimed);
                 Node& gemIcon = _view.progressGem->node();
                 gemIcon.setLocalScale({PopScale, PopScale});

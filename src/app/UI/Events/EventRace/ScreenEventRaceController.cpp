@@ -8,12 +8,23 @@
 #include "app/UI/Kit/Kit.h"
 #include "app/UI/Shell/GameStateController.h"
 #include "core/Masks/MasksSettings.h"
+#include "helpers/Feedbacks/HapticController.h"
+#include "helpers/Feedbacks/SoundController.h"
+#include "helpers/Localization/TextLocalizable.h"
 #include "helpers/ScriptsExtensions/QvListExtension.h"
+#include "helpers/Settings/GameSettings.h"
 
 namespace quillrun {
 namespace {
 
 constexpr float MoveSeconds = 1;
+/// The wings fold beside the name, and spread in two beats.
+constexpr float WingGap = 2;
+/// Level with the middle of the name, which stands on the header's rule.
+constexpr float WingBaseY = 2;
+constexpr float WingSpread = 5;
+constexpr float WingRise = 1;
+constexpr float WingSeconds = 0.2f;
 constexpr float LaneWidth = 26;
 /// A racer stands this high above its trail: the mask and the bubble.
 constexpr float RacerHeight = 37;
@@ -94,6 +105,40 @@ void ScreenEventRaceController::UpdateContent() {
 
 void ScreenEventRaceController::ProcessScreenAfterShow(const std::string& openReason) {
     EventScreen::ProcessScreenAfterShow(openReason);
+    Run(AnimateScreen());
+}
+
+/// A wing on the left (-1) or right (1) of the name, `spread` beyond its folded place and `rise` above it.
+/// It never reaches into the close button, and a name too long to leave room for it has none.
+void ScreenEventRaceController::PlaceWing(Node& wing, int side, float spread, float rise, float seconds) {
+    const Node& header = *wing.parent();
+    const float folded = _view.title->preferredWidth() / 2 + WingGap + wing.size().x / 2;
+    const float room = header.size().x / 2 - Look::TouchSize - wing.size().x / 2;
+    wing.SetActive(folded <= room);
+    const Vec2 place{static_cast<float>(side) * std::min(folded + spread, room), WingBaseY + rise};
+    KillTweensOf(wing);
+    if (seconds > 0)
+        Animate(wing).AnchoredMove(place, seconds);
+    else
+        wing.setAnchoredPosition(place);
+}
+
+Routine ScreenEventRaceController::AnimateScreen() {
+    for (std::size_t wing = 0; wing < _view.wingsLeft.size(); ++wing) {
+        PlaceWing(*_view.wingsLeft[wing], -1, 0, 0, 0);
+        PlaceWing(*_view.wingsRight[wing], 1, 0, 0, 0);
+    }
+    co_await Seconds(0.1f);
+    SoundController::Instance().PlayAudioClip(AudioClip::Named("ui/wings"));
+    for (std::size_t wing = 0; wing < _view.wingsLeft.size(); ++wing) {
+        PlaceWing(*_view.wingsLeft[wing], -1, WingSpread, WingRise, WingSeconds);
+        PlaceWing(*_view.wingsRight[wing], 1, WingSpread, WingRise, WingSeconds);
+    }
+    co_await Seconds(0.1f);
+    SoundController::Instance().PlayAudioClip(AudioClip::Named("ui/wings"));
+    PlaceWing(*_view.wingsLeft[0], -1, 2 * WingSpread, 2 * WingRise, WingSeconds);
+    PlaceWing(*_view.wingsRight[0], 1, 2 * WingSpread, 2 * WingRise, WingSeconds);
+    co_await Seconds(WingSeconds);
     if (EventRace::IsScoreChanged()) {
         EventRace::RedeemNewScores();
         ShowRacers(MoveSeconds);
@@ -112,14 +157,19 @@ void ScreenEventRaceController::ShowRacers(float seconds) {
                            : masks[static_cast<std::size_t>(racer.icon) % masks.size()]->id);
         player.setFlags(racer.score);
         const bool leads = EventRace::finished() && ranks[lane] == 0;
-        player.SetBubbleColor(leads ? Palette::Green : racer.you ? Palette::Yellow : Look::Muted);
+        const Color bubble = racer.you ? Palette::Yellow : Look::Muted;
+        player.SetBubbleColor(leads && seconds <= 0 ? Palette::Green : bubble);
         player.trail().node().setHeight(TrailOf(racer.score));
         Node& node = player.node();
         const float y = HeightOf(racer.score) - TrailOf(racer.score);
-        if (seconds > 0)
-            Animate(node).AnchoredY(y, seconds).Eased(Ease::InOutQuad);
-        else
+        if (seconds > 0) {
+            const Tween move = Animate(node).AnchoredY(y, seconds).Eased(Ease::InOutQuad);
+            // The winner's arrival is cheered, and the finish line lights up.
+            if (leads)
+                move.OnComplete([this, &player] { CheerWinner(player); });
+        } else {
             node.setAnchoredPosition({node.anchoredPosition().x, y});
+        }
         if (ranks[lane] < static_cast<int>(_view.prizes.size())) {
             Node& marker = *_view.prizes[static_cast<std::size_t>(ranks[lane])];
             if (seconds > 0)
@@ -128,7 +178,16 @@ void ScreenEventRaceController::ShowRacers(float seconds) {
                 marker.setAnchoredPosition({LaneX[lane], marker.anchoredPosition().y});
         }
     }
-    _view.finishLine->setColor(EventRace::finished() ? Palette::Paper : Look::Muted);
+    if (seconds <= 0 || !EventRace::finished())
+        _view.finishLine->setColor(EventRace::finished() ? Palette::Paper : Look::Muted);
+}
+
+void ScreenEventRaceController::CheerWinner(ScreenEventRacePlayer& winner) {
+    SoundController::Instance().PlayAudioClip(AudioClip::Named("ui/claim"));
+    HapticController::Instance().Play(HapticPattern::Success);
+    winner.SetBubbleColor(Palette::Green);
+    _view.finishLine->setColor(Palette::Paper);
+    _view.finishLine->setMaterial(GameSettings::blinkAnimationMaterial());
 }
 
 void ScreenEventRaceController::Play() {
@@ -178,6 +237,18 @@ ScreenEventRaceController& ScreenEventRaceTemplate(Node& root) {
     root.setName("ScreenEventRace");
     ScreenEventRaceController::View view;
     const Widget<> page = AddEventPage(root, "str.event.race.name", view.frame);
+    Node& header = *page->Find("Header");
+    view.title = header.GetInChildren<TextLocalizable>();
+    for (std::size_t wing = 0; wing < view.wingsLeft.size(); ++wing) {
+        const Color tint = wing == 0 ? Palette::Paper : Look::Muted;
+        view.wingsLeft[wing] =
+            AddPicture(header, "events/race/wing").Tint(tint).Pin(At::Center).Named("Wing").node();
+        view.wingsRight[wing] =
+            AddPicture(header, "events/race/wing-right").Tint(tint).Pin(At::Center).Named("Wing").node();
+        // The outer wing is drawn over the inner one.
+        view.wingsLeft[wing]->SetAsFirstSibling();
+        view.wingsRight[wing]->SetAsFirstSibling();
+    }
 
     const auto prizes = AddCard(page).Pad(Padding::Symmetric(4, 2));
     AddPicture(prizes, "run/pickups/flag");

@@ -52,6 +52,10 @@ public:
         Ref<TextLocalizable> prize3;
         Ref<Node> description;
         Ref<Image> finishLine;
+        /// The race's name in the header, and the wings beside it: the outer one first on each side.
+        Ref<TextLocalizable> title;
+        std::array<Ref<Node>, 2> wingsLeft;
+        std::array<Ref<Node>, 2> wingsRight;
     };
 
     explicit ScreenEventRaceController(View view);
@@ -71,6 +75,10 @@ private:
     void ProcessScreenAfterShow(const std::string& openReason) override;
 
     void ShowRacers(float seconds);
+    void CheerWinner(ScreenEventRacePlayer& winner);
+    /// The wings spread from beside the name, and then the racers move up to the flags gained.
+    Routine AnimateScreen();
+    void PlaceWing(Node& wing, int side, float spread, float rise, float seconds);
 
     View _view;
 };

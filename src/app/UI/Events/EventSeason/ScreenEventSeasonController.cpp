@@ -11,8 +11,11 @@
 #include "app/UI/Kit/RewardIcon.h"
 #include "app/UI/Shell/GameStateController.h"
 #include "engine/Core/Console.h"
+#include "engine/Scene/Instantiate.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/ScrollView.h"
+#include "helpers/Feedbacks/HapticController.h"
+#include "helpers/Feedbacks/SoundController.h"
 
 #include <fmt/format.h>
 
@@ -25,6 +28,7 @@ constexpr std::array<EventSeasonMissionType, 3> MissionTypes = {
     EventSeasonMissionType::Daily, EventSeasonMissionType::Weekly, EventSeasonMissionType::Season};
 constexpr float BoxReached = 24;
 constexpr float BoxPassed = 16;
+constexpr float BoxSwollen = 26;
 
 GameStateController* Shell() {
     return GameStateController::InstanceOrNull();
@@ -46,6 +50,9 @@ int EventSeasonCrownsBar::NextStepNumber() {
 
 void EventSeasonCrownsBar::UpdateContent() {
     KillOwnTweens();
+    // A step's flash that was cut short leaves no colour behind.
+    _view.box->setColor(Palette::Yellow);
+    _view.box->node().setScale(1);
     _prizeIndex = EventSeason::activeRewardIndex();
     const int target = EventSeason::crownsTarget();
     _view.bar->Show(std::clamp(EventSeason::crownsCollected(), 0, target), target);
@@ -63,6 +70,8 @@ void EventSeasonCrownsBar::AnimateProgressValue() {
                                .crownsToUnlockStep;
         _view.bar->SetParams({std::to_string(passed), std::to_string(passed)});
         Animate(_view.bar->node()).Value(shown, 1, (1 - shown) * 0.6f, fill).Linear().OnComplete([this] {
+            SoundController::Instance().PlayAudioClip(AudioClip::Named("ui/bar_full"));
+            HapticController::Instance().Play(HapticPattern::Heavy);
             _view.nextStep->setText(std::to_string(
                 std::clamp(_prizeIndex + 2, 0, EventSeason::Settings::Instance().rewardsCount())));
             _view.box->setColor(Palette::Green);
@@ -88,6 +97,10 @@ void EventSeasonMissionCell::UpdateWithMissionData(EventSeasonMissionType type, 
     if (index >= std::ssize(missions))
         return node().SetActive(false);
     const EventSeason::Mission& mission = missions[static_cast<std::size_t>(index)];
+    if (_claiming && mission.claimed)
+        return;
+    _claiming = false;
+    KillOwnTweens();
     node().SetActive(true);
     _view.icon->setSprite(mission.sprite);
     _view.description->setLocalizableKey(mission.descriptionKey());
@@ -97,10 +110,45 @@ void EventSeasonMissionCell::UpdateWithMissionData(EventSeasonMissionType type, 
     _view.bar->Show(value, target);
     _view.bar->setColor(mission.claimed ? Palette::Yellow : Palette::Green);
     _view.crowns->setText(std::to_string(EventSeason::Settings::Instance().MissionReward(type)));
+    _view.crowns->node().setScale(1);
     _view.complete->node().SetActive(mission.claimed);
+    _view.crown->node().SetActive(!mission.claimed);
+    _view.complete->node().setScale(1);
+    _view.crown->node().setScale(1);
     const bool open = mission.canBeClaimed();
     _view.claim->node().parent()->SetActive(open);
+    _view.claim->setState(open ? ButtonExtState::Normal : ButtonExtState::Disabled);
+    _view.claim->setBlinkAnimationEnabled(open);
     Placement::Fix(node(), Axis::Vertical, open ? OpenHeight : ClosedHeight);
+}
+
+void EventSeasonMissionCell::AnimatedRewardClaimAndDisable(int rewardValue) {
+    KillOwnTweens();
+    _claiming = true;
+    _view.claim->setBlinkAnimationEnabled(false);
+    _view.claim->setState(ButtonExtState::Disabled);
+    _view.crowns->setText(std::to_string(rewardValue));
+    _view.bar->setColor(Palette::Yellow);
+    _view.bar->setFillAmount(1);
+    _view.complete->node().setScale(0);
+    constexpr float Beat = 0.1f;
+    Sequence()
+        .Append(Animate(_view.crowns->node()).Scale(1.1f, Beat))
+        .Append(Animate(_view.crown->node()).Scale(1.1f, Beat))
+        .Append(Animate(_view.crown->node()).Scale(0, Beat))
+        .AppendCallback([this] {
+            _view.crown->node().SetActive(false);
+            _view.complete->node().SetActive(true);
+        })
+        .Append(Animate(_view.complete->node()).Scale(1.1f, Beat))
+        .Append(Animate(_view.complete->node()).Scale(1, Beat))
+        .Append(Animate(_view.crowns->node()).Scale(1, Beat))
+        .OnComplete([this] { _claiming = false; });
+    // The row folds while the crown turns; the button goes with the open part.
+    Animate(node())
+        .Value(node().size().y, ClosedHeight, Beat,
+               [this](float height) { Placement::Fix(node(), Axis::Vertical, std::round(height)); })
+        .OnComplete([this] { _view.claim->node().parent()->SetActive(false); });
 }
 
 bool EventSeasonMissionCell::opened() const {
@@ -173,9 +221,17 @@ void EventSeasonNodeMissions::UpdateTimers() {
 /// A mission that is unfinished or already claimed only stays closed.
 void EventSeasonNodeMissions::BtnLeftPressed(EventSeasonMissionType type, int index) {
     const std::vector<EventSeason::Mission> missions = EventSeason::MissionsWithType(type);
-    if (index < std::ssize(missions) && missions[static_cast<std::size_t>(index)].canBeClaimed())
-        EventSeason::ClaimMissionReward(type, index, false);
-    UpdateContent();
+    const Block& block = _view.blocks[static_cast<std::size_t>(type)];
+    if (index >= std::ssize(missions) || index >= std::ssize(block.cells) ||
+        !missions[static_cast<std::size_t>(index)].canBeClaimed()) {
+        UpdateContent();
+        return RefreshFocus();
+    }
+    SoundController::Instance().PlayAudioClip(AudioClip::Named("ui/claim"));
+    HapticController::Instance().Play(HapticPattern::Medium);
+    const int paid = EventSeason::ClaimMissionReward(type, index, false);
+    block.cells[static_cast<std::size_t>(index)]->AnimatedRewardClaimAndDisable(paid);
+    _view.newRound->node().SetActive(EventSeason::allDailyMissionsClaimed());
     RefreshFocus();
 }
 
@@ -248,6 +304,7 @@ void EventSeasonNodeRewards::UpdateForge() {
     _view.forgeCoins->setText(std::to_string(coins));
     _view.forgeRate->setText(fmt::format("X|{}", EventSeason::Settings::Instance().crownsToCoinsRate));
     _view.forgeButton->setAvailable(available && coins > 0 && EventSeason::inProgress());
+    _view.forgeButton->setBlinkAnimationEnabled(true);
 }
 
 /// Each step as the ladder shows it reached: `_lastUnlockedCell` and those below.
@@ -270,6 +327,7 @@ void EventSeasonNodeRewards::ShowCells() {
                 cell.rewards[column]->Show(reward.type, reward.value > 1 ? reward.value : 0);
             const bool claimed = reward.isClaimed();
             cell.buttons[column]->setAvailable(reached && !claimed && EventSeason::inProgress());
+            cell.buttons[column]->setBlinkAnimationEnabled(reached);
             cell.checks[column]->node().SetActive(reached && claimed);
             cell.locks[column]->node().SetActive(!reached);
             cell.rewards[column]->icon().setAlpha(reached && claimed ? 0.5f : 1);
@@ -279,26 +337,66 @@ void EventSeasonNodeRewards::ShowCells() {
     Placement::Fix(_view.startBox->node(), Axis::Vertical, last < 0 ? BoxReached : BoxPassed);
 }
 
-/// Reveals one step reached since the track was last shown, and then the next, each scrolled to in turn.
+/// A step's box grows or shrinks around its middle.
+Tween EventSeasonNodeRewards::ResizeBox(Image& box, float from, float to, float seconds) const {
+    Node& node = box.node();
+    return Animate(node).Value(from, to, seconds, [&node](float size) {
+        Placement::Fix(node, Axis::Horizontal, size);
+        Placement::Fix(node, Axis::Vertical, size);
+    });
+}
+
+/// Reveals one step reached since the track was last shown, and then the next, each scrolled to in turn: the
+/// box of the step before shrinks, the new one lights up, its rewards unlock, and its box swells to the size
+/// of the step reached.
 void EventSeasonNodeRewards::AnimateNextActiveCell() {
     if (_lastUnlockedCell >= _currentUnlockedCell || _cells.empty())
         return;
+    const int count = static_cast<int>(_cells.size());
+    Image& before = _lastUnlockedCell < 0
+                        ? *_view.startBox
+                        : *_cells[static_cast<std::size_t>(std::min(_lastUnlockedCell, count - 1))].box;
     ++_lastUnlockedCell;
-    const Cell& cell =
-        _cells[static_cast<std::size_t>(std::min<int>(_lastUnlockedCell, std::ssize(_cells) - 1))];
+    const int step = std::min(_lastUnlockedCell, count - 1);
+    Image& box = *_cells[static_cast<std::size_t>(step)].box;
     _view.list->StopMovement();
-    _view.list->ScrollTo(*cell.node, 0.5f);
+    _view.list->ScrollTo(*_cells[static_cast<std::size_t>(step)].node, 0.5f);
+    KillOwnTweens(KillMode::Complete);
     Sequence()
-        .Append(Animate(cell.box->node()).Scale(1.3f, 0.15f))
-        .AppendCallback([this] { ShowCells(); })
-        .Append(Animate(cell.box->node()).Scale(1, 0.15f))
-        .AppendInterval(0.2f)
-        .AppendCallback([this] {
+        .Append(ResizeBox(before, BoxReached, BoxPassed, 0.3f))
+        .Join(Animate(box).Tint(Palette::Yellow, 0.3f))
+        .AppendCallback([this, &box] {
+            ShowCells();
+            Placement::Fix(box.node(), Axis::Horizontal, BoxPassed);
+            Placement::Fix(box.node(), Axis::Vertical, BoxPassed);
+        })
+        .Append(ResizeBox(box, BoxPassed, BoxSwollen, 0.1f))
+        .Append(ResizeBox(box, BoxSwollen, BoxReached, 0.1f))
+        .AppendCallback([this, step, count] {
             if (_lastUnlockedCell < _currentUnlockedCell)
                 return AnimateNextActiveCell();
+            if (step == count - 1)
+                _view.list->ScrollTo(*_view.forge, 0.5f);
             UpdateForge();
             RefreshFocus();
         });
+}
+
+/// The sound, the sparks and the check of a reward that is claimed.
+void EventSeasonNodeRewards::AnimateCellButton(int cellIndex, int btnIndex) {
+    if (cellIndex < 0 || cellIndex >= std::ssize(_cells) || btnIndex < 0 ||
+        btnIndex >= EventSeasonRewardsPair::Columns)
+        return;
+    const Cell& cell = _cells[static_cast<std::size_t>(cellIndex)];
+    const auto column = static_cast<std::size_t>(btnIndex);
+    SoundController::Instance().PlayAudioClip(AudioClip::Named("ui/claim"));
+    HapticController::Instance().Play(HapticPattern::Medium);
+    ButtonExt& button = *cell.buttons[column];
+    Instantiate(button.node(), EventSeasonClaimBurstTemplate).setColor(Palette::Yellow);
+    button.setBlinkAnimationEnabled(false);
+    button.setAvailable(false);
+    cell.checks[column]->node().SetActive(true);
+    cell.rewards[column]->icon().setAlpha(0.5f);
 }
 
 /// At the end, the first step still to claim; otherwise the step reached, or the forge past the track's end.
@@ -361,10 +459,13 @@ Ref<Node> EventSeasonNodeRewards::ClaimCoinForgeReward() {
     const int coins = EventSeason::Settings::Instance().crownsToCoinsRate * EventSeason::crowns();
     if (coins <= 0)
         return {};
+    SoundController::Instance().PlayAudioClip(AudioClip::Named("ui/forge"));
+    HapticController::Instance().Play(HapticPattern::Success);
     DataManager::Instance().ChangeCoinsCountBy(coins, "reward", "ev_season.forge", false);
     EventSeason::RedeemCoinForgeReward();
     UpdateContent();
-    return GameStateController::Instance().ShowRewardPopup("ev_season_forge", RewardType::Coins, coins, true);
+    return GameStateController::Instance().ShowRewardPopup("ev_season_coin_forge", RewardType::Coins, coins,
+                                                           true);
 }
 
 void EventSeasonNodeRewards::BtnRewardPressed(int cellIndex, int btnIndex) {
@@ -372,6 +473,7 @@ void EventSeasonNodeRewards::BtnRewardPressed(int cellIndex, int btnIndex) {
         return;
     ClaimReward(cellIndex, btnIndex);
     EventSeason::UpdateStatus();
+    AnimateCellButton(cellIndex, btnIndex);
     UpdateContent();
     RefreshFocus();
 }
@@ -426,9 +528,10 @@ void ScreenEventSeasonController::WhenStarted() {
     EventScreen::WhenStarted();
     if (_contentIndex == 1)
         _view.rewards->AnimateNextActiveCell();
-    if (eventFinished())
-        _frame.footer->setCaptionLocalizableKey(EventSeason::hasRewardsToClaim() ? "str.claimAll"
-                                                                                 : "str.complete");
+}
+
+std::string_view ScreenEventSeasonController::completeKey() const {
+    return EventSeason::hasRewardsToClaim() ? "str.claimAll" : "str.complete";
 }
 
 void ScreenEventSeasonController::UpdateContent() {
@@ -506,6 +609,7 @@ Routine ScreenEventSeasonController::ClaimAll() {
         for (int column = 0; column < EventSeasonRewardsPair::Columns; ++column) {
             if (EventSeason::RewardClaimed(step, column))
                 continue;
+            _view.rewards->AnimateCellButton(step, column);
             co_await Seconds(0.2f);
             const Ref<Node> popup = EventSeasonNodeRewards::ClaimReward(step, column);
             _view.rewards->UpdateContent();

@@ -12,6 +12,7 @@ class Image;
 class ProgressBar;
 class RewardIcon;
 class ScrollView;
+class UISpriteEffect;
 
 /// The progress towards the next step of the reward track, and that step's number on a box.
 class EventSeasonCrownsBar final : public Component {
@@ -50,6 +51,7 @@ public:
         Ref<TextLocalizable> description;
         Ref<ProgressBar> bar;
         Ref<TextLocalizable> crowns;
+        Ref<Image> crown;
         Ref<Image> complete;
         Ref<ButtonExt> claim;
     };
@@ -57,11 +59,17 @@ public:
     explicit EventSeasonMissionCell(View view) : _view(std::move(view)) {}
 
     void UpdateWithMissionData(EventSeasonMissionType type, int index);
+    /// The crowns just paid: the crown turns into a check, and the row closes.
+    void AnimatedRewardClaimAndDisable(int rewardValue);
     bool opened() const;
     ButtonExt& claim() const { return *_view.claim; }
 
 private:
+    void WhenDisabled() override { KillOwnTweens(KillMode::Complete); }
+
     View _view;
+    /// The claim's animation is under way, and the row is not filled again until it ends.
+    bool _claiming = false;
 };
 
 /// The three lists of missions, each under its header and the time to its refresh. The daily list ends with
@@ -134,6 +142,8 @@ public:
     void UpdateContentAndAlign() { UpdateContentAndAlignToCurrentCell(true); }
     void ScrollToCellAnimated(int cellIndex);
     void AnimateNextActiveCell();
+    /// Plays the claim of one reward on its button and shows it claimed.
+    void AnimateCellButton(int cellIndex, int btnIndex);
 
     /// Claims and grants one reward; answers the popup that shows it, or null.
     static Ref<Node> ClaimReward(int rewardIndex, int btnIndex);
@@ -153,6 +163,7 @@ private:
     void ShowCells();
     void UpdateForge();
     Node& TargetRow() const;
+    Tween ResizeBox(Image& box, float from, float to, float seconds) const;
 
     View _view;
     std::vector<Cell> _cells;
@@ -185,6 +196,7 @@ public:
 private:
     bool timeIsOver() const override;
     int timeLeft() const override;
+    std::string_view completeKey() const override;
     void UpdateContent() override;
     void UpdateTimers() override;
     void Complete() override;
@@ -203,6 +215,8 @@ private:
 
 ScreenEventSeasonController& ScreenEventSeasonTemplate(Node& root);
 EventSeasonMissionCell& EventSeasonMissionCellTemplate(Node& rows);
+/// Sparks that fly out from a claimed reward once, and go.
+UISpriteEffect& EventSeasonClaimBurstTemplate(Node& root);
 /// The step `index`, shown as its number.
 EventSeasonNodeRewards::Cell EventSeasonRewardCellTemplate(Node& ladder, int index);
 

@@ -2,6 +2,7 @@
 #include "app/UI/Events/EventSeason/ScreenEventSeasonController.h"
 #include "app/UI/Kit/Buttons/ButtonExt.h"
 #include "app/UI/Kit/Countdown.h"
+#include "app/UI/Kit/Effects/UISpriteEffect.h"
 #include "app/UI/Kit/Kit.h"
 #include "app/UI/Kit/ProgressBar.h"
 #include "app/UI/Kit/RewardIcon.h"
@@ -103,14 +104,25 @@ EventSeasonMissionCell& EventSeasonMissionCellTemplate(Node& rows) {
     const auto line = AddRow(card);
     view.icon = AddPicture(AddBox(line, IconSize, IconSize)).Pin(At::Center);
     view.description = AddText(line).Grow().Align(At::Left);
-    view.complete = AddPicture(line, "ui/icons/check").Tint(Palette::Green).Hidden();
-    AddPicture(line, "ui/icons/crown").Tint(Palette::Yellow);
+    view.complete = AddPicture(line, "ui/icons/check").Tint(Palette::Green).Named("Check").Hidden();
+    view.crown = AddPicture(line, "ui/icons/crown").Tint(Palette::Yellow).Named("Crown");
     view.crowns = AddText(line).Tint(Palette::Yellow);
     view.bar = AddBar(card);
     const auto action = AddRow(card);
     AddSpacer(action);
     view.claim = AddFilledButton(action, "Claim", "str.btn.claim").Width(ClaimWidth + 16);
     return card.node().Add<EventSeasonMissionCell>(view);
+}
+
+UISpriteEffect& EventSeasonClaimBurstTemplate(Node& root) {
+    root.setName("ClaimBurst");
+    const std::vector<Sprite>& frames = Sprite::Frames("events/season/claim-burst");
+    root.Add<Image>(frames.front(), ImageMode::Centered);
+    Placement::Pin(root, At::Center, {});
+    Placement::Fix(root, Axis::Horizontal, frames.front().size().x);
+    Placement::Fix(root, Axis::Vertical, frames.front().size().y);
+    return root.Add<UISpriteEffect>(frames,
+                                    UISpriteEffect::Settings{.animationRate = 20, .destroyAtEnd = true});
 }
 
 EventSeasonNodeRewards::Cell EventSeasonRewardCellTemplate(Node& ladder, int index) {

@@ -5,6 +5,7 @@
 #include "app/UI/Shell/GameStateController.h"
 #include "engine/Text/Utf8.h"
 #include "engine/UI/LinearLayout.h"
+#include "helpers/Feedbacks/SoundController.h"
 
 namespace quillrun {
 
@@ -21,6 +22,11 @@ void PopupEventWordWinController::PrepareToShow() {
 void PopupEventWordWinController::AfterShowAction() {
     DefaultPopupController::AfterShowAction();
     _view.starsEffect->ActivateEmitter();
+}
+
+/// The popup opens with the sound of a chest.
+void PopupEventWordWinController::PlayPopupSound() {
+    SoundController::Instance().PlayAudioClip(AudioClip::Named("ui/chest"));
 }
 
 void PopupEventWordWinController::PrepareToHide() {
@@ -64,8 +70,12 @@ PopupEventWordWinController& PopupEventWordWinTemplate(Node& root) {
         AddSparkles(showcase, {.activateEmitterOnStart = false, .starsColor = Palette::Yellow});
     AddPicture(showcase, "ui/prizes/chest-epic").Pin(At::Center);
     AddParagraph(frame.panel, "str.event.word.text");
-    view.claim = AddFilledButton(frame.panel, "Claim", "str.btn.claim").Height(24);
-    return root.Add<PopupEventWordWinController>(frame, view);
+    // The Claim button rises from below the screen once the popup is in, and sinks as it leaves.
+    const auto bottom = AddBottomBlock(frame.content);
+    view.claim = AddFilledButton(bottom, "Claim", "str.btn.claim").Height(24);
+    auto& popup = root.Add<PopupEventWordWinController>(frame, view);
+    popup.SlideAlong(*bottom);
+    return popup;
 }
 
 } // namespace quillrun

@@ -30,6 +30,7 @@ private:
     void WhenCreated() override;
     void PrepareToShow() override;
     void AfterShowAction() override;
+    void PlayPopupSound() override;
     void PrepareToHide() override;
 
     void BtnClaimPressed();

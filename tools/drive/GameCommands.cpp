@@ -98,6 +98,38 @@ void Win(Driver& driver, Arguments& arguments) {
     WinStage(driver, arguments.Skip("pad") ? Hands::Pad : Hands::Touch);
 }
 
+/// Each stage is chosen on the map, won by its stored solution, and left through whatever popups follow, as a
+/// player would leave them: by the back button, or else by the button that a gamepad would press.
+void Story(Driver& driver, Arguments& arguments) {
+    const std::int64_t last = arguments.Integer();
+    driver.Launch();
+    const DataManager& data = DataManager::Instance();
+    if (last < 1 || last > data.storyStagesCount())
+        throw DriveError(fmt::format("there are stages 1 to {}", data.storyStagesCount()));
+    for (int stage = data.activeStoryStage() + 1; stage <= last; stage = data.activeStoryStage() + 1) {
+        try {
+            ReachIdleMainScreen(driver);
+            RunCommand(driver, fmt::format("until button Stage{}", stage));
+            RunCommand(driver, fmt::format("tap Stage{}", stage));
+            for (const char* line :
+                 {"until popup StageInfoController", "until button Play", "tap Play", "until state Story"})
+                RunCommand(driver, line);
+            WinStage(driver, Hands::Touch);
+            ReachIdleMainScreen(driver);
+            if (data.StageStars(stage - 1) == 0)
+                throw DriveError("the map does not count it as won");
+            if (data.activeStoryStage() + 1 == stage && stage < data.storyStagesCount())
+                throw DriveError("the next stage did not open");
+        } catch (const DriveError& error) {
+            throw DriveError(fmt::format("stage {}: {}", stage, error.what()));
+        }
+        driver.errors().CheckLogged();
+        // The map may keep the last stage open once it is won.
+        if (stage == data.storyStagesCount())
+            break;
+    }
+}
+
 void Play(Driver& driver, Arguments& arguments) {
     PlayRun(driver, arguments.Seconds());
 }
@@ -117,6 +149,9 @@ constexpr Command Table[] = {
      ExpectSave},
     {"enter", "", "Taps through the intro and the entry popups to the idle main screen", Enter},
     {"win", "[pad]", "Plays the stored solution of a story or lava stage, by swipes or on the d-pad", Win},
+    {"story", "LAST",
+     "From the main screen, wins each open story stage up to this one from the map, passing every popup",
+     Story},
     {"play", "SECONDS",
      "Plays the run by swipes, looking ahead through the maze, until it ends or time is up", Play},
     {"monkey", "SECONDS",

@@ -2,6 +2,7 @@
 
 #include "app/Data/DataManager.h"
 #include "app/UI/Kit/Buttons/ButtonExt.h"
+#include "app/UI/Kit/Placement.h"
 #include "app/UI/Shell/GameStateController.h"
 #include "engine/UI/ScrollView.h"
 #include "helpers/Localization/TextLocalizable.h"
@@ -14,6 +15,9 @@ namespace {
 
 constexpr int MasksTab = 0;
 constexpr int SkipitsTab = 2;
+/// The open tab shows its name beside its icon, and the others only their icons, so it takes this much more
+/// room.
+constexpr float OpenTabWeight = 2;
 
 } // namespace
 
@@ -79,6 +83,7 @@ void ShopPanelController::ActivateTab(int tabIndex) {
         const bool active = index == tabIndex;
         _view.panels[slot]->SetActive(active);
         _view.tabs[slot]->label()->node().SetActive(active);
+        Placement::Expand(_view.tabs[slot]->node(), Axis::Horizontal, active ? OpenTabWeight : 1);
         _view.tabs[slot]->setState(active ? ButtonExtState::Disabled : ButtonExtState::Normal);
     }
     // A page of cells opens at its first, which lies at the right end in a right-to-left language.

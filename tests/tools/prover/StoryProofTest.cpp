@@ -58,6 +58,7 @@ TEST_F(StoryProofTest, FindsTheFaultsOfABrokenStage) {
     struct Case {
         std::string_view grid;
         std::string_view fault;
+        int index = PlainIndex;
     };
     const Case cases[] = {
         // Without the gap over the middle star, the hero who takes it can never leave its row.
@@ -106,9 +107,159 @@ TEST_F(StoryProofTest, FindsTheFaultsOfABrokenStage) {
 ###-#####
 )",
          "the border is open"},
+        {R"(
+#########
+#*.....E#
+#.#.#####
+#.#*....#
+#.###.#.#
+#*....#.#
+#--S--#.#
+###x#####
+)",
+         "there is no wall beneath Enter"},
+        {R"(
+#########
+#*.....Ex
+#.#.#####
+#.#*....#
+#.###.#.#
+#*....#.#
+#--S--#.#
+#########
+)",
+         "no plain wall lies beyond the exit"},
+        {R"(
+#########
+#*......#
+#.#.#####
+#.#*....#
+#.###.#.#
+#*....#.#
+#--S--#.#
+#########
+)",
+         "there is no Exit"},
+        {R"(
+#########
+#*.....E#
+#.#.#####
+#.#*....#
+#.###.#.#
+#*....#.#
+#--S-:#.#
+#########
+)",
+         "colour tiles have no place"},
+        {R"(
+#########
+#*.....E#
+#.#.#####
+#.#*....#
+#.###.#.#
+#*....#.#
+#1-S--#.#
+#########
+)",
+         "a portal is not one of two at column 1, row 1"},
+        {R"(
+#########
+#*.....E#
+#.#.#####
+#.#*....#
+#.###.#.#
+#*....#.#
+#--SF-#.#
+#########
+)",
+         "a trampoline is open at the back at column 4, row 1"},
+        {R"(
+#########
+#*.....E#
+#.#.#####
+#.#*....#
+#.###.#.#
+#*....#.#
+#--SO-#.#
+#########
+)",
+         "a light ball has no trigger in clear line at column 4, row 1"},
+        // The dash up the right-hand corridor takes the brick and then passes the pop-out spikes.
+        {R"(
+#########
+#*.....E#
+#.#.#####
+#.#*....#
+#.##m.#.#
+#*...c#.#
+#--S--#.#
+#########
+)",
+         "a hazard follows the close brick at column 5, row 2"},
+        {R"(
+#########
+#-------#
+#---@#--#
+#--#----#
+#-------#
+#########
+)",
+         "a rotor has no free circle at column 4, row 3"},
+        {R"(
+#########
+#-------#
+#---{{--#
+#---}{--#
+#-------#
+#########
+)",
+         "the boxes of two platforms overlap"},
+        // Pickups at the bottom of the shaft lie ten rows under the entry, where the lava has caught up.
+        {R"(
+lava 20
+#######
+#----##
+#*-S-E#
+#.###.#
+#.###.#
+#.###.#
+#.###.#
+#.###.#
+#.###.#
+#.###.#
+#.###.#
+#.###.#
+#..*.*#
+#######
+)",
+         "the route goes under the lava at column 1, row 1"},
+        {R"(
+lava 20
+#########
+#*.....E#
+#.#.#####
+#.#*....#
+#.###.#.#
+#*....#.#
+#--S--#.#
+#########
+)",
+         "a tutorial stage has no lava", 1},
+        {Winnable, "a stage of the tower needs lava", StoryProof::FirstTowerIndex},
+        // Right, up, left and down are short and safe, but the first swipe to the left already wins.
+        {R"(
+#########
+#---#*-*#
+#-------#
+#E--S--*#
+#########
+)",
+         "the exit can be reached before the fourth taught swipe", 0},
     };
-    for (const auto& [grid, fault] : cases) {
-        StoryProof proof(Stage(grid), GameplayType::Story);
+    for (const auto& [grid, fault, index] : cases) {
+        StageInfo stage = Stage(grid);
+        stage.index = index;
+        StoryProof proof(stage, GameplayType::Story);
         EXPECT_THAT(proof.faults(), Contains(HasSubstr(fault))) << grid;
     }
 }

@@ -39,6 +39,7 @@ void Replay(RunHarness& harness, const Solution& solution, int shift) {
 std::optional<std::string> FindFlaw(GameplayType mode, const StageInfo& stage, const Solution& solution) {
     if (!solution.playable())
         return "the solution's swipes come too early or too close together";
+    // The replays share one engine, so the second and the third take their objects from a used pool.
     for (int seed = stage.index; const int shift : {0, -1, 1}) {
         RunHarness harness(mode, stage, {.seed = seed += 1000});
         Replay(harness, solution, shift);

@@ -10,8 +10,8 @@ namespace {
 constexpr int RestPeriod = 5;
 constexpr int LavaPeriod = 8;
 
-/// The last stages drawn by hand take about this many swipes. The composed ones climb from there to their usual
-/// length over the first stages, rather than doubling at once.
+/// The last stages drawn by hand take about this many swipes. The composed ones climb from there to their
+/// usual length over the first stages, rather than doubling at once.
 constexpr float FirstSwipes = 36;
 constexpr int RampStages = 30;
 
@@ -60,9 +60,9 @@ StagePlan StagePlan::For(int index) {
     // Each round through the themes pairs them anew.
     const int pairing = 3 + count / FeaturesCount;
     const float rampEnd = static_cast<float>(RampStages) / (StagesCount - 1 - FirstIndex);
-    const float swipes = count < RampStages
-                             ? std::lerp(FirstSwipes, UsualSwipes(rampEnd), static_cast<float>(count) / RampStages)
-                             : UsualSwipes(progress);
+    const float swipes = count < RampStages ? std::lerp(FirstSwipes, UsualSwipes(rampEnd),
+                                                        static_cast<float>(count) / RampStages)
+                                            : UsualSwipes(progress);
     return {.index = index,
             .theme = static_cast<Feature>(count % FeaturesCount),
             .sideTheme = static_cast<Feature>((count + pairing) % FeaturesCount),

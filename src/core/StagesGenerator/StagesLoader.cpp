@@ -44,8 +44,8 @@ void StagesLoader::LogStagesWithTileType(const std::vector<LevelTileType>& types
     for (const quillrun::StageInfo& stage : _stages)
         if (std::ranges::find_first_of(stage.tiles, types) != stage.tiles.end())
             numbers.push_back(stage.index + 1);
-    KxLog::Green(fmt::format("[StagesGenerator] LogStagesWithTileType: {} list: {}",
-                             ToString(types.at(0)), fmt::join(numbers, ", ")));
+    KxLog::Green(fmt::format("[StagesGenerator] LogStagesWithTileType: {} list: {}", ToString(types.at(0)),
+                             fmt::join(numbers, ", ")));
 }
 
 } // namespace quillrun

@@ -214,6 +214,17 @@ TEST_F(StoryProofTest, FindsTheFaultsOfABrokenStage) {
 #########
 )",
          "the boxes of two platforms overlap"},
+        // Four trampolines turn a dash to either side round the hall for ever.
+        {R"(
+#######
+###E###
+#F---T#
+#-***-#
+#-----#
+#L-S-J#
+#######
+)",
+         "a dash never ends from the stop at column 3, row 1"},
         // Pickups at the bottom of the shaft lie ten rows under the entry, where the lava has caught up.
         {R"(
 lava 20

@@ -4,8 +4,8 @@ namespace quillrun {
 
 namespace {
 
-/// Monkeys, coins and the hero's dash draw from the generator, so each timing is played on more than one
-/// seed.
+/// Where the monkeys fall and which dots become coins come from the generator, so each timing is played on
+/// more than one seed.
 constexpr int SeedsPerShift = 2;
 
 std::optional<std::string> Judge(const RunHarness& harness, GameplayType mode, const StageInfo& stage) {

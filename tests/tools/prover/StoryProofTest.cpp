@@ -205,6 +205,27 @@ TEST_F(StoryProofTest, FindsTheFaultsOfABrokenStage) {
 #########
 )",
          "a rotor has no free circle at column 4, row 3"},
+        // A rotor joined to the maze would carry all of it.
+        {R"(
+#########
+#-------#
+#------@#
+#-------#
+#-------#
+#########
+)",
+         "a rotor has no free circle at column 7, row 3"},
+        // Each rotor sweeps through the other.
+        {R"(
+###########
+#---------#
+#---------#
+#--@#-@#--#
+#---------#
+#---------#
+###########
+)",
+         "a rotor has no free circle at column 6, row 3"},
         {R"(
 #########
 #-------#

@@ -46,6 +46,14 @@ TEST_F(StoryProofTest, SolvesAStageAndReplaysItsSolution) {
     StoryProof replay(Stage(Winnable), GameplayType::Story);
     replay.Verify(*solution);
     EXPECT_THAT(replay.faults(), IsEmpty());
+
+    // The same swipes win however slowly they come, but the first stage must open with the four it teaches.
+    StageInfo first = Stage(Winnable);
+    first.index = 0;
+    StoryProof lesson(first, GameplayType::Story);
+    lesson.Verify(*solution);
+    EXPECT_THAT(lesson.faults(), Contains("the solution does not begin right, up, left, down"));
+    EXPECT_THAT(lesson.faults(), Not(Contains(HasSubstr("depends on timing"))));
 }
 
 TEST_F(StoryProofTest, RejectsASolutionThatDoesNotWin) {
@@ -278,6 +286,30 @@ lava 20
 )",
          "a tutorial stage has no lava", 1},
         {Winnable, "a stage of the tower needs lava", StoryProof::FirstTowerIndex},
+        {Winnable, "no hazard comes while the tutorial's shield lasts", 1},
+        {R"(
+#########
+#*.....E#
+#.#.#####
+#.#*....#
+#.###.#.#
+#*#...#.#
+#--S--#.#
+#########
+)",
+         "the gates are blocked at column 2, row 2"},
+        // The bat's lane runs through the entry.
+        {R"(
+#########
+#*.....E#
+#.#.#####
+#.#*....#
+#.###.#.#
+#*....#.#
+#r-S--#.#
+#########
+)",
+         "the start is not safe"},
         // Right, up, left and down are short and safe, but the first swipe to the left already wins.
         {R"(
 #########

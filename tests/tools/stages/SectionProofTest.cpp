@@ -229,6 +229,23 @@ TEST(SectionProofTest, FindsTheFaultsOfBrokenSections) {
 ######.######
 )",
          SectionType::BonusSnakes, 2, "the chasing snake's zone has no portals"},
+        {R"(
+######.######
+######.######
+######.######
+######.######
+)",
+         SectionType::Easy, 0, "the hero who comes in dashes straight through"},
+        {R"(
+######.######
+######.....##
+##########.##
+##.........##
+##.###x######
+##.....######
+######.######
+)",
+         SectionType::Spikes, 0, "the hero who comes in dies at column 6, row 2"},
         // The door is the only way on.
         {R"(
 ######.######

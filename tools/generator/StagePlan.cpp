@@ -10,6 +10,15 @@ namespace {
 constexpr int RestPeriod = 5;
 constexpr int LavaPeriod = 8;
 
+/// The last stages drawn by hand take about this many swipes. The composed ones climb from there to their
+/// usual length over the first stages, rather than doubling at once.
+constexpr float FirstSwipes = 36;
+constexpr int RampStages = 30;
+
+float UsualSwipes(float progress) {
+    return std::lerp(62.0f, 112.0f, progress);
+}
+
 constexpr Vec2 North{0, 1};
 constexpr Vec2 East{1, 0};
 constexpr Vec2 NorthEast{0.7f, 0.7f};
@@ -50,12 +59,16 @@ StagePlan StagePlan::For(int index) {
     const bool lava = index >= StoryProof::FirstTowerIndex || index % LavaPeriod == LavaPeriod - 1;
     // Each round through the themes pairs them anew.
     const int pairing = 3 + count / FeaturesCount;
+    const float rampEnd = static_cast<float>(RampStages) / (StagesCount - 1 - FirstIndex);
+    const float swipes = count < RampStages ? std::lerp(FirstSwipes, UsualSwipes(rampEnd),
+                                                        static_cast<float>(count) / RampStages)
+                                            : UsualSwipes(progress);
     return {.index = index,
             .theme = static_cast<Feature>(count % FeaturesCount),
             .sideTheme = static_cast<Feature>((count + pairing) % FeaturesCount),
             .difficulty = std::lerp(1.4f, 2.8f, progress) - (rest ? 0.7f : 0),
             .roomsBetweenRests = rest ? 2 : (progress < 0.5f ? 3 : 4),
-            .swipesCount = static_cast<int>(std::lerp(62.0f, 112.0f, progress) * (rest ? 0.8f : 1)),
+            .swipesCount = static_cast<int>(swipes * (rest ? 0.8f : 1)),
             .lavaSpeed =
                 static_cast<std::uint8_t>(lava ? std::lerp(8.0f, 18.0f, progress) - (rest ? 2 : 0) : 0),
             .course = CourseOf(index, lava)};

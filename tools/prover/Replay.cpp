@@ -4,6 +4,10 @@ namespace quillrun {
 
 namespace {
 
+/// Where the monkeys fall and which dots become coins come from the generator, so each timing is played on
+/// more than one seed.
+constexpr int SeedsPerShift = 2;
+
 std::optional<std::string> Judge(const RunHarness& harness, GameplayType mode, const StageInfo& stage) {
     if (!harness.completed()) {
         const Vec2i cell = harness.heroCell();
@@ -39,11 +43,14 @@ void Replay(RunHarness& harness, const Solution& solution, int shift) {
 std::optional<std::string> FindFlaw(GameplayType mode, const StageInfo& stage, const Solution& solution) {
     if (!solution.playable())
         return "the solution's swipes come too early or too close together";
+    // The replays share one engine, so all but the first take their objects from a used pool.
     for (int seed = stage.index; const int shift : {0, -1, 1}) {
-        RunHarness harness(mode, stage, {.seed = seed += 1000});
-        Replay(harness, solution, shift);
-        if (const std::optional<std::string> flaw = Judge(harness, mode, stage))
-            return fmt::format("with the solution shifted by {}, {}", shift, *flaw);
+        for (int draw = 0; draw < SeedsPerShift; ++draw) {
+            RunHarness harness(mode, stage, {.seed = seed += 1000});
+            Replay(harness, solution, shift);
+            if (const std::optional<std::string> flaw = Judge(harness, mode, stage))
+                return fmt::format("with the solution shifted by {} on seed {}, {}", shift, seed, *flaw);
+        }
     }
     return std::nullopt;
 }

@@ -139,6 +139,8 @@ void StoryProof::CheckFirstLesson(const StopGraph& graph) {
                 FaultAt("a taught swipe is no short, safe dash from the stop", stop.cell));
         stop = dashes[0].to;
     }
+    Require(graph.MovesToFinish(0) >= std::ssize(TaughtSwipes),
+            "the exit can be reached before the fourth taught swipe");
 }
 
 void StoryProof::CheckSecondLesson(const StopGraph& graph) {

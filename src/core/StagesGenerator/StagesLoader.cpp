@@ -1,6 +1,7 @@
 #include "core/StagesGenerator/StagesLoader.h"
 
 #include "core/StagesGenerator/StagesGeneratorSettings.h"
+#include "core/StagesGenerator/TileLegend.h"
 #include "engine/Core/Random.h"
 #include "engine/Storage/Resources.h"
 #include "helpers/Logs/KxLog.h"
@@ -43,8 +44,8 @@ void StagesLoader::LogStagesWithTileType(const std::vector<LevelTileType>& types
     for (const quillrun::StageInfo& stage : _stages)
         if (std::ranges::find_first_of(stage.tiles, types) != stage.tiles.end())
             numbers.push_back(stage.index + 1);
-    KxLog::Green(fmt::format("[StagesGenerator] LogStagesWithTileType: {} list: {}",
-                             static_cast<int>(types.at(0)), fmt::join(numbers, ", ")));
+    KxLog::Green(fmt::format("[StagesGenerator] LogStagesWithTileType: {} list: {}", ToString(types.at(0)),
+                             fmt::join(numbers, ", ")));
 }
 
 } // namespace quillrun

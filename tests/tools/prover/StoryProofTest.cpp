@@ -46,6 +46,14 @@ TEST_F(StoryProofTest, SolvesAStageAndReplaysItsSolution) {
     StoryProof replay(Stage(Winnable), GameplayType::Story);
     replay.Verify(*solution);
     EXPECT_THAT(replay.faults(), IsEmpty());
+
+    // The same swipes win however slowly they come, but the first stage must open with the four it teaches.
+    StageInfo first = Stage(Winnable);
+    first.index = 0;
+    StoryProof lesson(first, GameplayType::Story);
+    lesson.Verify(*solution);
+    EXPECT_THAT(lesson.faults(), Contains("the solution does not begin right, up, left, down"));
+    EXPECT_THAT(lesson.faults(), Not(Contains(HasSubstr("depends on timing"))));
 }
 
 TEST_F(StoryProofTest, RejectsASolutionThatDoesNotWin) {
@@ -58,6 +66,7 @@ TEST_F(StoryProofTest, FindsTheFaultsOfABrokenStage) {
     struct Case {
         std::string_view grid;
         std::string_view fault;
+        int index = PlainIndex;
     };
     const Case cases[] = {
         // Without the gap over the middle star, the hero who takes it can never leave its row.
@@ -106,9 +115,215 @@ TEST_F(StoryProofTest, FindsTheFaultsOfABrokenStage) {
 ###-#####
 )",
          "the border is open"},
+        {R"(
+#########
+#*.....E#
+#.#.#####
+#.#*....#
+#.###.#.#
+#*....#.#
+#--S--#.#
+###x#####
+)",
+         "there is no wall beneath Enter"},
+        {R"(
+#########
+#*.....Ex
+#.#.#####
+#.#*....#
+#.###.#.#
+#*....#.#
+#--S--#.#
+#########
+)",
+         "no plain wall lies beyond the exit"},
+        {R"(
+#########
+#*......#
+#.#.#####
+#.#*....#
+#.###.#.#
+#*....#.#
+#--S--#.#
+#########
+)",
+         "there is no Exit"},
+        {R"(
+#########
+#*.....E#
+#.#.#####
+#.#*....#
+#.###.#.#
+#*....#.#
+#--S-:#.#
+#########
+)",
+         "colour tiles have no place"},
+        {R"(
+#########
+#*.....E#
+#.#.#####
+#.#*....#
+#.###.#.#
+#*....#.#
+#1-S--#.#
+#########
+)",
+         "a portal is not one of two at column 1, row 1"},
+        {R"(
+#########
+#*.....E#
+#.#.#####
+#.#*....#
+#.###.#.#
+#*....#.#
+#--SF-#.#
+#########
+)",
+         "a trampoline is open at the back at column 4, row 1"},
+        {R"(
+#########
+#*.....E#
+#.#.#####
+#.#*....#
+#.###.#.#
+#*....#.#
+#--SO-#.#
+#########
+)",
+         "a light ball has no trigger in clear line at column 4, row 1"},
+        // The dash up the right-hand corridor takes the brick and then passes the pop-out spikes.
+        {R"(
+#########
+#*.....E#
+#.#.#####
+#.#*....#
+#.##m.#.#
+#*...c#.#
+#--S--#.#
+#########
+)",
+         "a hazard follows the close brick at column 5, row 2"},
+        {R"(
+#########
+#-------#
+#---@#--#
+#--#----#
+#-------#
+#########
+)",
+         "a rotor has no free circle at column 4, row 3"},
+        // A rotor joined to the maze would carry all of it.
+        {R"(
+#########
+#-------#
+#------@#
+#-------#
+#-------#
+#########
+)",
+         "a rotor has no free circle at column 7, row 3"},
+        // Each rotor sweeps through the other.
+        {R"(
+###########
+#---------#
+#---------#
+#--@#-@#--#
+#---------#
+#---------#
+###########
+)",
+         "a rotor has no free circle at column 6, row 3"},
+        {R"(
+#########
+#-------#
+#---{{--#
+#---}{--#
+#-------#
+#########
+)",
+         "the boxes of two platforms overlap"},
+        // Four trampolines turn a dash to either side round the hall for ever.
+        {R"(
+#######
+###E###
+#F---T#
+#-***-#
+#-----#
+#L-S-J#
+#######
+)",
+         "a dash never ends from the stop at column 3, row 1"},
+        // Pickups at the bottom of the shaft lie ten rows under the entry, where the lava has caught up.
+        {R"(
+lava 20
+#######
+#----##
+#*-S-E#
+#.###.#
+#.###.#
+#.###.#
+#.###.#
+#.###.#
+#.###.#
+#.###.#
+#.###.#
+#.###.#
+#..*.*#
+#######
+)",
+         "the route goes under the lava at column 1, row 1"},
+        {R"(
+lava 20
+#########
+#*.....E#
+#.#.#####
+#.#*....#
+#.###.#.#
+#*....#.#
+#--S--#.#
+#########
+)",
+         "a tutorial stage has no lava", 1},
+        {Winnable, "a stage of the tower needs lava", StoryProof::FirstTowerIndex},
+        {Winnable, "no hazard comes while the tutorial's shield lasts", 1},
+        {R"(
+#########
+#*.....E#
+#.#.#####
+#.#*....#
+#.###.#.#
+#*#...#.#
+#--S--#.#
+#########
+)",
+         "the gates are blocked at column 2, row 2"},
+        // The bat's lane runs through the entry.
+        {R"(
+#########
+#*.....E#
+#.#.#####
+#.#*....#
+#.###.#.#
+#*....#.#
+#r-S--#.#
+#########
+)",
+         "the start is not safe"},
+        // Right, up, left and down are short and safe, but the first swipe to the left already wins.
+        {R"(
+#########
+#---#*-*#
+#-------#
+#E--S--*#
+#########
+)",
+         "the exit can be reached before the fourth taught swipe", 0},
     };
-    for (const auto& [grid, fault] : cases) {
-        StoryProof proof(Stage(grid), GameplayType::Story);
+    for (const auto& [grid, fault, index] : cases) {
+        StageInfo stage = Stage(grid);
+        stage.index = index;
+        StoryProof proof(stage, GameplayType::Story);
         EXPECT_THAT(proof.faults(), Contains(HasSubstr(fault))) << grid;
     }
 }

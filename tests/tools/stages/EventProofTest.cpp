@@ -60,6 +60,31 @@ TEST(EventProofTest, HoldsColourLayoutsToTheirRules) {
 #####
 )",
          "a colour layout has no Enter"},
+        {R"(
+#####
+#:::#
+#:#.#
+#:::#
+#####
+)",
+         "an event's grid has no coins or dots at column 3, row 2"},
+        {R"(
+lava 10
+#####
+#:::#
+#:#:#
+#:::#
+#####
+)",
+         "an event's grid has no lava"},
+        {R"(
+#############
+#:::::::::::#
+#:#########:#
+#:::::::::::#
+#############
+)",
+         "the grid must be at most 12 wide and 12 high"},
     };
     for (const auto& [grid, fault] : broken)
         EXPECT_THAT(ColorFaults(grid), Contains(HasSubstr(fault))) << grid;
@@ -82,6 +107,13 @@ TEST(EventProofTest, HoldsSnakeArenasToTheirRules) {
     walled.replace(walled.rfind("#aaaaaaaaaaa#"), 13, "#aaaaa#aaaaa#");
     EXPECT_THAT(ProveSnakeArena(StageText::ParseGrid(walled)),
                 Contains(HasSubstr("the snake starts here, heading up at column 6, row 1")));
+
+    std::string spiked = open;
+    spiked.replace(spiked.find("#aaaaaaaaaaa#"), 13, "#aaaaaxaaaaa#");
+    EXPECT_THAT(ProveSnakeArena(StageText::ParseGrid(spiked)),
+                Contains(HasSubstr("a snake arena holds only walls and SnakeFood at column 6, row 15")));
+    EXPECT_THAT(ProveSnakeArena(StageText::ParseGrid(open.substr(14))),
+                Contains(HasSubstr("a snake arena is 13 wide and 17 to 21 high")));
 }
 
 TEST(EventProofTest, SolvesGemsPuzzlesInEveryOrientation) {
@@ -103,6 +135,16 @@ TEST(EventProofTest, SolvesGemsPuzzlesInEveryOrientation) {
 )"))
                     .faults,
                 Contains(HasSubstr("no swipes collect every good gem")));
+
+    const std::pair<std::string_view, std::string_view> broken[] = {
+        {"#####\n#S.G#\n#####", "an event's grid has no coins or dots"},
+        {"#####\n#SxG#\n#####", "a gems puzzle holds only walls, gems and the Enter"},
+        {"#####\n#SSG#\n#####", "there must be one Enter"},
+        {"#####\n#S-B#\n#####", "there is no good gem to collect"},
+        {"##############\n#S----------G#\n##############", "the grid must be at most 13 wide and 13 high"},
+    };
+    for (const auto& [grid, fault] : broken)
+        EXPECT_THAT(ProveGemsPuzzle(StageText::ParseGrid(grid)).faults, Contains(HasSubstr(fault))) << grid;
 }
 
 using EventPlayTest = EngineTest;

@@ -187,6 +187,76 @@ TEST(SectionProofTest, FindsTheFaultsOfBrokenSections) {
 ######.######
 )",
          SectionType::Portals, 0, "a portal is not one of two"},
+        {R"(
+#-----------#
+#-----------#
+#-----------#
+#-----------#
+#-----------#
+#-----------#
+#-----------#
+#-----------#
+#-----------#
+)",
+         SectionType::Begin, 0, "the hall between zones is 8 rows high"},
+        {R"(
+######.######
+######.....##
+##########.##
+##.........##
+##.##########
+##...Z.######
+######.######
+)",
+         SectionType::Begin, 1, "the zone exit must lie in column 6 at column 5, row 1"},
+        {R"(
+######.######
+######.....##
+##########.##
+##.........##
+##.##########
+##...Z.######
+######.######
+)",
+         SectionType::Hard, 0, "only a zone's exit section has a ZoneExit"},
+        {R"(
+######.######
+######.....##
+##########.##
+##1.......1##
+##.##########
+##.....######
+######.######
+)",
+         SectionType::BonusSnakes, 2, "the chasing snake's zone has no portals"},
+        {R"(
+######.######
+######.######
+######.######
+######.######
+)",
+         SectionType::Easy, 0, "the hero who comes in dashes straight through"},
+        {R"(
+######.######
+######.....##
+##########.##
+##.........##
+##.###x######
+##.....######
+######.######
+)",
+         SectionType::Spikes, 0, "the hero who comes in dies at column 6, row 2"},
+        // The door is the only way on.
+        {R"(
+######.######
+######...####
+#############
+D---.....####
+####.########
+####...######
+######.######
+)",
+         SectionType::BonusEnter, 0, "the main path does not go on past the door"},
     };
     for (const auto& [grid, type, number, fault] : cases)
         EXPECT_THAT(SectionProof(StageText::ParseGrid(grid), type, number).faults(),

@@ -81,6 +81,10 @@ std::string ConvertSections(const std::filesystem::path& folder) {
 
 std::vector<StageSource> StageConverter::ReadFile(const std::filesystem::path& file) {
     const std::string content = ReadSource(file);
+    // An emptied file would drop its grids without a word, and every later stage would move up a place.
+    if (content.empty()) {
+        throw StageError(file.string(), 1, "the file is empty");
+    }
     if (file.extension() == ".tmx") {
         return {ParseStageInfo(content, file.string())};
     }

@@ -25,6 +25,7 @@ TEST(StageConverter, WritesEveryResourceFromTextAndMapsInPathOrder) {
 
 TEST(StageConverter, RejectsGridsThatTheirListCannotHold) {
     const std::array<std::string, 3> cases[] = {
+        {"story", "", "a.txt:1: the file is empty"},
         {"story", "***\nstage Dim\n**", "a.txt:2: Stage: Dim, Wrong stars count: 2"},
         {"color", "#\nlayer 1\n#", "a.txt:1: only a story stage"},
         {"snake", std::string(256, '#'), "a.txt:1: a stage has at most 255"},

@@ -1,4 +1,5 @@
-# Bakes assets/ into share/quillrun/, which lies beside bin/ in the build tree as it does in an install prefix.
+# Bakes assets/ into share/quillrun/, which lies beside bin/ in the build tree as it does in an install prefix, and
+# the desktop icon into share/icons/.
 # Programs wait for the `assets` target but do not link it, so a changed asset rebuilds no C++.
 
 set(QUILLRUN_ASSETS ${PROJECT_SOURCE_DIR}/assets)
@@ -46,6 +47,9 @@ quillrun_asset(texts SOURCES texts/*.csv
 
 quillrun_asset(sounds SOURCES sounds/*.voices sounds/*.sound music/*.sound
     COMMAND quillrun-bake sounds ${QUILLRUN_ASSETS} ${QUILLRUN_SHARE}/sounds)
+
+quillrun_asset(icons SOURCES desktop/*.sprites
+    COMMAND quillrun-bake icons ${QUILLRUN_ASSETS}/desktop/quillrun.sprites ${CMAKE_BINARY_DIR}/share/icons/hicolor)
 
 quillrun_asset(settings SOURCES settings/*.json
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${QUILLRUN_ASSETS}/settings ${QUILLRUN_SHARE})

@@ -39,6 +39,8 @@ Engine& Driver::Launch() {
         Random::Seed(_options.seed++);
         _options.start();
         _engine->RunFrame(FrameSeconds);
+        if (_options.afterFrame)
+            _options.afterFrame();
     }
     return *_engine;
 }
@@ -58,6 +60,8 @@ void Driver::RunFrames(std::int64_t count) {
     Engine& engine = Launch();
     for (std::int64_t frame = 0; frame < count; ++frame) {
         engine.RunFrame(FrameSeconds);
+        if (_options.afterFrame)
+            _options.afterFrame();
         AgeRun();
     }
 }

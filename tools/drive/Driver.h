@@ -17,6 +17,8 @@ struct DriveOptions {
     bool echoLog = false;
     /// Fills each new engine: `StartGame`, but for the driver's own tests.
     std::function<void()> start;
+    /// Runs after each frame, where a window would draw it: a benchmark draws and times the frames so.
+    std::function<void()> afterFrame;
 };
 
 /// The game on a headless device, and the hands that play it. The game is launched when it is first needed,

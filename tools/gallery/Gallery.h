@@ -8,6 +8,9 @@ namespace quillrun {
 
 class Driver;
 
+/// Monday 2026-01-12, 12:00 UTC: the live events have begun, and the holidays are over.
+inline constexpr double GalleryTime = 1'768'219'200;
+
 /// The fresh game in which one picture of the gallery is set up. Unlike a script, an entry may reach into it.
 class GalleryGame {
 public:

@@ -9,9 +9,6 @@
 namespace quillrun {
 namespace {
 
-/// Monday 2026-01-12, 12:00 UTC: the live events have begun, and the holidays are over.
-constexpr double GalleryTime = 1'768'219'200;
-
 /// Takes the picture even when there are findings, since they are easier to mend with it. Answers them.
 std::vector<std::string> Shoot(const GalleryEntry& entry, const DriveOptions& options,
                                const std::filesystem::path& folder) {

@@ -29,21 +29,24 @@ void Bitmap::Fill(Vec2i topLeft, Vec2i size, Pixel pixel) {
         std::copy_n(Row(top) + left, width, Row(y) + left);
 }
 
-bool Bitmap::WritePng(const std::filesystem::path& file) const {
+bool Bitmap::WritePng(const std::filesystem::path& file, bool withAlpha) const {
     if (_pixels.empty())
         return false;
-    constexpr int Channels = 3;
+    const int channels = withAlpha ? 4 : 3;
     std::vector<std::uint8_t> bytes;
-    bytes.reserve(_pixels.size() * Channels);
-    for (const Pixel pixel : _pixels)
+    bytes.reserve(_pixels.size() * channels);
+    for (const Pixel pixel : _pixels) {
         for (const int shift : {16, 8, 0})
             bytes.push_back(static_cast<std::uint8_t>(pixel >> shift));
+        if (withAlpha)
+            bytes.push_back(static_cast<std::uint8_t>(pixel >> 24));
+    }
 
     std::ofstream out(file, std::ios::binary);
     const auto write = [](void* stream, void* data, int size) {
         static_cast<std::ofstream*>(stream)->write(static_cast<const char*>(data), size);
     };
-    const bool encoded = stbi_write_png_to_func(write, &out, _size.x, _size.y, Channels, bytes.data(), 0);
+    const bool encoded = stbi_write_png_to_func(write, &out, _size.x, _size.y, channels, bytes.data(), 0);
     out.close();
     return encoded && out.good();
 }

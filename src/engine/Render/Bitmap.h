@@ -45,8 +45,9 @@ public:
     void Reset(Vec2i size, Pixel fill = Black);
     /// Paints the part of a box that lies in the picture.
     void Fill(Vec2i topLeft, Vec2i size, Pixel pixel);
-    /// False when the file could not be written in full, or the picture is empty.
-    [[nodiscard]] bool WritePng(const std::filesystem::path& file) const;
+    /// False when the file could not be written in full, or the picture is empty. The alpha channel is left
+    /// out unless it is asked for.
+    [[nodiscard]] bool WritePng(const std::filesystem::path& file, bool withAlpha = false) const;
 
     bool operator==(const Bitmap&) const = default;
 

@@ -134,7 +134,11 @@ void DesktopWindow::Repaint() {
         picture.Row(0), picture.width(), picture.height(), 32,
         picture.width() * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGB888);
     SDL_Rect target{_fit.topLeft.x, _fit.topLeft.y, _fit.size.x, _fit.size.y};
-    SDL_BlitScaled(source, nullptr, surface, &target);
+    // SDL scales pixel by pixel even at the same size, where a plain blit copies whole rows.
+    if (picture.size() == _fit.size)
+        SDL_BlitSurface(source, nullptr, surface, &target);
+    else
+        SDL_BlitScaled(source, nullptr, surface, &target);
     SDL_FreeSurface(source);
     SDL_UpdateWindowSurface(_window);
 }

@@ -2,6 +2,7 @@
 
 #include "tools/baker/Sources.h"
 #include "tools/baker/Sprites/ContactSheet.h"
+#include "tools/baker/Sprites/Icon.h"
 #include "tools/baker/Sprites/SpriteParser.h"
 
 #include <fmt/format.h>
@@ -37,6 +38,30 @@ bool RunSheet(Arguments arguments) {
         return false;
     if (!DrawContactSheet(ParseSprites(ReadSource(arguments[0]), arguments[0]), zoom).WritePng(arguments[1]))
         throw BakeError(fmt::format("{}: error: cannot be written", arguments[1]));
+    return true;
+}
+
+bool RunIcons(Arguments arguments) {
+    if (arguments.size() != 2)
+        return false;
+    const std::filesystem::path source = arguments[0];
+    const std::vector<SpriteArt> layers = ParseSprites(ReadSource(source), source);
+    if (layers.empty())
+        throw BakeError(fmt::format("{}: error: holds no layer", source.string()));
+    const int side = layers.front().size.x;
+    if (layers.front().size.y != side)
+        throw BakeError(fmt::format("{}: error: an icon has to be square", source.string()));
+    const std::string name = source.stem().string() + ".png";
+    for (const int size : IconSizes) {
+        if (size % side != 0)
+            throw BakeError(
+                fmt::format("{}: error: {} pixels is no whole multiple of {}", source.string(), size, side));
+        const std::filesystem::path out =
+            std::filesystem::path(arguments[1]) / fmt::format("{0}x{0}", size) / "apps" / name;
+        std::filesystem::create_directories(out.parent_path());
+        if (!DrawIcon(layers, size / side).WritePng(out, true))
+            throw BakeError(fmt::format("{}: error: cannot be written", out.string()));
+    }
     return true;
 }
 

@@ -6,5 +6,6 @@ namespace quillrun {
 
 bool RunAtlas(Arguments arguments);
 bool RunSheet(Arguments arguments);
+bool RunIcons(Arguments arguments);
 
 } // namespace quillrun

@@ -1,0 +1,13 @@
+#include "tools/bench/GameBench.h"
+
+#include <benchmark/benchmark.h>
+
+int main(int argc, char** argv) {
+    quillrun::RegisterGameBenchmarks();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,11 +1,11 @@
 #include "app/Events/EventColor/EventColor.h"
 #include "app/UI/Events/EventColor/ScreenEventColorController.h"
 #include "app/UI/Kit/GameScreen.h"
+#include "app/UI/Kit/ScreenMaskController.h"
 #include "app/UI/Main/Events/NodeEventCell.h"
 #include "app/UI/Main/Events/SubScreenEventsController.h"
 #include "app/UI/Main/ScreenMainController.h"
 #include "helpers/Localization/TextLocalizable.h"
-#include "app/UI/Kit/ScreenMaskController.h"
 #include "tests/app/UI/ShellTest.h"
 
 namespace quillrun {

@@ -90,7 +90,8 @@ EventSeasonNodeRewards& AddRewardsTab(Node& page) {
     AddPicture(view.startBox->node(), "ui/icons/crown").Tint(Look::Ink).Pin(At::Center);
     AddSpacer(start);
     // Over the viewport and the ladder alike; it takes the touches that would claim a single step.
-    const auto overlay = AddSolid(view.list->node(), Look::Ink.WithAlpha(OverlayAlpha)).Named("Overlay").Hidden();
+    const auto overlay =
+        AddSolid(view.list->node(), Look::Ink.WithAlpha(OverlayAlpha)).Named("Overlay").Hidden();
     overlay->setHitTarget(true);
     view.overlay = overlay.node();
     return view.list->node().Add<EventSeasonNodeRewards>(view);

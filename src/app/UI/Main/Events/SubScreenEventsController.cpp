@@ -6,7 +6,6 @@
 #include "app/UI/Main/Events/NodeEventCell.h"
 #include "app/UI/Shell/GameStateController.h"
 
-
 namespace quillrun {
 namespace {
 

@@ -23,7 +23,7 @@ StageDefeatController& StageDefeatTemplate(Node& root, StageDefeatController::Ca
     AddParagraph(frame.panel, "str.stage.lost");
     view.replay = AddFilledButton(frame.panel, "Replay", "str.btn.replay").Height(24);
 
-    const Ref<SlidingBlock> strip = AddScullsStripBlock(frame.content, view.scullsStrip);
+    const Ref<SlidingBlock> strip = AddScullsStripBlock(frame, view.scullsStrip);
     auto& popup = root.Add<StageDefeatController>(frame, view, std::move(callback));
     if (strip)
         popup.SlideAlong(*strip);

@@ -57,7 +57,7 @@ StageResultsController& StageResultsTemplate(Node& root, StageResultsController:
     view.replay = AddIconButton(buttons, "Replay", "ui/icons/replay").Size(30, ButtonHeight);
     view.next = AddFilledButton(AddBox(buttons).Grow().Height(ButtonHeight), "Next", "str.btn.next").Fill();
 
-    const Ref<SlidingBlock> strip = AddScullsStripBlock(frame.content, view.scullsStrip);
+    const Ref<SlidingBlock> strip = AddScullsStripBlock(frame, view.scullsStrip);
     auto& popup = root.Add<StageResultsController>(frame, view, std::move(callback));
     if (strip)
         popup.SlideAlong(*strip);

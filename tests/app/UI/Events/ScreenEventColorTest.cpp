@@ -1,6 +1,7 @@
 #include "app/Events/EventColor/EventColor.h"
 #include "app/UI/Events/EventColor/ScreenEventColorController.h"
 #include "app/UI/Kit/GameScreen.h"
+#include "app/UI/Kit/ScreenMaskController.h"
 #include "app/UI/Main/Events/NodeEventCell.h"
 #include "app/UI/Main/Events/SubScreenEventsController.h"
 #include "app/UI/Main/ScreenMainController.h"
@@ -139,7 +140,13 @@ TEST_F(ScreenEventColorTest, TheWinPopupShowsTheUncoveredPictureAndLeadsBackToTh
     EXPECT_GT(popup.Find("HeaderBlock")->anchoredPosition().x, 100);
     EXPECT_LT(popup.Find("HintBlock")->anchoredPosition().x, -100);
     EXPECT_LT(popup.Find("Picture")->Get<Image>()->alpha(), 0.5f);
+    // Its frame springs out of a line once the screen is dim.
+    const Ref<Node> panel = popup.Find("Panel");
+    RunSeconds(ScreenMaskController::FadeInSeconds + 0.05f);
+    EXPECT_LT(panel->size().y, 10);
     Settle();
+    RunSeconds(0.3f);
+    EXPECT_GT(panel->size().y, 100);
     EXPECT_EQ(popup.Find("HeaderBlock")->anchoredPosition().x, 0);
     EXPECT_EQ(popup.Find("HintBlock")->anchoredPosition().x, 0);
     EXPECT_EQ(popup.Find("Picture")->Get<Image>()->alpha(), 1);

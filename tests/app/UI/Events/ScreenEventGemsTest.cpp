@@ -1,6 +1,7 @@
 #include "app/Events/EventGems/EventGems.h"
 #include "app/UI/Events/EventGems/ScreenEventGemsController.h"
 #include "app/UI/Kit/GameScreen.h"
+#include "app/UI/Kit/ProgressBar.h"
 #include "tests/app/UI/ShellTest.h"
 
 namespace quillrun {
@@ -42,6 +43,35 @@ TEST_F(ScreenEventGemsTest, ClaimingTheLastStageKeepsTheSelectionOnItsCellAndSto
     EXPECT_EQ(platform.audio().CountPlayed("ui/claim"), 1);
     EXPECT_EQ(platform.audio().CountPlayed("ui/gem"), stages().back().gems) << "each gem sounds as it lands";
     EXPECT_TRUE(Screen().eventFinished()) << "a full series waits for Finish";
+}
+
+/// The count follows each gem as it lands, and the bar moves once, a second after the claim.
+TEST_F(ScreenEventGemsTest, TheBarFillsOnceASecondAfterTheClaimWhileTheCountFollowsEachGem) {
+    for (LevelDataEventGems& stage : stages())
+        stage.completed = stage.claimed = true;
+    stages().back().claimed = false;
+    // Two gems: both have landed while the bar still fills.
+    stages().back().gems = 2;
+    int all = 0;
+    for (const LevelDataEventGems& stage : stages())
+        all += stage.gems;
+    SavesManager::gameProgress().eventGemsState.allGemsCount = all;
+    const int before = all - 2;
+    shell().ChangeGameState(GameState::EventGems);
+    ASSERT_TRUE(RunUntil([] { return EventGems::claimedGemsCount() == EventGems::gemsTarget(); }, 3));
+    const ProgressBar& bar = *Screen().node().Find("Progress")->GetInChildren<ProgressBar>();
+    const float from = static_cast<float>(before) / static_cast<float>(all);
+
+    RunSeconds(0.95f);
+    EXPECT_FLOAT_EQ(bar.fillAmount(), from);
+    EXPECT_EQ(bar.back().parameters(), (TextParams{before, all}));
+    RunSeconds(0.2f);
+    EXPECT_EQ(bar.front().parameters(), (TextParams{all, all})) << "both gems have landed";
+    EXPECT_GT(bar.fillAmount(), from);
+    EXPECT_LT(bar.fillAmount(), 1) << "still filling";
+    RunSeconds(0.4f);
+    EXPECT_FLOAT_EQ(bar.fillAmount(), 1);
+    EXPECT_EQ(bar.back().parameters(), (TextParams{all, all}));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "app/UI/Events/EventSeason/ScreenEventSeasonController.h"
 #include "app/UI/Kit/GameScreen.h"
 #include "app/UI/Kit/ProgressBar.h"
+#include "engine/UI/Button.h"
 #include "helpers/Localization/TextLocalizable.h"
 #include "tests/app/UI/ShellTest.h"
 
@@ -194,6 +195,27 @@ TEST_F(ScreenEventSeasonTest, TimeRunningOutOnTheScreenOffersClaimAll) {
                   ->GetInChildren<TextLocalizable>()
                   ->localizableKey(),
               "str.claimAll");
+}
+
+TEST_F(ScreenEventSeasonTest, AtTheEndTheFooterSlidesUpAndTheLadderTakesNoTouches) {
+    CoinsTrack();
+    Unlock(2);
+    platform.clock().Advance(3 * Day);
+    EventSeason::UpdateStatus();
+    shell().ChangeGameState(GameState::EventSeason, ChangeScreenAnimation::CrossFade);
+    for (int frame = 0; frame < 60 && !Shows("EventAction"); ++frame)
+        RunFrames(1);
+    const Node& footer = *shell().activeScreen()->node().Find("EventAction");
+    EXPECT_LT(footer.anchoredPosition().y, -footer.height()) << "begins below the screen";
+    Settle();
+    EXPECT_LT(footer.anchoredPosition().y, 0) << "rises once the screen is open";
+    RunSeconds(0.25f);
+    EXPECT_FLOAT_EQ(footer.anchoredPosition().y, 0);
+    EXPECT_TRUE(footer.Get<Button>()->FindTouchPoint());
+
+    EXPECT_TRUE(Shows("Overlay"));
+    const Node& step = *shell().activeScreen()->node().Find("Step0");
+    EXPECT_FALSE(step.Find("Free")->Get<Button>()->FindTouchPoint()) << "claimed only all at once";
 }
 
 TEST_F(ScreenEventSeasonTest, TheCrownsBarBoxNamesTheNextStepUpToTheLast) {

@@ -78,5 +78,20 @@ TEST_F(ScullsResultStripTest, ARunThatChangesNoPlaceMovesNothing) {
     EXPECT_EQ(platform.audio().CountPlayed("ui/overtake"), 0);
 }
 
+TEST_F(ScullsResultStripTest, ItsHostPopupStandsTenUnitsHigher) {
+    const auto panelRest = [this] {
+        shell().ShowStageDefeat("test", {});
+        Settle();
+        RunSeconds(0.5f);
+        return shell().topPopup()->Find("Panel")->worldRect().center().y;
+    };
+    const float withStrip = panelRest();
+    ASSERT_NE(shell().topPopup()->GetInChildren<ESFooterController>(), nullptr);
+    SavesManager::gameProgress().tutorialComplete = false;
+    const float without = panelRest();
+    ASSERT_EQ(shell().topPopup()->GetInChildren<ESFooterController>(), nullptr);
+    EXPECT_FLOAT_EQ(withStrip - without, 10);
+}
+
 } // namespace
 } // namespace quillrun

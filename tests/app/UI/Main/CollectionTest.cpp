@@ -211,6 +211,9 @@ TEST_F(CollectionTest, ButtonsOfEventCellsScrolledPastTheTopStayStackedAndComeBa
         const bool past = cells[i]->node().worldRect().max().y >= place.worldRect().max().y;
         EXPECT_EQ(cells[i]->content().parent(), past ? &place : &cells[i]->node()) << i;
         EXPECT_EQ(cells[i]->content().worldRect(), (past ? place : cells[i]->node()).worldRect()) << i;
+        // A script names one cell's button by the cell, wherever the button rests.
+        EXPECT_EQ(cells[i]->node().name(), ToString(cells[i]->eventId()));
+        EXPECT_EQ(cells[i]->content().parent()->name(), cells[i]->node().name()) << i;
         pinned += past ? 1 : 0;
     }
     ASSERT_GE(pinned, 2u);

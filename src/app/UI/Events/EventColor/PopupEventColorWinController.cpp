@@ -33,10 +33,14 @@ void PopupEventColorWinController::PrepareToShow() {
     const EventColorSettings::LevelColors colors = EventColor::ColorsForLevel(level);
     _view.image->setSprite(EventColor::ImageSpriteForLevel(level));
     _view.image->setMaterial(Material::WithInks(colors.imageBg, colors.imageFg));
+    // The win has a sound of its own, in place of the frame's.
+    setMuteSound(true);
     DefaultPopupController::PrepareToShow();
 }
 
+/// The frame comes in as every popup's does, with the picture fading in inside it.
 void PopupEventColorWinController::Show() {
+    DefaultPopupController::Show();
     Run(Enter());
 }
 
@@ -51,26 +55,23 @@ Tween PopupEventColorWinController::SlideX(Node& block, float overshoot, float t
         .Append(Animate(block).AnchoredX(to, seconds));
 }
 
-/// The cheer waits off the screen on the right and Continue on the left, and the picture is clear.
+/// The cheer waits off the screen on the right and Continue on the left, and the picture is clear. Touches
+/// come back once the frame is in.
 Routine PopupEventColorWinController::Enter() {
-    GameStateController& shell = GameStateController::Instance();
-    shell.setTouchesEnabled(false);
     _view.headerBlock->setAnchoredX(_screenWidth);
     _view.hintBlock->setAnchoredX(-_screenWidth);
     _view.image->setAlpha(0);
-    Animate(_view.image).Fade(1, PictureSeconds);
     if (_screenMask) {
         _screenMask->node().SetActive(true);
         _screenMask->FadeIn(MaskOpacity);
     }
     co_await Seconds(ScreenMaskController::FadeInSeconds);
+    // The frame opens from here on.
+    Animate(_view.image).Fade(1, PictureSeconds);
     SoundController::Instance().PlayAudioClip(AudioClip::Named("ui/picture_win"), WinVolume);
     _view.starsEffect->ActivateEmitter();
     SlideX(*_view.headerBlock, -Overshoot, 0, SlideSeconds);
     SlideX(*_view.hintBlock, Overshoot, 0, SlideSeconds);
-    co_await Seconds(2 * SlideSeconds);
-    shell.setTouchesEnabled(true);
-    shell.UpdateActiveButton();
 }
 
 /// The cheer leaves on the right and Continue on the left, the picture fades, and the quest comes back.

@@ -9,9 +9,9 @@ class Image;
 class StarsEffectController;
 class TextLocalizable;
 
-/// Shown after a won colour stage: the picture it uncovered, in the stage's colours. The picture fades in
-/// over the dimmed screen while the cheer comes in from one side and Continue from the other; leaving it
-/// returns to the colour quest's screen.
+/// Shown after a won colour stage: the picture it uncovered, in the stage's colours. Its frame springs out
+/// over the dimmed screen and the picture fades in within it, while the cheer comes in from one side and
+/// Continue from the other; leaving it returns to the colour quest's screen.
 class PopupEventColorWinController final : public DefaultPopupController {
 public:
     struct View {

@@ -22,6 +22,8 @@ using State = CellEventGemsStage::State;
 constexpr float FlightSeconds = 1;
 constexpr float FlightStagger = 0.1f;
 constexpr float ScrollSeconds = 0.2f;
+constexpr float BarDelaySeconds = 1;
+constexpr float BarFillSeconds = 0.3f;
 constexpr float PopScale = 1.2f;
 constexpr float PopSeconds = 0.2f;
 
@@ -76,8 +78,12 @@ void ScreenEventGemsController::ShowPrize(TextLocalizable& prize) {
     prize.SetLocalizableKeyAndParams("str.epicChest", " ");
 }
 
+int ScreenEventGemsController::barTarget() {
+    return std::max(EventGems::gemsTarget(), 1);
+}
+
 void ScreenEventGemsController::ShowProgress(int claimed) {
-    _view.progress->Show(claimed, std::max(EventGems::gemsTarget(), 1));
+    _view.progress->Show(claimed, barTarget());
 }
 
 /// The last day is drawn at the top. The selection starts at the active stage, or at the first won stage
@@ -145,7 +151,8 @@ void ScreenEventGemsController::ClaimGems(CellEventGemsStage& cell) {
             .OnComplete([this, &flying, claimed = before + gem + 1] {
                 SoundController::Instance().PlayAudioClip(AudioClip::Named("ui/gem"));
                 HapticController::Instance().Play(HapticPattern::Heavy);
-                ShowProgress(claimed);
+                // Each gem counts as it lands; the bar moves once, for all of them.
+                _view.progress->SetParams({claimed, barTarget()});
                 Node& gemIcon = _view.progressGem->node();
                 gemIcon.setLocalScale({PopScale, PopScale});
                 Animate(gemIcon).Scale(1, PopSeconds);
@@ -155,9 +162,11 @@ void ScreenEventGemsController::ClaimGems(CellEventGemsStage& cell) {
     cell.UpdateState(State::Claimed);
     cell.check().node().setLocalScale({0, 0});
     Animate(cell.check().node()).Scale(1, PopSeconds);
-    After(FlightSeconds + FlightStagger * static_cast<float>(cell.gemsCount()), [this, after] {
-        ShowProgress(after);
-        CenterToSelectedCell(ScrollSeconds);
+    const float fill = static_cast<float>(after) / static_cast<float>(barTarget());
+    After(BarDelaySeconds, [this, fill] {
+        Animate(_view.progress->fill())
+            .To(&Image::fillAmount, &Image::setFillAmount, fill, BarFillSeconds)
+            .OnComplete([this] { CenterToSelectedCell(ScrollSeconds); });
     });
 }
 

@@ -48,6 +48,8 @@ private:
     void CenterToSelectedCell(float seconds);
     void ClaimUnclaimedGems();
     void ClaimGems(CellEventGemsStage& cell);
+    /// The gems that fill the bar; never 0.
+    static int barTarget();
     void ShowProgress(int claimed);
     void UpdateFooter();
 

@@ -172,11 +172,15 @@ Widget<ESFooterController> AddScullsResultStrip(Node& parent) {
     return window->Add<ESFooterController>(view);
 }
 
-Ref<SlidingBlock> AddScullsStripBlock(Node& content, Ref<ESFooterController>& strip) {
+Ref<SlidingBlock> AddScullsStripBlock(const PopupFrame& frame, Ref<ESFooterController>& strip) {
     constexpr float Depth = 60;
+    constexpr float PanelRaise = 10;
     if (!ESFooterController::Shown())
         return {};
-    const auto block = AddBottomBlock(content, Depth).Named("ScullsBlock");
+    // The entrance takes the panel's place as it finds it, so the panel rests this much higher throughout.
+    Node& panel = frame.panel.node();
+    panel.setAnchoredY(panel.anchoredPosition().y + PanelRaise);
+    const auto block = AddBottomBlock(frame.content, Depth).Named("ScullsBlock");
     strip = AddScullsResultStrip(block);
     return Ref<SlidingBlock>(block.get());
 }

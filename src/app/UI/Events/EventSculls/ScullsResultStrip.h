@@ -6,6 +6,7 @@
 namespace quillrun {
 
 class Image;
+struct PopupFrame;
 class SlidingBlock;
 class TextLocalizable;
 
@@ -77,7 +78,8 @@ private:
 /// The strip alone, in a window five places wide.
 Widget<ESFooterController> AddScullsResultStrip(Node& parent);
 /// While the league runs, a block along the bottom of a popup's content that holds the strip and waits
-/// below the screen; the popup slides it along. Null, and no strip, otherwise.
-Ref<SlidingBlock> AddScullsStripBlock(Node& content, Ref<ESFooterController>& strip);
+/// below the screen; the popup slides it along, and its panel stands higher to leave the strip room. Null,
+/// and no strip, otherwise.
+Ref<SlidingBlock> AddScullsStripBlock(const PopupFrame& frame, Ref<ESFooterController>& strip);
 
 } // namespace quillrun

@@ -14,6 +14,7 @@
 #include "engine/Scene/Instantiate.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/ScrollView.h"
+#include "helpers/DeviceInfo/CanvasLayoutController.h"
 #include "helpers/Feedbacks/HapticController.h"
 #include "helpers/Feedbacks/SoundController.h"
 
@@ -29,6 +30,7 @@ constexpr std::array<EventSeasonMissionType, 3> MissionTypes = {
 constexpr float BoxReached = 24;
 constexpr float BoxPassed = 16;
 constexpr float BoxSwollen = 26;
+constexpr float FooterSlideSeconds = 0.2f;
 
 GameStateController* Shell() {
     return GameStateController::InstanceOrNull();
@@ -282,7 +284,9 @@ void EventSeasonNodeRewards::UpdateContentAndAlignToCurrentCell(bool align) {
     _lastUnlockedCell = EventSeason::previousRewardIndex();
     _currentUnlockedCell = EventSeason::activeRewardIndex();
     EventSeason::RedeemCrownsValue();
-    if (EventSeason::timeIsOver())
+    const bool over = EventSeason::timeIsOver();
+    _view.overlay->SetActive(over);
+    if (over)
         _lastUnlockedCell = _currentUnlockedCell;
     ShowCells();
 
@@ -538,14 +542,44 @@ void ScreenEventSeasonController::UpdateContent() {
     const bool over = EventSeason::timeIsOver();
     _view.btnMissions->node().parent()->SetActive(!over);
     _view.crownsBar->node().SetActive(!over);
-    _frame.footer->node().SetActive(over);
+    // The footer's row leaves the running layout with its button.
+    Node& footerRow = *_frame.footer->node().parent();
+    const bool footerShown = footerRow.activeSelf();
+    footerRow.SetActive(over);
     _view.stepReached->SetParams(std::to_string(EventSeason::activeRewardIndex() + 1));
-    if (over)
+    if (over) {
+        if (!footerShown)
+            SlideFooterIn();
         return SetContentIndex(1);
+    }
     if (EventSeason::hasMissionsToClaim())
         SetContentIndex(0);
     else
         SetContentIndex(EventSeason::hasRewardsToClaim() ? 1 : 0);
+}
+
+void ScreenEventSeasonController::SlideFooterIn() {
+    Node& footer = _frame.footer->node();
+    const auto* layout = footer.GetInParents<CanvasLayoutController>();
+    const float below = layout ? layout->safeArea().bottom : 0;
+    _footerSlide.Kill();
+    // The row may not be laid out yet; the button's own height is known.
+    footer.setAnchoredY(-(Look::ButtonHeight + Look::Margin + below));
+    _footerWaits = !_shown;
+    if (_shown)
+        _footerSlide = Animate(footer).AnchoredY(0, FooterSlideSeconds);
+}
+
+void ScreenEventSeasonController::ProcessScreenAfterShow(const std::string& openReason) {
+    EventScreen::ProcessScreenAfterShow(openReason);
+    _shown = true;
+    if (std::exchange(_footerWaits, false))
+        _footerSlide = Animate(_frame.footer->node()).AnchoredY(0, FooterSlideSeconds);
+}
+
+void ScreenEventSeasonController::ProcessScreenBeforeClose() {
+    _footerSlide.Kill();
+    EventScreen::ProcessScreenBeforeClose();
 }
 
 void ScreenEventSeasonController::UpdateTimers() {

@@ -129,6 +129,8 @@ public:
         Ref<Image> startBox;
         Ref<Node> forge;
         Ref<ButtonExt> forgeButton;
+        /// Lies over the ladder once the season is over: its rewards are then claimed all at once.
+        Ref<Node> overlay;
         Ref<TextLocalizable> forgeCrowns;
         Ref<TextLocalizable> forgeCoins;
         Ref<TextLocalizable> forgeRate;
@@ -203,7 +205,12 @@ private:
     void WhenCreated() override;
     void WhenEnabled() override;
     void WhenStarted() override;
+    void ProcessScreenAfterShow(const std::string& openReason) override;
+    void ProcessScreenBeforeClose() override;
 
+    /// Brings the footer up from below the screen, once it is first shown; on a screen still opening, as
+    /// soon as it is open.
+    void SlideFooterIn();
     void BtnMissionsPressed();
     void BtnRewardsPressed();
     void UpdateBadge();
@@ -211,6 +218,9 @@ private:
 
     View _view;
     int _contentIndex = 0;
+    Tween _footerSlide;
+    bool _shown = false;
+    bool _footerWaits = false;
 };
 
 ScreenEventSeasonController& ScreenEventSeasonTemplate(Node& root);

@@ -22,6 +22,7 @@ constexpr float StepHeight = 40;
 constexpr float RewardWidth = 64;
 constexpr float BoxSize = 24;
 constexpr float ForgeHeight = 44;
+constexpr float OverlayAlpha = 0.6f;
 
 constexpr std::array<std::string_view, 3> BlockKeys = {"str.todaysMissions", "str.weeklysMissions",
                                                        "str.seasonsMissions"};
@@ -88,6 +89,11 @@ EventSeasonNodeRewards& AddRewardsTab(Node& page) {
     view.startBox = AddStepBox(start, "", nullptr);
     AddPicture(view.startBox->node(), "ui/icons/crown").Tint(Look::Ink).Pin(At::Center);
     AddSpacer(start);
+    // Over the viewport and the ladder alike; it takes the touches that would claim a single step.
+    const auto overlay =
+        AddSolid(view.list->node(), Look::Ink.WithAlpha(OverlayAlpha)).Named("Overlay").Hidden();
+    overlay->setHitTarget(true);
+    view.overlay = overlay.node();
     return view.list->node().Add<EventSeasonNodeRewards>(view);
 }
 
@@ -161,7 +167,10 @@ ScreenEventSeasonController& ScreenEventSeasonTemplate(Node& root) {
 
     view.missions = AddMissionsTab(page);
     view.rewards = AddRewardsTab(page);
-    AddEventFooter(page, view.frame);
+    // The footer button slides up within its row at the end of the season, so the row keeps the button's
+    // height and the button is placed apart from the row's layout.
+    AddEventFooter(page, view.frame).Height(Look::ButtonHeight).Hidden();
+    Placement::Fill(view.frame.footer->node(), {});
     return root.Add<ScreenEventSeasonController>(view);
 }
 

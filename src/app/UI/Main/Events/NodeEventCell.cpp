@@ -122,8 +122,9 @@ void NodeEventCell::EveryFrame() {
 
 NodeEventCell& NodeEventCellTemplate(Node& parent, const NodeEventCell::Event& event) {
     const BuildScope scope;
-    // The cell is a place in the list, and its button may leave it to rest on the pinned stack.
-    const Widget<> cell = AddBox(parent, 0, CellHeight).Named("EventCell");
+    // The cell is a place in the list, and its button may leave it to rest on the pinned stack. It takes its
+    // event's name, so that a script finds one cell's button as "EventBoss/Event".
+    const Widget<> cell = AddBox(parent, 0, CellHeight).Named(ToString(event.eventId));
     Placement::Span(cell);
     const auto button = AddCellButton(cell, "Event").Fill();
     NodeEventCell::View view;

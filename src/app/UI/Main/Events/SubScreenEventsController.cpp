@@ -6,8 +6,6 @@
 #include "app/UI/Main/Events/NodeEventCell.h"
 #include "app/UI/Shell/GameStateController.h"
 
-#include <fmt/format.h>
-
 namespace quillrun {
 namespace {
 
@@ -31,12 +29,13 @@ void SubScreenEventsController::Initialize() {
             _eventCells.emplace_back(*cell);
     }
     // The first place comes with the template; each further one rests a step lower, and the list is drawn
-    // above them all, so that buttons left behind gather beneath the cells still scrolling.
+    // above them all, so that buttons left behind gather beneath the cells still scrolling. A place serves
+    // one cell alone and bears its name: a pinned button is found through its cell as well as one at home.
     Node& viewport = _list->node();
     Node& first = viewport.child(0);
     _buttonsContainers.emplace_back(first);
     for (std::size_t i = 1; i < _eventCells.size(); ++i) {
-        Node& place = viewport.AddChild(fmt::format("{}{}", first.name(), i));
+        Node& place = viewport.AddChild(_eventCells[i]->node().name());
         place.SetParent(viewport, Keep::LocalPlacement);
         place.SetAnchors(first.anchorMin(), first.anchorMax());
         place.setPivot(first.pivot());
@@ -45,6 +44,8 @@ void SubScreenEventsController::Initialize() {
         place.SetSiblingIndex(first.siblingIndex() + static_cast<int>(i));
         _buttonsContainers.emplace_back(place);
     }
+    if (!_eventCells.empty())
+        first.setName(_eventCells[0]->node().name());
     _list->content().SetAsLastSibling();
     for (const Ref<NodeEventCell>& cell : _eventCells)
         cell->UpdateContent();

@@ -29,11 +29,12 @@ inline void Require(bool holds, const char* property) {
 }
 
 /// A game's engine on a headless device with the baked assets, for readers that need the catalogues or the
-/// clock. Made at the first input and kept for all the others.
+/// clock. Made at the first input and never destroyed: among the exit handlers, its destructor would run
+/// after statics that it still uses. The device goes at the exit, and takes its temporary folders along.
 inline Engine& SharedEngine() {
     static HeadlessPlatform platform;
-    static Engine engine(platform);
-    return engine;
+    static Engine* const engine = new Engine(platform);
+    return *engine;
 }
 
 } // namespace quillrun::fuzz

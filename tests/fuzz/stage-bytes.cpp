@@ -9,16 +9,29 @@ using namespace quillrun;
 
 namespace {
 
-template <class Write>
-void RequireRoundTrip(const std::vector<StageInfo>& stages, Write write, auto read) {
-    std::string bytes;
+/// What the reader makes of the bytes; nothing when it turns them down.
+template <class Read>
+auto TryToRead(Read read, std::string_view bytes) -> std::optional<decltype(read(bytes))> {
     try {
-        for (const StageInfo& stage : stages)
-            bytes += write(stage);
+        return read(bytes);
     } catch (const StageError&) {
-        return; // Only a story stage may have layers; an event record that read as such cannot be written.
+        return std::nullopt;
     }
-    fuzz::Require(read(bytes) == stages, "a list of stages reads back as it was written");
+}
+
+template <class Read, class Write>
+void RequireRoundTrip(Read read, Write write, std::string_view bytes) {
+    const auto stages = TryToRead(read, bytes);
+    if (!stages)
+        return;
+    std::string written;
+    try {
+        for (const StageInfo& stage : *stages)
+            written += write(stage);
+    } catch (const StageError&) {
+        return; // The event writer turns down a stage without cells, which has no layer.
+    }
+    fuzz::Require(TryToRead(read, written) == stages, "a list of stages reads back as it was written");
 }
 
 } // namespace
@@ -26,26 +39,24 @@ void RequireRoundTrip(const std::vector<StageInfo>& stages, Write write, auto re
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes = fuzz::Text(data, size);
 
-    try {
-        const std::vector<StageInfo> story = StageBytes::ReadStages(bytes);
-        RequireRoundTrip(story, StageBytes::WriteStage, StageBytes::ReadStages);
-    } catch (const StageError&) {
-    }
+    RequireRoundTrip(StageBytes::ReadStages, StageBytes::WriteStage, bytes);
+    RequireRoundTrip([](std::string_view resource) { return StageBytes::ReadEventStages(resource, 0); },
+                     StageBytes::WriteEventStage, bytes);
 
-    try {
-        const std::vector<StageInfo> event = StageBytes::ReadEventStages(bytes, 0);
-        RequireRoundTrip(event, StageBytes::WriteEventStage,
-                         [](std::string_view written) { return StageBytes::ReadEventStages(written, 0); });
-    } catch (const StageError&) {
-    }
-
-    try {
-        const SectionLists sections = StageBytes::ReadSections(bytes);
-        for (const std::vector<TileArray>& list : sections) {
-            for (const TileArray& tiles : list)
-                fuzz::Require(tiles.size() <= 255, "a section holds at most a byte's count of tiles");
+    const std::optional<SectionLists> sections = TryToRead(StageBytes::ReadSections, bytes);
+    if (!sections)
+        return 0;
+    std::string written;
+    for (std::size_t type = 0; type < sections->size(); ++type) {
+        for (const TileArray& tiles : (*sections)[type]) {
+            const StageInfo section{
+                .width = SectionWidth, .height = tiles.size() / SectionWidth, .tiles = tiles};
+            if (section.height == 0)
+                return 0; // Shorter than a row: the writer turns it down, and the game builds it as nothing.
+            written += StageBytes::WriteSection(static_cast<SectionType>(type), section);
         }
-    } catch (const StageError&) {
     }
+    fuzz::Require(TryToRead(StageBytes::ReadSections, written) == sections,
+                  "sections read back as they were written");
     return 0;
 }

@@ -1,4 +1,4 @@
-// A time server's answer arrives over UDP from whoever replies first, so any datagram may be handed in.
+// A time server's answer is a datagram off the network, which may hold whatever was sent on the way.
 
 #include "helpers/TimeManager/Ntp.h"
 

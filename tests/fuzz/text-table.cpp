@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Require(texts.HasKey(key), "a listed key is known");
         for (const std::string& language : texts.languages())
             static_cast<void>(texts.Text(key, language));
-        fuzz::Require(texts.Text(key, "no such language").empty(), "an unknown language has no text");
+        fuzz::Require(texts.Text(key, "No Such Language").empty(),
+                      "a language that no column can be named has no text");
     }
     return 0;
 }

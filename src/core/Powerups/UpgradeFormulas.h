@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/Math/Saturating.h"
 #include "engine/Storage/Fields.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 
 namespace quillrun {
@@ -25,19 +27,19 @@ struct UpgradeFormulas {
     int upgradeCostBaseValue = 0;
     int upgradeCostIncrement = 0;
 
-    /// The cards and the coins that it takes to leave a level.
-    int CardsTarget(int level) const {
-        return cardsTargetBaseValue + cardsTargetIncrement * Reachable(level);
-    }
-    int UpgradeCost(int level) const {
-        return upgradeCostBaseValue + upgradeCostIncrement * Reachable(level);
-    }
+    /// The cards and the coins that it takes to leave a level. A tuned step may be large enough to pass the
+    /// limit of an int, where the price then stays.
+    int CardsTarget(int level) const { return Price(cardsTargetBaseValue, cardsTargetIncrement, level); }
+    int UpgradeCost(int level) const { return Price(upgradeCostBaseValue, upgradeCostIncrement, level); }
 
     QUILLRUN_FIELDS(maxLevel, cardsTargetBaseValue, cardsTargetIncrement, upgradeCostBaseValue,
                     upgradeCostIncrement)
 
 protected:
     int Reachable(int level) const { return std::max(0, std::min(level, maxLevel)); }
+    int Price(int base, int increment, int level) const {
+        return Saturated(std::int64_t{base} + std::int64_t{increment} * Reachable(level));
+    }
     /// Takes the values above 0 from the JSON of an UpgradeSettings. A blank or malformed text changes
     /// nothing.
     void Tune(std::string_view json);

@@ -4,6 +4,8 @@
 #include "core/Powerups/PowerupsSettings.h"
 #include "tests/support/EngineTest.h"
 
+#include <limits>
+
 namespace quillrun {
 namespace {
 
@@ -62,6 +64,17 @@ TEST_F(MasksSettingsTest, TuningReplacesOnlyTheValuesAboveZero) {
     EXPECT_EQ(tuned.UpgradeCost(14), 600);
     EXPECT_FLOAT_EQ(tuned.FeatureIncrement(14), 1);
     EXPECT_EQ(MaskUpgradeData("{broken").UpgradeCost(1), 110);
+}
+
+TEST_F(MasksSettingsTest, ATunedStepTooLargeForAnIntLeavesThePriceAtTheLargestInt) {
+    MasksSettings settings;
+    static_cast<UpgradeFormulas&>(settings.upgradeData) = {9, 10, 5, 100, 10};
+    MasksSettings::Override(settings);
+
+    const MaskUpgradeData tuned(R"({"cardsStep":300000000,"coinsStep":300000000})");
+    EXPECT_EQ(tuned.UpgradeCost(7), 2'100'000'100);
+    EXPECT_EQ(tuned.UpgradeCost(8), std::numeric_limits<int>::max());
+    EXPECT_EQ(tuned.CardsTarget(9), std::numeric_limits<int>::max());
 }
 
 TEST_F(MasksSettingsTest, APowerupLastsLongerWithEachLevel) {

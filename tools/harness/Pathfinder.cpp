@@ -393,7 +393,8 @@ GemsBoard BoardOf(const PlayerController& hero) {
 
 void Pathfinder::Watch() {
     const double time = Time::now();
-    const auto delta = static_cast<float>(time - _watched);
+    // The first look only sets the clock: the engine's time may have run on before this player came.
+    const auto delta = static_cast<float>(time - _watched.value_or(time));
     _watched = time;
     if (delta <= 0)
         return;

@@ -4,6 +4,7 @@
 #include "engine/Math/Vec2.h"
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace quillrun {
@@ -52,7 +53,7 @@ private:
     void LearnGun(const Node* bullet, const Mover& mover, double time);
 
     std::map<const Node*, Mover> _movers;
-    double _watched = 0;
+    std::optional<double> _watched;
     int _looks = 0;
     Beat _fishBeat;
     Beat _cannonBeat;

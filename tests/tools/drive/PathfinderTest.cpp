@@ -66,6 +66,9 @@ protected:
 
 TEST_F(PathfinderTest, DISABLED_GetsThroughTenArcadeZonesOnEverySeed) {
     for (int seed = 1; seed <= 20; ++seed) {
+        // A pooled object behaves a little differently the first time it is used, so each seed starts in an
+        // engine of its own, as a fresh game would, and plays the same whatever ran before it.
+        RestartEngine();
         StagesLoader::Instance().PreloadStages();
         RunHarness harness(GameplayType::Arcade, "", {.seed = seed});
         const auto& arcade = *harness.run().modeAs<ArcadeMode>();

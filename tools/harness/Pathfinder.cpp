@@ -53,6 +53,11 @@ constexpr float LavaFear = 2;
 constexpr float SafeRows = 14;
 /// How long the hero may wait for a mover to pass before the lava reaches it, in seconds.
 constexpr float LavaPatience = 1.5f;
+/// Up the shaft of a pipe zone: how far ahead the player looks, in world units; how near a hazard may come in
+/// its lane before it changes lanes; and how much clearer the other lane must be.
+constexpr float RunHorizon = 3;
+constexpr float RunReaction = 1.2f;
+constexpr float RunMargin = 2 * TileSize;
 /// Between two ways that come equally near the food, the snake takes the freer one.
 constexpr float RoomWorth = 1e-3f;
 /// How near a moving hazard may come to the hero, in tiles, and for how long after a landing the player
@@ -61,6 +66,8 @@ constexpr float MoverReach = 0.8f;
 constexpr float StandTime = 0.5f;
 constexpr float Foresight = 1.5f;
 constexpr int LooksBeforeMoving = 3;
+/// How fast the hero runs up the shaft of a pipe zone, as a person sees it.
+constexpr float RunSpeed = 2;
 /// How far off a cannon that the player has seen fire is still minded, in world units.
 constexpr float GunRange = 20 * TileSize;
 /// Bullets seen closer together than this come from one beat.
@@ -246,6 +253,58 @@ float WorthOf(const Dash& dash, int pickups, int depth, const std::map<Vec2i, in
     const float novelty = visited == visits.end() ? NoveltyWorth : -static_cast<float>(visited->second);
     const float climb = static_cast<float>(std::max(0, cell.y - highestRow)) * ClimbWorth;
     return static_cast<float>(pickups) + novelty + climb - cost;
+}
+
+/// How far up from this point the way is clear, up to the horizon: a hazard or a wall ends it.
+float ClearAhead(const Node& hero, Vec2 from) {
+    for (const RayHit& hit : Physics::RaycastAll(from, Direction::Up, RunHorizon, AllLayers)) {
+        if (!IsPartOf(*hit.node, hero) &&
+            (IsOneOf(hit.node->tag(), Hazards) || (Layers(hit.node->layer()) & DashStoppers) != 0))
+            return hit.distance;
+    }
+    return RunHorizon;
+}
+
+/// Whether the hero, who runs up while it dashes across, meets a hazard on the way, a tile tall as it is.
+bool HitOnTheWayAcross(const Node& hero, Vec2 from, Vec2 to, float rise) {
+    const float across = (to - from).length();
+    for (float done = 0; done <= across; done += TileSize / 4) {
+        const float part = across > 0 ? done / across : 1;
+        const Vec2 at = from + (to - from) * part + Vec2{0, rise * part - TileHalfSize};
+        for (const RayHit& hit : Physics::RaycastAll(at, Direction::Up, TileSize, AllLayers)) {
+            if (!IsPartOf(*hit.node, hero) && IsOneOf(hit.node->tag(), Hazards))
+                return true;
+        }
+    }
+    return false;
+}
+
+/// Up the shaft of a pipe zone the hero runs on by itself, and a swipe takes it across to the other lane,
+/// while it still runs up. It keeps its lane until a hazard or a wall comes near in it, and then crosses to
+/// a lane that is clearer, so long as nothing stands in the way across.
+Gesture SteerRun(const PlayerController& hero, float dashSpeed, float runSpeed) {
+    const Vec2 here = hero.position();
+    // Start a little below, so that a hazard level with the hero counts.
+    const float stay = ClearAhead(hero.node(), here - Vec2{0, TileHalfSize});
+    if (stay >= RunReaction)
+        return Gesture::None;
+    Gesture best = Gesture::None;
+    float bestClear = stay + RunMargin;
+    for (const Gesture swipe : {Gesture::SwipeLeft, Gesture::SwipeRight}) {
+        const Dash dash = Foresee(hero.node(), here, DirectionOf(swipe));
+        const float across = std::abs(dash.landing.x - here.x);
+        if (dash.deadly || across < TileHalfSize)
+            continue;
+        const float rise = dashSpeed > 0 ? across / dashSpeed * runSpeed : 0;
+        if (HitOnTheWayAcross(hero.node(), here, dash.landing, rise))
+            continue;
+        const float clear = ClearAhead(hero.node(), {dash.landing.x, here.y + rise - TileHalfSize});
+        if (clear > bestClear) {
+            best = swipe;
+            bestClear = clear;
+        }
+    }
+    return best;
 }
 
 Vec2 NearestFood(Vec2 head) {
@@ -467,6 +526,8 @@ Gesture Pathfinder::Choose(const GameplayController& run) {
     }
     if (!run.playerController().Stopped())
         return Gesture::None;
+    if (run.playerController().running())
+        return SteerRun(run.playerController(), GameplayConstants::Instance().playerSpeed, RunSpeed);
     // How things move shows only after a few looks.
     if (_looks < LooksBeforeMoving)
         return Gesture::None;
@@ -511,9 +572,6 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
     for (std::size_t next = 0; next < queue.size() && queue.size() < MostLandings; ++next) {
         const Landing from = queue[next];
         for (const Gesture swipe : Swipes) {
-            // Up the shaft of a pipe zone a swipe only changes lanes.
-            if (hero.running() && DirectionOf(swipe).y != 0)
-                continue;
             if (from.depth == 0 && StandsOn(hero.node(), DirectionOf(swipe)))
                 continue;
             const Dash dash = Foresee(hero.node(), from.place, DirectionOf(swipe));

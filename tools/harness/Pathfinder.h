@@ -17,7 +17,8 @@ class Node;
 /// pickups and places it has not been, then upwards, the more so as the lava comes near. It never dashes into
 /// a hazard that it can see, nor into the way of one that moves, whose speed it learns by watching it from
 /// frame to frame; it learns the cannons' and the fishes' beats the same way, reads timer walls and levers,
-/// and does not stop where spikes are about to pop out. When no dash is safe yet it waits. A snake turns
+/// and does not stop where spikes are about to pop out. When no dash is safe yet it waits. Up the shaft of a
+/// pipe zone it keeps its lane until something comes near in it, and then crosses to the clearer one. A snake turns
 /// towards the nearest food that it can reach without meeting a wall or itself, and a gems board is solved by
 /// a search of its slides.
 class Pathfinder {

@@ -15,6 +15,8 @@ namespace {
 /// Real runs on the sections that the game ships, played by swipes alone and without a revive.
 class PathfinderTest : public EngineTest {
 protected:
+    static constexpr int Seeds = 20;
+
     PathfinderTest() : EngineTest({.screenSize = {324, 576}}) {}
 
     static void Tune(const std::function<void(GameplayConstants&)>& change) {
@@ -37,24 +39,28 @@ protected:
         return done();
     }
 
-    /// Plays the first zone, which has a door to a bonus zone of this kind, through the bonus zone.
-    static void ThroughBonusZone(BonusZoneType type) {
-        Tune([type](GameplayConstants& tuning) {
-            tuning.bonusZones = {{type, true, 4}};
-            tuning.zoneBonusCooldown = 0.01f;
-            tuning.zoneBonusCooldownVar = 0;
-            tuning.bonusZoneMaxCount = 1;
-        });
-        StagesLoader::Instance().PreloadStages();
-        RunHarness harness(GameplayType::Arcade, "");
-        bool entered = false;
-        const auto through = [&] {
-            entered |= harness.run().bonusZoneActive() == type;
-            return entered && harness.run().bonusZoneActive() == BonusZoneType::Undefined;
-        };
-        EXPECT_TRUE(Play(harness, through, 300))
-            << "bonus zone " << static_cast<int>(type) << (entered ? " entered" : " never entered") << " "
-            << Ending(harness);
+    /// Plays the first zone, which has a door to a bonus zone of this kind, through the bonus zone, on each
+    /// seed in an engine of its own.
+    void ThroughBonusZone(BonusZoneType type) {
+        for (int seed = 1; seed <= Seeds; ++seed) {
+            RestartEngine();
+            Tune([type](GameplayConstants& tuning) {
+                tuning.bonusZones = {{type, true, 4}};
+                tuning.zoneBonusCooldown = 0.01f;
+                tuning.zoneBonusCooldownVar = 0;
+                tuning.bonusZoneMaxCount = 1;
+            });
+            StagesLoader::Instance().PreloadStages();
+            RunHarness harness(GameplayType::Arcade, "", {.seed = seed});
+            bool entered = false;
+            const auto through = [&] {
+                entered |= harness.run().bonusZoneActive() == type;
+                return entered && harness.run().bonusZoneActive() == BonusZoneType::Undefined;
+            };
+            EXPECT_TRUE(Play(harness, through, 300))
+                << "seed " << seed << ": bonus zone " << static_cast<int>(type)
+                << (entered ? " entered" : " never entered") << " " << Ending(harness);
+        }
     }
 
     /// Where the hero stopped, and what ended it.
@@ -65,7 +71,7 @@ protected:
 };
 
 TEST_F(PathfinderTest, DISABLED_GetsThroughTenArcadeZonesOnEverySeed) {
-    for (int seed = 1; seed <= 20; ++seed) {
+    for (int seed = 1; seed <= Seeds; ++seed) {
         // A pooled object behaves a little differently the first time it is used, so each seed starts in an
         // engine of its own, as a fresh game would, and plays the same whatever ran before it.
         RestartEngine();
@@ -83,7 +89,7 @@ TEST_F(PathfinderTest, GetsThroughTheSawsAndTheSnakesZones) {
     ThroughBonusZone(BonusZoneType::Snakes);
 }
 
-TEST_F(PathfinderTest, DISABLED_GetsThroughThePipeZone) {
+TEST_F(PathfinderTest, GetsThroughThePipeZone) {
     ThroughBonusZone(BonusZoneType::Pipe);
 }
 

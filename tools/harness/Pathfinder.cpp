@@ -4,6 +4,8 @@
 #include "core/Constants/PhysicsLayer.h"
 #include "core/Constants/Tags.h"
 #include "core/Constants/Tiles.h"
+#include "core/GameObjects/Bosses/BossController.h"
+#include "core/GameObjects/Bosses/BossShotController.h"
 #include "core/GameObjects/Mechanisms/TimerWallController.h"
 #include "core/GameObjects/Pickups/GemController.h"
 #include "core/GameObjects/Player/PlayerController.h"
@@ -53,6 +55,12 @@ constexpr float LavaFear = 2;
 constexpr float SafeRows = 14;
 /// How long the hero may wait for a mover to pass before the lava reaches it, in seconds.
 constexpr float LavaPatience = 1.5f;
+/// A boss's drop falls through walls, ever faster: the hero keeps out of the column under one, and crosses it
+/// only while a falling one is still this far above, in world units.
+constexpr float DropReach = TileSize;
+constexpr float DropClearance = 6 * TileSize;
+/// How long before the boss's beat the drops that wait are minded, in seconds.
+constexpr float DropWarning = 1;
 /// Up the shaft of a pipe zone: how far ahead the player looks, in world units; how near a hazard may come in
 /// its lane before it changes lanes; and how much clearer the other lane must be.
 constexpr float RunHorizon = 3;
@@ -79,6 +87,8 @@ constexpr float SpikesOut = 1.0f;
 constexpr double SpikesDelay = 0.15;
 /// Two sightings further apart than this are not one beat after the other.
 constexpr double LongestBeat = 5;
+/// A boss's beat is slower than the others.
+constexpr double LongestDropBeat = 20;
 /// A mover that jumps further between two looks has been taken from the pool anew.
 constexpr float LongestStep = 3 * TileSize;
 
@@ -168,6 +178,27 @@ Dash Foresee(const Node& hero, Vec2 from, Vec2 direction) {
     }
     dash.unforeseen = true;
     return land(from + direction * (LongestDash * TileSize));
+}
+
+/// Whether a dash from `from` to `to` comes under a boss's drop: it ends in the column under one, runs along
+/// that column towards it, or crosses the column when a falling one is near above.
+bool UnderADrop(std::span<const Node* const> drops, Vec2 from, Vec2 to) {
+    const float left = std::min(from.x, to.x) - DropReach;
+    const float right = std::max(from.x, to.x) + DropReach;
+    for (const Node* drop : drops) {
+        const Vec2 at = drop->position();
+        if (at.x < left || at.x > right)
+            continue;
+        const float low = std::min(from.y, to.y) - DropReach;
+        if (at.y < low)
+            continue;
+        if (std::abs(to.x - at.x) < DropReach)
+            return true;
+        const BossShotController* shot = drop->Get<BossShotController>();
+        if (shot && shot->activated() && at.y - std::max(from.y, to.y) < DropClearance)
+            return true;
+    }
+    return false;
 }
 
 /// The hero stands on its feet, which point the way of its rotation, and cannot dash into what is under them,
@@ -461,6 +492,8 @@ void Pathfinder::Watch() {
     std::map<const Node*, Mover> now;
     for (const std::string_view tag : Movers) {
         for (const Node* node : Scene::FindAllWithTag(tag)) {
+            if (node->Get<BossShotController>())
+                continue;
             Mover& mover = now[node] = {node->position(), {}};
             // A bullet just fired has no way yet; it may go any way at a bullet's speed.
             mover.fresh = tag == Tags::Bullet && !_movers.contains(node);
@@ -478,6 +511,21 @@ void Pathfinder::Watch() {
         }
     }
     _movers = std::move(now);
+    // The boss lets its drops go on a beat: those that waited fall.
+    std::set<const Node*> waiting;
+    bool released = false;
+    for (const BossShotController* shot : Scene::FindAll<BossShotController>()) {
+        if (!shot->activated())
+            waiting.insert(&shot->node());
+        else
+            released = released || _waitingDrops.contains(&shot->node());
+    }
+    if (released) {
+        if (_dropBeat.last > 0 && time - _dropBeat.last < LongestDropBeat)
+            _dropBeat.period = static_cast<float>(time - _dropBeat.last);
+        _dropBeat.last = time;
+    }
+    _waitingDrops = std::move(waiting);
     std::erase_if(_newBullets, [&](const auto& bullet) { return !_movers.contains(bullet.first); });
     // The spikes come out a moment after the beat.
     const bool spikesOut = !Scene::FindAllWithTag(Tags::FishSpikes).empty();
@@ -564,6 +612,19 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
             }
         }
     }
+    // Drops that wait count only when the boss is about to let them go: it winds up, or its beat is near. The
+    // beat is only roughly known, so one that is late is still due.
+    std::vector<const Node*> drops;
+    const bool dropsDue = std::ranges::any_of(Scene::FindAll<BossController>(),
+                                              [](const BossController* boss) {
+                                                  return boss->state() == BossController::State::Attack;
+                                              }) ||
+                          (_dropBeat.period > 0 &&
+                           _dropBeat.period - static_cast<float>(Time::now() - _dropBeat.last) < DropWarning);
+    for (const BossShotController* shot : Scene::FindAll<BossShotController>()) {
+        if (shot->activated() || dropsDue)
+            drops.push_back(&shot->node());
+    }
     std::vector<Landing> queue{{hero.position(), Gesture::None, 0, 0, 0}};
     std::set<Vec2i> seen{here};
     Gesture best = Gesture::None;
@@ -584,7 +645,7 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
             };
             if (from.depth < 2 &&
                 (std::ranges::any_of(_movers, [&](const auto& mover) { return meets(mover.second); }) ||
-                 std::ranges::any_of(coming, meets))) {
+                 std::ranges::any_of(coming, meets) || UnderADrop(drops, from.place, dash.landing))) {
                 if (from.depth == 0 && lastWayOut == Gesture::None && dash.landing.y > hero.position().y)
                     lastWayOut = swipe;
                 continue;

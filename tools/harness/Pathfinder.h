@@ -5,6 +5,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace quillrun {
@@ -18,9 +19,10 @@ class Node;
 /// a hazard that it can see, nor into the way of one that moves, whose speed it learns by watching it from
 /// frame to frame; it learns the cannons' and the fishes' beats the same way, reads timer walls and levers,
 /// and does not stop where spikes are about to pop out. When no dash is safe yet it waits. Up the shaft of a
-/// pipe zone it keeps its lane until something comes near in it, and then crosses to the clearer one. A snake turns
-/// towards the nearest food that it can reach without meeting a wall or itself, and a gems board is solved by
-/// a search of its slides.
+/// pipe zone it keeps its lane until something comes near in it, and then crosses to the clearer one. It
+/// keeps out from under a boss's drops that fall, and those that wait while the boss winds up or its beat is
+/// near. A snake turns towards the nearest food that it can reach without meeting a wall or itself, and a
+/// gems board is solved by a search of its slides.
 class Pathfinder {
 public:
     /// Call once a frame, so that the player sees how things move.
@@ -62,6 +64,8 @@ private:
     std::map<const Node*, Vec2> _newBullets;
     std::vector<Mover> _guns;
     bool _spikesWereOut = false;
+    Beat _dropBeat;
+    std::set<const Node*> _waitingDrops;
     std::map<Vec2i, int> _visits;
     int _highestRow = 0;
     Gesture _lastTurn = Gesture::None;

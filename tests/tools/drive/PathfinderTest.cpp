@@ -1,5 +1,6 @@
 #include "tools/harness/Pathfinder.h"
 
+#include "app/Events/EventBoss/EventBossSettings.h"
 #include "core/Constants/GameplayConstants.h"
 #include "core/GameObjects/Player/PlayerController.h"
 #include "core/Gameplay/Modes/ArcadeMode.h"
@@ -93,10 +94,15 @@ TEST_F(PathfinderTest, GetsThroughThePipeZone) {
     ThroughBonusZone(BonusZoneType::Pipe);
 }
 
-TEST_F(PathfinderTest, DISABLED_BeatsBothBosses) {
+TEST_F(PathfinderTest, BeatsBothBosses) {
     for (const int boss : {0, 1}) {
+        RestartEngine();
         StagesLoader::Instance().PreloadStages();
-        RunHarness harness(GameplayType::Boss, "", {.bossIndex = boss});
+        // Bombs and health as the boss clash ships them.
+        const EventBossSettings& clash = EventBossSettings::Instance();
+        RunOptions options{.bossIndex = boss, .bossHealth = clash.bossHealth};
+        options.parameters.bombChance = clash.bombsChance;
+        RunHarness harness(GameplayType::Boss, "", options);
         EXPECT_TRUE(Play(
             harness, [&] { return harness.completed(); }, 600))
             << "boss " << boss << " " << Ending(harness);

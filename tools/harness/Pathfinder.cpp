@@ -6,6 +6,7 @@
 #include "core/Constants/Tiles.h"
 #include "core/GameObjects/Bosses/BossController.h"
 #include "core/GameObjects/Bosses/BossShotController.h"
+#include "core/GameObjects/Hazards/CannonController.h"
 #include "core/GameObjects/Mechanisms/TimerWallController.h"
 #include "core/GameObjects/Pickups/GemController.h"
 #include "core/GameObjects/Player/PlayerController.h"
@@ -22,6 +23,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <optional>
 #include <set>
 #include <span>
@@ -76,6 +78,8 @@ constexpr float Foresight = 1.5f;
 constexpr int LooksBeforeMoving = 3;
 /// How fast the hero runs up the shaft of a pipe zone, as a person sees it.
 constexpr float RunSpeed = 2;
+/// How far from a cannon's centre its bullets come out, in tiles.
+constexpr float MuzzleDistance = 0.9f;
 /// How far off a cannon that the player has seen fire is still minded, in world units.
 constexpr float GunRange = 20 * TileSize;
 /// Bullets seen closer together than this come from one beat.
@@ -222,6 +226,17 @@ float UntilWall(Vec2 from, Vec2 velocity) {
     const auto wall =
         Physics::Raycast(from, velocity * (1 / speed), LongestDash * TileSize, Layers(PhysicsLayer::Walls));
     return wall ? std::max(0.0f, wall->distance - TileHalfSize) / speed : Foresight;
+}
+
+/// Where a cannon's bullets come from and how they go: its picture looks to the right, turned and mirrored.
+Mover GunOf(const Node& cannon) {
+    const float mirrored = cannon.localScale().x < 0 ? -1.0f : 1.0f;
+    const float turn = cannon.rotation() * std::numbers::pi_v<float> / 180;
+    const Vec2 direction{static_cast<float>(RoundToInt(std::cos(turn) * mirrored)),
+                         static_cast<float>(RoundToInt(std::sin(turn) * mirrored))};
+    const Vec2 origin = cannon.position() + direction * (MuzzleDistance * TileSize);
+    const Vec2 velocity = direction * GameplayConstants::Instance().bulletSpeed;
+    return {origin, velocity, UntilWall(origin, velocity)};
 }
 
 /// Whether a mover comes within reach of the hero, who is at `from` after `start` seconds and then goes
@@ -598,15 +613,21 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
         int depth;
         float time;
     };
-    // The bullets of the next beats, from every cannon that the player has seen fire.
+    // The bullets of the next beats, from every cannon that the player has seen fire, and from every cannon in
+    // sight, which fires the way that its mouth looks.
     std::vector<Mover> coming;
     std::erase_if(_guns,
                   [&](const Mover& gun) { return (gun.position - hero.position()).length() > GunRange; });
+    std::vector<Mover> guns = _guns;
+    for (const CannonController* cannon : Scene::FindAll<CannonController>()) {
+        if ((cannon->node().position() - hero.position()).length() <= GunRange)
+            guns.push_back(GunOf(cannon->node()));
+    }
     if (_cannonBeat.period > 0) {
         const auto since = static_cast<float>(Time::now() - _cannonBeat.last);
         for (float beat = _cannonBeat.period - std::fmod(since, _cannonBeat.period); beat < Foresight;
              beat += _cannonBeat.period) {
-            for (const Mover& gun : _guns) {
+            for (const Mover& gun : guns) {
                 coming.push_back(
                     {gun.position - gun.velocity * beat, gun.velocity, beat + gun.untilWall, {}, 0, beat});
             }

@@ -7,6 +7,7 @@
 #include "core/GameObjects/Bosses/BossController.h"
 #include "core/GameObjects/Bosses/BossShotController.h"
 #include "core/GameObjects/Hazards/CannonController.h"
+#include "core/GameObjects/Hazards/RockController.h"
 #include "core/GameObjects/Mechanisms/TimerWallController.h"
 #include "core/GameObjects/Pickups/GemController.h"
 #include "core/GameObjects/Player/PlayerController.h"
@@ -57,7 +58,7 @@ constexpr float LavaFear = 2;
 constexpr float SafeRows = 14;
 /// How long the hero may wait for a mover to pass before the lava reaches it, in seconds.
 constexpr float LavaPatience = 1.5f;
-/// A boss's drop falls through walls, ever faster: the hero keeps out of the column under one, and crosses it
+/// A drop falls through walls, ever faster: the hero keeps out of the column under one, and crosses it
 /// only while a falling one is still this far above, in world units.
 constexpr float DropReach = TileSize;
 constexpr float DropClearance = 6 * TileSize;
@@ -89,6 +90,8 @@ constexpr double MinBeatGap = 0.3;
 constexpr float FishReach = 0.16f + TileHalfSize;
 constexpr float SpikesOut = 1.0f;
 constexpr double SpikesDelay = 0.15;
+/// A gap between sightings shorter than this share of the beat that the player knew shows the true beat.
+constexpr float ShorterBeat = 0.9f;
 /// Two sightings further apart than this are not one beat after the other.
 constexpr double LongestBeat = 5;
 /// A boss's beat is slower than the others.
@@ -184,22 +187,25 @@ Dash Foresee(const Node& hero, Vec2 from, Vec2 direction) {
     return land(from + direction * (LongestDash * TileSize));
 }
 
-/// Whether a dash from `from` to `to` comes under a boss's drop: it ends in the column under one, runs along
-/// that column towards it, or crosses the column when a falling one is near above.
-bool UnderADrop(std::span<const Node* const> drops, Vec2 from, Vec2 to) {
+/// What falls through the maze, ever faster, or will: a boss's drop, or a monkey's rock, or the monkey that
+/// will throw it.
+struct Drop {
+    Vec2 at;
+    bool falling;
+};
+
+/// Whether a dash from `from` to `to` comes under a drop: it ends in the column under one, runs along that
+/// column towards it, or crosses the column when a falling one is near above.
+bool UnderADrop(std::span<const Drop> drops, Vec2 from, Vec2 to) {
     const float left = std::min(from.x, to.x) - DropReach;
     const float right = std::max(from.x, to.x) + DropReach;
-    for (const Node* drop : drops) {
-        const Vec2 at = drop->position();
-        if (at.x < left || at.x > right)
-            continue;
-        const float low = std::min(from.y, to.y) - DropReach;
-        if (at.y < low)
+    const float low = std::min(from.y, to.y) - DropReach;
+    for (const auto& [at, falling] : drops) {
+        if (at.x < left || at.x > right || at.y < low)
             continue;
         if (std::abs(to.x - at.x) < DropReach)
             return true;
-        const BossShotController* shot = drop->Get<BossShotController>();
-        if (shot && shot->activated() && at.y - std::max(from.y, to.y) < DropClearance)
+        if (falling && at.y - std::max(from.y, to.y) < DropClearance)
             return true;
     }
     return false;
@@ -507,7 +513,7 @@ void Pathfinder::Watch() {
     std::map<const Node*, Mover> now;
     for (const std::string_view tag : Movers) {
         for (const Node* node : Scene::FindAllWithTag(tag)) {
-            if (node->Get<BossShotController>())
+            if (node->Get<BossShotController>() || node->Get<RockController>())
                 continue;
             Mover& mover = now[node] = {node->position(), {}};
             // A bullet just fired has no way yet; it may go any way at a bullet's speed.
@@ -557,9 +563,12 @@ void Pathfinder::Watch() {
 void Pathfinder::LearnGun(const Node* bullet, const Mover& mover, double time) {
     const auto [first, added] = _newBullets.try_emplace(bullet, mover.position);
     if (added) {
-        if (time - _cannonBeat.last > MinBeatGap) {
-            if (_cannonBeat.last > 0 && time - _cannonBeat.last < LongestBeat)
-                _cannonBeat.period = static_cast<float>(time - _cannonBeat.last);
+        // The cannons may be out of sight for some beats, so two sightings can lie a few beats apart: the
+        // shortest gap seen is the beat.
+        if (const auto gap = static_cast<float>(time - _cannonBeat.last); gap > MinBeatGap) {
+            if (_cannonBeat.last > 0 && gap < LongestBeat &&
+                (_cannonBeat.period <= 0 || gap < _cannonBeat.period * ShorterBeat))
+                _cannonBeat.period = gap;
             _cannonBeat.last = time;
         }
         return;
@@ -613,8 +622,8 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
         int depth;
         float time;
     };
-    // The bullets of the next beats, from every cannon that the player has seen fire, and from every cannon in
-    // sight, which fires the way that its mouth looks.
+    // The bullets of the next beats, from every cannon that the player has seen fire, and from every cannon
+    // in sight, which fires the way that its mouth looks.
     std::vector<Mover> coming;
     std::erase_if(_guns,
                   [&](const Mover& gun) { return (gun.position - hero.position()).length() > GunRange; });
@@ -635,7 +644,9 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
     }
     // Drops that wait count only when the boss is about to let them go: it winds up, or its beat is near. The
     // beat is only roughly known, so one that is late is still due.
-    std::vector<const Node*> drops;
+    std::vector<Drop> drops;
+    for (const RockController* rock : Scene::FindAll<RockController>())
+        drops.push_back({rock->node().position(), true});
     const bool dropsDue = std::ranges::any_of(Scene::FindAll<BossController>(),
                                               [](const BossController* boss) {
                                                   return boss->state() == BossController::State::Attack;
@@ -644,12 +655,13 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
                            _dropBeat.period - static_cast<float>(Time::now() - _dropBeat.last) < DropWarning);
     for (const BossShotController* shot : Scene::FindAll<BossShotController>()) {
         if (shot->activated() || dropsDue)
-            drops.push_back(&shot->node());
+            drops.push_back({shot->node().position(), shot->activated()});
     }
     std::vector<Landing> queue{{hero.position(), Gesture::None, 0, 0, 0}};
     std::set<Vec2i> seen{here};
     Gesture best = Gesture::None;
     Gesture lastWayOut = Gesture::None;
+    std::array<std::optional<Vec2i>, Swipes.size() + 1> leaps;
     float bestWorth = -std::numeric_limits<float>::infinity();
     for (std::size_t next = 0; next < queue.size() && queue.size() < MostLandings; ++next) {
         const Landing from = queue[next];
@@ -688,6 +700,8 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
                 lavaFear = LavaFear * std::max(0.0f, SafeRows - (dash.landing.y - lavaThen) / TileSize);
             }
             const Gesture first = from.first == Gesture::None ? swipe : from.first;
+            if (from.depth == 0 && dash.unforeseen)
+                leaps[static_cast<std::size_t>(swipe)] = CellOf(dash.landing);
             const int pickups = from.pickups + dash.pickups;
             if (const float worth = WorthOf(dash, pickups, from.depth + 1, _visits, _highestRow) - lavaFear;
                 worth > bestWorth) {
@@ -702,6 +716,10 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
     if (best == Gesture::None && rising &&
         hero.position().y - lava.level() < lava.speed() * LavaPatience + TileSize)
         return lastWayOut;
+    // The hero never stands where a portal or a trampoline takes it on, so that place counts as seen once it
+    // has been taken; else it would look new for ever, and the player would go to and fro through it.
+    if (const std::optional<Vec2i> leap = leaps[static_cast<std::size_t>(best)])
+        ++_visits[*leap];
     return best;
 }
 

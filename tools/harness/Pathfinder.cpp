@@ -195,7 +195,8 @@ struct Drop {
 };
 
 /// Whether a dash from `from` to `to` comes under a drop: it ends in the column under one, runs along that
-/// column towards it, or crosses the column when a falling one is near above.
+/// column towards it, or crosses the column when a falling one is near above; the hero may leave from under
+/// one while it is not yet upon it.
 bool UnderADrop(std::span<const Drop> drops, Vec2 from, Vec2 to) {
     const float left = std::min(from.x, to.x) - DropReach;
     const float right = std::max(from.x, to.x) + DropReach;
@@ -205,7 +206,9 @@ bool UnderADrop(std::span<const Drop> drops, Vec2 from, Vec2 to) {
             continue;
         if (std::abs(to.x - at.x) < DropReach)
             return true;
-        if (falling && at.y - std::max(from.y, to.y) < DropClearance)
+        // Leaving the column from under one takes only a moment.
+        const float above = at.y - std::max(from.y, to.y);
+        if (falling && above < (std::abs(from.x - at.x) < DropReach ? DropReach : DropClearance))
             return true;
     }
     return false;
@@ -245,6 +248,21 @@ Mover GunOf(const Node& cannon) {
     return {origin, velocity, UntilWall(origin, velocity)};
 }
 
+/// Where a mover will be after this many seconds, if it is still there. At a wall a bullet bursts, a bat
+/// turns back and goes to and fro between that wall and the one behind it, and anything else stops.
+std::optional<Vec2> PlaceOf(const Mover& mover, float time) {
+    if (time <= mover.untilWall)
+        return mover.position + mover.velocity * time;
+    if (mover.vanishes)
+        return std::nullopt;
+    const float span = mover.untilWall + mover.untilBehind;
+    if (!mover.bounces || span <= 0)
+        return mover.position + mover.velocity * mover.untilWall;
+    const float into = std::fmod(time - mover.untilWall, 2 * span);
+    const float along = into <= span ? mover.untilWall - into : mover.untilWall - 2 * span + into;
+    return mover.position + mover.velocity * along;
+}
+
 /// Whether a mover comes within reach of the hero, who is at `from` after `start` seconds and then goes
 /// straight to `to` at this speed, and stands there a while.
 bool Meets(const Mover& mover, Vec2 from, Vec2 to, float start, float speed) {
@@ -257,8 +275,8 @@ bool Meets(const Mover& mover, Vec2 from, Vec2 to, float start, float speed) {
         if (start + time < mover.appears)
             continue;
         const Vec2 hero = from + direction * (std::min(time, travel) * speed);
-        const Vec2 hazard = mover.position + mover.velocity * std::min(start + time, mover.untilWall);
-        if ((hero - hazard).length() < MoverReach * TileSize)
+        if (const std::optional<Vec2> hazard = PlaceOf(mover, start + time);
+            hazard && (hero - *hazard).length() < MoverReach * TileSize)
             return true;
         if (mover.fresh) {
             const float reach = GameplayConstants::Instance().bulletSpeed * (start + time);
@@ -524,6 +542,10 @@ void Pathfinder::Watch() {
                 mover.heading = mover.velocity != Vec2{} ? mover.velocity : before->second.heading;
             }
             mover.untilWall = UntilWall(mover.position, mover.velocity);
+            mover.vanishes = tag == Tags::Bullet;
+            mover.bounces = tag == Tags::Bat;
+            if (mover.bounces)
+                mover.untilBehind = UntilWall(mover.position, -mover.velocity);
             if (tag == Tags::Bullet)
                 LearnGun(node, mover, time);
             // One that rests will fly back the way it came.
@@ -637,8 +659,11 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
         for (float beat = _cannonBeat.period - std::fmod(since, _cannonBeat.period); beat < Foresight;
              beat += _cannonBeat.period) {
             for (const Mover& gun : guns) {
-                coming.push_back(
-                    {gun.position - gun.velocity * beat, gun.velocity, beat + gun.untilWall, {}, 0, beat});
+                coming.push_back({.position = gun.position - gun.velocity * beat,
+                                  .velocity = gun.velocity,
+                                  .untilWall = beat + gun.untilWall,
+                                  .appears = beat,
+                                  .vanishes = true});
             }
         }
     }

@@ -31,7 +31,7 @@ public:
     Gesture Choose(const GameplayController& run);
 
     /// Where something that moves is now, how fast it goes, in world units a second, and for how many
-    /// seconds it goes on before it meets a wall. One that rests keeps the velocity that it had, and how long
+    /// seconds it goes on before it meets a wall. One that rests keeps the heading that it had, and how long
     /// it would go back on that way.
     struct Mover {
         Vec2 position;
@@ -43,6 +43,10 @@ public:
         float appears = 0;
         /// Seen for the first time, so that which way it goes is not known yet.
         bool fresh = false;
+        /// What it does at a wall: bursts, or turns back, and then how long it goes on to the wall behind.
+        bool vanishes = false;
+        bool bounces = false;
+        float untilBehind = 0;
     };
 
     /// A common beat, as far as the player has seen it: when it last came, and how often, or 0 while unknown.

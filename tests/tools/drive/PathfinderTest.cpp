@@ -16,7 +16,13 @@ namespace {
 /// Real runs on the sections that the game ships, played by swipes alone and without a revive.
 class PathfinderTest : public EngineTest {
 protected:
+    /// Each run is played on this many seeds; under the sanitizers, which play some fifteen times slower, on
+    /// the first few only.
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr int Seeds = 3;
+#else
     static constexpr int Seeds = 20;
+#endif
 
     PathfinderTest() : EngineTest({.screenSize = {324, 576}}) {}
 

@@ -170,6 +170,10 @@ Dash Foresee(const Node& hero, Vec2 from, Vec2 direction) {
             const int tiles = std::max(0, RoundToInt((hit.distance - TileHalfSize) / TileSize));
             return land(from + direction * (static_cast<float>(tiles) * TileSize));
         }
+        // The hero meets them with its front, so one that it stands in, as it may after one has thrown it,
+        // is behind it.
+        if ((tag == Tags::Portal || tag == Tags::Trampoline) && hit.distance < TileHalfSize)
+            continue;
         if (tag == Tags::Portal || tag == Tags::Trampoline) {
             dash.unforeseen = true;
             return land(hit.point);

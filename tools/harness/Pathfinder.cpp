@@ -691,6 +691,12 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
     Gesture best = Gesture::None;
     Gesture lastWayOut = Gesture::None;
     std::array<std::optional<Vec2i>, Swipes.size() + 1> leaps;
+    // Should the hero's own place be about to be struck, a dash that only might be is better than waiting.
+    Gesture gamble = Gesture::None;
+    const bool struck = UnderADrop(drops, hero.position(), hero.position()) ||
+                        std::ranges::any_of(_movers, [&](const auto& mover) {
+                            return Meets(mover.second, hero.position(), hero.position(), 0, speed);
+                        });
     float bestWorth = -std::numeric_limits<float>::infinity();
     for (std::size_t next = 0; next < queue.size() && queue.size() < MostLandings; ++next) {
         const Landing from = queue[next];
@@ -710,6 +716,9 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
                  std::ranges::any_of(coming, meets) || UnderADrop(drops, from.place, dash.landing))) {
                 if (from.depth == 0 && lastWayOut == Gesture::None && dash.landing.y > hero.position().y)
                     lastWayOut = swipe;
+                if (from.depth == 0 && gamble == Gesture::None &&
+                    !UnderADrop(drops, dash.landing, dash.landing))
+                    gamble = swipe;
                 continue;
             }
             if (std::ranges::any_of(dash.fishes, [&](Vec2 fish) {
@@ -745,6 +754,8 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
     if (best == Gesture::None && rising &&
         hero.position().y - lava.level() < lava.speed() * LavaPatience + TileSize)
         return lastWayOut;
+    if (best == Gesture::None && struck)
+        return gamble;
     // The hero never stands where a portal or a trampoline takes it on, so that place counts as seen once it
     // has been taken; else it would look new for ever, and the player would go to and fro through it.
     if (const std::optional<Vec2i> leap = leaps[static_cast<std::size_t>(best)])

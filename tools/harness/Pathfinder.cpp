@@ -4,6 +4,10 @@
 #include "core/Constants/PhysicsLayer.h"
 #include "core/Constants/Tags.h"
 #include "core/Constants/Tiles.h"
+#include "core/GameObjects/Bosses/BossController.h"
+#include "core/GameObjects/Bosses/BossShotController.h"
+#include "core/GameObjects/Hazards/CannonController.h"
+#include "core/GameObjects/Hazards/RockController.h"
 #include "core/GameObjects/Mechanisms/TimerWallController.h"
 #include "core/GameObjects/Pickups/GemController.h"
 #include "core/GameObjects/Player/PlayerController.h"
@@ -20,6 +24,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <optional>
 #include <set>
 #include <span>
@@ -53,6 +58,17 @@ constexpr float LavaFear = 2;
 constexpr float SafeRows = 14;
 /// How long the hero may wait for a mover to pass before the lava reaches it, in seconds.
 constexpr float LavaPatience = 1.5f;
+/// A drop falls through walls, ever faster: the hero keeps out of the column under one, and crosses it
+/// only while a falling one is still this far above, in world units.
+constexpr float DropReach = TileSize;
+constexpr float DropClearance = 6 * TileSize;
+/// How long before the boss's beat the drops that wait are minded, in seconds.
+constexpr float DropWarning = 1;
+/// Up the shaft of a pipe zone: how far ahead the player looks, in world units; how near a hazard may come in
+/// its lane before it changes lanes; and how much clearer the other lane must be.
+constexpr float RunHorizon = 3;
+constexpr float RunReaction = 1.2f;
+constexpr float RunMargin = 2 * TileSize;
 /// Between two ways that come equally near the food, the snake takes the freer one.
 constexpr float RoomWorth = 1e-3f;
 /// How near a moving hazard may come to the hero, in tiles, and for how long after a landing the player
@@ -61,6 +77,10 @@ constexpr float MoverReach = 0.8f;
 constexpr float StandTime = 0.5f;
 constexpr float Foresight = 1.5f;
 constexpr int LooksBeforeMoving = 3;
+/// How fast the hero runs up the shaft of a pipe zone, as a person sees it.
+constexpr float RunSpeed = 2;
+/// How far from a cannon's centre its bullets come out, in tiles.
+constexpr float MuzzleDistance = 0.9f;
 /// How far off a cannon that the player has seen fire is still minded, in world units.
 constexpr float GunRange = 20 * TileSize;
 /// Bullets seen closer together than this come from one beat.
@@ -70,8 +90,12 @@ constexpr double MinBeatGap = 0.3;
 constexpr float FishReach = 0.16f + TileHalfSize;
 constexpr float SpikesOut = 1.0f;
 constexpr double SpikesDelay = 0.15;
+/// A gap between sightings shorter than this share of the beat that the player knew shows the true beat.
+constexpr float ShorterBeat = 0.9f;
 /// Two sightings further apart than this are not one beat after the other.
 constexpr double LongestBeat = 5;
+/// A boss's beat is slower than the others.
+constexpr double LongestDropBeat = 20;
 /// A mover that jumps further between two looks has been taken from the pool anew.
 constexpr float LongestStep = 3 * TileSize;
 
@@ -146,6 +170,10 @@ Dash Foresee(const Node& hero, Vec2 from, Vec2 direction) {
             const int tiles = std::max(0, RoundToInt((hit.distance - TileHalfSize) / TileSize));
             return land(from + direction * (static_cast<float>(tiles) * TileSize));
         }
+        // The hero meets them with its front, so one that it stands in, as it may after one has thrown it,
+        // is behind it.
+        if ((tag == Tags::Portal || tag == Tags::Trampoline) && hit.distance < TileHalfSize)
+            continue;
         if (tag == Tags::Portal || tag == Tags::Trampoline) {
             dash.unforeseen = true;
             return land(hit.point);
@@ -161,6 +189,33 @@ Dash Foresee(const Node& hero, Vec2 from, Vec2 direction) {
     }
     dash.unforeseen = true;
     return land(from + direction * (LongestDash * TileSize));
+}
+
+/// What falls through the maze, ever faster, or will: a boss's drop, or a monkey's rock, or the monkey that
+/// will throw it.
+struct Drop {
+    Vec2 at;
+    bool falling;
+};
+
+/// Whether a dash from `from` to `to` comes under a drop: it ends in the column under one, runs along that
+/// column towards it, or crosses the column when a falling one is near above; the hero may leave from under
+/// one while it is not yet upon it.
+bool UnderADrop(std::span<const Drop> drops, Vec2 from, Vec2 to) {
+    const float left = std::min(from.x, to.x) - DropReach;
+    const float right = std::max(from.x, to.x) + DropReach;
+    const float low = std::min(from.y, to.y) - DropReach;
+    for (const auto& [at, falling] : drops) {
+        if (at.x < left || at.x > right || at.y < low)
+            continue;
+        if (std::abs(to.x - at.x) < DropReach)
+            return true;
+        // Leaving the column from under one takes only a moment.
+        const float above = at.y - std::max(from.y, to.y);
+        if (falling && above < (std::abs(from.x - at.x) < DropReach ? DropReach : DropClearance))
+            return true;
+    }
+    return false;
 }
 
 /// The hero stands on its feet, which point the way of its rotation, and cannot dash into what is under them,
@@ -186,6 +241,32 @@ float UntilWall(Vec2 from, Vec2 velocity) {
     return wall ? std::max(0.0f, wall->distance - TileHalfSize) / speed : Foresight;
 }
 
+/// Where a cannon's bullets come from and how they go: its picture looks to the right, turned and mirrored.
+Mover GunOf(const Node& cannon) {
+    const float mirrored = cannon.localScale().x < 0 ? -1.0f : 1.0f;
+    const float turn = cannon.rotation() * std::numbers::pi_v<float> / 180;
+    const Vec2 direction{static_cast<float>(RoundToInt(std::cos(turn) * mirrored)),
+                         static_cast<float>(RoundToInt(std::sin(turn) * mirrored))};
+    const Vec2 origin = cannon.position() + direction * (MuzzleDistance * TileSize);
+    const Vec2 velocity = direction * GameplayConstants::Instance().bulletSpeed;
+    return {origin, velocity, UntilWall(origin, velocity)};
+}
+
+/// Where a mover will be after this many seconds, if it is still there. At a wall a bullet bursts, a bat
+/// turns back and goes to and fro between that wall and the one behind it, and anything else stops.
+std::optional<Vec2> PlaceOf(const Mover& mover, float time) {
+    if (time <= mover.untilWall)
+        return mover.position + mover.velocity * time;
+    if (mover.vanishes)
+        return std::nullopt;
+    const float span = mover.untilWall + mover.untilBehind;
+    if (!mover.bounces || span <= 0)
+        return mover.position + mover.velocity * mover.untilWall;
+    const float into = std::fmod(time - mover.untilWall, 2 * span);
+    const float along = into <= span ? mover.untilWall - into : mover.untilWall - 2 * span + into;
+    return mover.position + mover.velocity * along;
+}
+
 /// Whether a mover comes within reach of the hero, who is at `from` after `start` seconds and then goes
 /// straight to `to` at this speed, and stands there a while.
 bool Meets(const Mover& mover, Vec2 from, Vec2 to, float start, float speed) {
@@ -198,8 +279,8 @@ bool Meets(const Mover& mover, Vec2 from, Vec2 to, float start, float speed) {
         if (start + time < mover.appears)
             continue;
         const Vec2 hero = from + direction * (std::min(time, travel) * speed);
-        const Vec2 hazard = mover.position + mover.velocity * std::min(start + time, mover.untilWall);
-        if ((hero - hazard).length() < MoverReach * TileSize)
+        if (const std::optional<Vec2> hazard = PlaceOf(mover, start + time);
+            hazard && (hero - *hazard).length() < MoverReach * TileSize)
             return true;
         if (mover.fresh) {
             const float reach = GameplayConstants::Instance().bulletSpeed * (start + time);
@@ -246,6 +327,58 @@ float WorthOf(const Dash& dash, int pickups, int depth, const std::map<Vec2i, in
     const float novelty = visited == visits.end() ? NoveltyWorth : -static_cast<float>(visited->second);
     const float climb = static_cast<float>(std::max(0, cell.y - highestRow)) * ClimbWorth;
     return static_cast<float>(pickups) + novelty + climb - cost;
+}
+
+/// How far up from this point the way is clear, up to the horizon: a hazard or a wall ends it.
+float ClearAhead(const Node& hero, Vec2 from) {
+    for (const RayHit& hit : Physics::RaycastAll(from, Direction::Up, RunHorizon, AllLayers)) {
+        if (!IsPartOf(*hit.node, hero) &&
+            (IsOneOf(hit.node->tag(), Hazards) || (Layers(hit.node->layer()) & DashStoppers) != 0))
+            return hit.distance;
+    }
+    return RunHorizon;
+}
+
+/// Whether the hero, who runs up while it dashes across, meets a hazard on the way, a tile tall as it is.
+bool HitOnTheWayAcross(const Node& hero, Vec2 from, Vec2 to, float rise) {
+    const float across = (to - from).length();
+    for (float done = 0; done <= across; done += TileSize / 4) {
+        const float part = across > 0 ? done / across : 1;
+        const Vec2 at = from + (to - from) * part + Vec2{0, rise * part - TileHalfSize};
+        for (const RayHit& hit : Physics::RaycastAll(at, Direction::Up, TileSize, AllLayers)) {
+            if (!IsPartOf(*hit.node, hero) && IsOneOf(hit.node->tag(), Hazards))
+                return true;
+        }
+    }
+    return false;
+}
+
+/// Up the shaft of a pipe zone the hero runs on by itself, and a swipe takes it across to the other lane,
+/// while it still runs up. It keeps its lane until a hazard or a wall comes near in it, and then crosses to
+/// a lane that is clearer, so long as nothing stands in the way across.
+Gesture SteerRun(const PlayerController& hero, float dashSpeed, float runSpeed) {
+    const Vec2 here = hero.position();
+    // Start a little below, so that a hazard level with the hero counts.
+    const float stay = ClearAhead(hero.node(), here - Vec2{0, TileHalfSize});
+    if (stay >= RunReaction)
+        return Gesture::None;
+    Gesture best = Gesture::None;
+    float bestClear = stay + RunMargin;
+    for (const Gesture swipe : {Gesture::SwipeLeft, Gesture::SwipeRight}) {
+        const Dash dash = Foresee(hero.node(), here, DirectionOf(swipe));
+        const float across = std::abs(dash.landing.x - here.x);
+        if (dash.deadly || across < TileHalfSize)
+            continue;
+        const float rise = dashSpeed > 0 ? across / dashSpeed * runSpeed : 0;
+        if (HitOnTheWayAcross(hero.node(), here, dash.landing, rise))
+            continue;
+        const float clear = ClearAhead(hero.node(), {dash.landing.x, here.y + rise - TileHalfSize});
+        if (clear > bestClear) {
+            best = swipe;
+            bestClear = clear;
+        }
+    }
+    return best;
 }
 
 Vec2 NearestFood(Vec2 head) {
@@ -393,7 +526,8 @@ GemsBoard BoardOf(const PlayerController& hero) {
 
 void Pathfinder::Watch() {
     const double time = Time::now();
-    const auto delta = static_cast<float>(time - _watched);
+    // The first look only sets the clock: the engine's time may have run on before this player came.
+    const auto delta = static_cast<float>(time - _watched.value_or(time));
     _watched = time;
     if (delta <= 0)
         return;
@@ -401,6 +535,8 @@ void Pathfinder::Watch() {
     std::map<const Node*, Mover> now;
     for (const std::string_view tag : Movers) {
         for (const Node* node : Scene::FindAllWithTag(tag)) {
+            if (node->Get<BossShotController>() || node->Get<RockController>())
+                continue;
             Mover& mover = now[node] = {node->position(), {}};
             // A bullet just fired has no way yet; it may go any way at a bullet's speed.
             mover.fresh = tag == Tags::Bullet && !_movers.contains(node);
@@ -410,6 +546,10 @@ void Pathfinder::Watch() {
                 mover.heading = mover.velocity != Vec2{} ? mover.velocity : before->second.heading;
             }
             mover.untilWall = UntilWall(mover.position, mover.velocity);
+            mover.vanishes = tag == Tags::Bullet;
+            mover.bounces = tag == Tags::Bat;
+            if (mover.bounces)
+                mover.untilBehind = UntilWall(mover.position, -mover.velocity);
             if (tag == Tags::Bullet)
                 LearnGun(node, mover, time);
             // One that rests will fly back the way it came.
@@ -418,6 +558,21 @@ void Pathfinder::Watch() {
         }
     }
     _movers = std::move(now);
+    // The boss lets its drops go on a beat: those that waited fall.
+    std::set<const Node*> waiting;
+    bool released = false;
+    for (const BossShotController* shot : Scene::FindAll<BossShotController>()) {
+        if (!shot->activated())
+            waiting.insert(&shot->node());
+        else
+            released = released || _waitingDrops.contains(&shot->node());
+    }
+    if (released) {
+        if (_dropBeat.last > 0 && time - _dropBeat.last < LongestDropBeat)
+            _dropBeat.period = static_cast<float>(time - _dropBeat.last);
+        _dropBeat.last = time;
+    }
+    _waitingDrops = std::move(waiting);
     std::erase_if(_newBullets, [&](const auto& bullet) { return !_movers.contains(bullet.first); });
     // The spikes come out a moment after the beat.
     const bool spikesOut = !Scene::FindAllWithTag(Tags::FishSpikes).empty();
@@ -434,9 +589,12 @@ void Pathfinder::Watch() {
 void Pathfinder::LearnGun(const Node* bullet, const Mover& mover, double time) {
     const auto [first, added] = _newBullets.try_emplace(bullet, mover.position);
     if (added) {
-        if (time - _cannonBeat.last > MinBeatGap) {
-            if (_cannonBeat.last > 0 && time - _cannonBeat.last < LongestBeat)
-                _cannonBeat.period = static_cast<float>(time - _cannonBeat.last);
+        // The cannons may be out of sight for some beats, so two sightings can lie a few beats apart: the
+        // shortest gap seen is the beat.
+        if (const auto gap = static_cast<float>(time - _cannonBeat.last); gap > MinBeatGap) {
+            if (_cannonBeat.last > 0 && gap < LongestBeat &&
+                (_cannonBeat.period <= 0 || gap < _cannonBeat.period * ShorterBeat))
+                _cannonBeat.period = gap;
             _cannonBeat.last = time;
         }
         return;
@@ -466,6 +624,8 @@ Gesture Pathfinder::Choose(const GameplayController& run) {
     }
     if (!run.playerController().Stopped())
         return Gesture::None;
+    if (run.playerController().running())
+        return SteerRun(run.playerController(), GameplayConstants::Instance().playerSpeed, RunSpeed);
     // How things move shows only after a few looks.
     if (_looks < LooksBeforeMoving)
         return Gesture::None;
@@ -488,31 +648,59 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
         int depth;
         float time;
     };
-    // The bullets of the next beats, from every cannon that the player has seen fire.
+    // The bullets of the next beats, from every cannon that the player has seen fire, and from every cannon
+    // in sight, which fires the way that its mouth looks.
     std::vector<Mover> coming;
     std::erase_if(_guns,
                   [&](const Mover& gun) { return (gun.position - hero.position()).length() > GunRange; });
+    std::vector<Mover> guns = _guns;
+    for (const CannonController* cannon : Scene::FindAll<CannonController>()) {
+        if ((cannon->node().position() - hero.position()).length() <= GunRange)
+            guns.push_back(GunOf(cannon->node()));
+    }
     if (_cannonBeat.period > 0) {
         const auto since = static_cast<float>(Time::now() - _cannonBeat.last);
         for (float beat = _cannonBeat.period - std::fmod(since, _cannonBeat.period); beat < Foresight;
              beat += _cannonBeat.period) {
-            for (const Mover& gun : _guns) {
-                coming.push_back(
-                    {gun.position - gun.velocity * beat, gun.velocity, beat + gun.untilWall, {}, 0, beat});
+            for (const Mover& gun : guns) {
+                coming.push_back({.position = gun.position - gun.velocity * beat,
+                                  .velocity = gun.velocity,
+                                  .untilWall = beat + gun.untilWall,
+                                  .appears = beat,
+                                  .vanishes = true});
             }
         }
+    }
+    // Drops that wait count only when the boss is about to let them go: it winds up, or its beat is near. The
+    // beat is only roughly known, so one that is late is still due.
+    std::vector<Drop> drops;
+    for (const RockController* rock : Scene::FindAll<RockController>())
+        drops.push_back({rock->node().position(), true});
+    const bool dropsDue = std::ranges::any_of(Scene::FindAll<BossController>(),
+                                              [](const BossController* boss) {
+                                                  return boss->state() == BossController::State::Attack;
+                                              }) ||
+                          (_dropBeat.period > 0 &&
+                           _dropBeat.period - static_cast<float>(Time::now() - _dropBeat.last) < DropWarning);
+    for (const BossShotController* shot : Scene::FindAll<BossShotController>()) {
+        if (shot->activated() || dropsDue)
+            drops.push_back({shot->node().position(), shot->activated()});
     }
     std::vector<Landing> queue{{hero.position(), Gesture::None, 0, 0, 0}};
     std::set<Vec2i> seen{here};
     Gesture best = Gesture::None;
     Gesture lastWayOut = Gesture::None;
+    std::array<std::optional<Vec2i>, Swipes.size() + 1> leaps;
+    // Should the hero's own place be about to be struck, a dash that only might be is better than waiting.
+    Gesture gamble = Gesture::None;
+    const bool struck = UnderADrop(drops, hero.position(), hero.position()) ||
+                        std::ranges::any_of(_movers, [&](const auto& mover) {
+                            return Meets(mover.second, hero.position(), hero.position(), 0, speed);
+                        });
     float bestWorth = -std::numeric_limits<float>::infinity();
     for (std::size_t next = 0; next < queue.size() && queue.size() < MostLandings; ++next) {
         const Landing from = queue[next];
         for (const Gesture swipe : Swipes) {
-            // Up the shaft of a pipe zone a swipe only changes lanes.
-            if (hero.running() && DirectionOf(swipe).y != 0)
-                continue;
             if (from.depth == 0 && StandsOn(hero.node(), DirectionOf(swipe)))
                 continue;
             const Dash dash = Foresee(hero.node(), from.place, DirectionOf(swipe));
@@ -525,9 +713,12 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
             };
             if (from.depth < 2 &&
                 (std::ranges::any_of(_movers, [&](const auto& mover) { return meets(mover.second); }) ||
-                 std::ranges::any_of(coming, meets))) {
+                 std::ranges::any_of(coming, meets) || UnderADrop(drops, from.place, dash.landing))) {
                 if (from.depth == 0 && lastWayOut == Gesture::None && dash.landing.y > hero.position().y)
                     lastWayOut = swipe;
+                if (from.depth == 0 && gamble == Gesture::None &&
+                    !UnderADrop(drops, dash.landing, dash.landing))
+                    gamble = swipe;
                 continue;
             }
             if (std::ranges::any_of(dash.fishes, [&](Vec2 fish) {
@@ -547,6 +738,8 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
                 lavaFear = LavaFear * std::max(0.0f, SafeRows - (dash.landing.y - lavaThen) / TileSize);
             }
             const Gesture first = from.first == Gesture::None ? swipe : from.first;
+            if (from.depth == 0 && dash.unforeseen)
+                leaps[static_cast<std::size_t>(swipe)] = CellOf(dash.landing);
             const int pickups = from.pickups + dash.pickups;
             if (const float worth = WorthOf(dash, pickups, from.depth + 1, _visits, _highestRow) - lavaFear;
                 worth > bestWorth) {
@@ -561,6 +754,12 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
     if (best == Gesture::None && rising &&
         hero.position().y - lava.level() < lava.speed() * LavaPatience + TileSize)
         return lastWayOut;
+    if (best == Gesture::None && struck)
+        return gamble;
+    // The hero never stands where a portal or a trampoline takes it on, so that place counts as seen once it
+    // has been taken; else it would look new for ever, and the player would go to and fro through it.
+    if (const std::optional<Vec2i> leap = leaps[static_cast<std::size_t>(best)])
+        ++_visits[*leap];
     return best;
 }
 

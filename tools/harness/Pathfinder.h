@@ -4,6 +4,8 @@
 #include "engine/Math/Vec2.h"
 
 #include <map>
+#include <optional>
+#include <set>
 #include <vector>
 
 namespace quillrun {
@@ -16,9 +18,11 @@ class Node;
 /// pickups and places it has not been, then upwards, the more so as the lava comes near. It never dashes into
 /// a hazard that it can see, nor into the way of one that moves, whose speed it learns by watching it from
 /// frame to frame; it learns the cannons' and the fishes' beats the same way, reads timer walls and levers,
-/// and does not stop where spikes are about to pop out. When no dash is safe yet it waits. A snake turns
-/// towards the nearest food that it can reach without meeting a wall or itself, and a gems board is solved by
-/// a search of its slides.
+/// and does not stop where spikes are about to pop out. When no dash is safe yet it waits. Up the shaft of a
+/// pipe zone it keeps its lane until something comes near in it, and then crosses to the clearer one. It
+/// keeps out from under a boss's drops that fall, and those that wait while the boss winds up or its beat is
+/// near. A snake turns towards the nearest food that it can reach without meeting a wall or itself, and a
+/// gems board is solved by a search of its slides.
 class Pathfinder {
 public:
     /// Call once a frame, so that the player sees how things move.
@@ -27,7 +31,7 @@ public:
     Gesture Choose(const GameplayController& run);
 
     /// Where something that moves is now, how fast it goes, in world units a second, and for how many
-    /// seconds it goes on before it meets a wall. One that rests keeps the velocity that it had, and how long
+    /// seconds it goes on before it meets a wall. One that rests keeps the heading that it had, and how long
     /// it would go back on that way.
     struct Mover {
         Vec2 position;
@@ -39,6 +43,10 @@ public:
         float appears = 0;
         /// Seen for the first time, so that which way it goes is not known yet.
         bool fresh = false;
+        /// What it does at a wall: bursts, or turns back, and then how long it goes on to the wall behind.
+        bool vanishes = false;
+        bool bounces = false;
+        float untilBehind = 0;
     };
 
     /// A common beat, as far as the player has seen it: when it last came, and how often, or 0 while unknown.
@@ -52,7 +60,7 @@ private:
     void LearnGun(const Node* bullet, const Mover& mover, double time);
 
     std::map<const Node*, Mover> _movers;
-    double _watched = 0;
+    std::optional<double> _watched;
     int _looks = 0;
     Beat _fishBeat;
     Beat _cannonBeat;
@@ -60,6 +68,8 @@ private:
     std::map<const Node*, Vec2> _newBullets;
     std::vector<Mover> _guns;
     bool _spikesWereOut = false;
+    Beat _dropBeat;
+    std::set<const Node*> _waitingDrops;
     std::map<Vec2i, int> _visits;
     int _highestRow = 0;
     Gesture _lastTurn = Gesture::None;

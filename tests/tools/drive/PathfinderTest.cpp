@@ -1,5 +1,6 @@
 #include "tools/harness/Pathfinder.h"
 
+#include "app/Events/EventBoss/EventBossSettings.h"
 #include "core/Constants/GameplayConstants.h"
 #include "core/GameObjects/Player/PlayerController.h"
 #include "core/Gameplay/Modes/ArcadeMode.h"
@@ -15,6 +16,14 @@ namespace {
 /// Real runs on the sections that the game ships, played by swipes alone and without a revive.
 class PathfinderTest : public EngineTest {
 protected:
+    /// Each run is played on this many seeds; under the sanitizers, which play some fifteen times slower, on
+    /// the first few only.
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr int Seeds = 3;
+#else
+    static constexpr int Seeds = 20;
+#endif
+
     PathfinderTest() : EngineTest({.screenSize = {324, 576}}) {}
 
     static void Tune(const std::function<void(GameplayConstants&)>& change) {
@@ -37,24 +46,28 @@ protected:
         return done();
     }
 
-    /// Plays the first zone, which has a door to a bonus zone of this kind, through the bonus zone.
-    static void ThroughBonusZone(BonusZoneType type) {
-        Tune([type](GameplayConstants& tuning) {
-            tuning.bonusZones = {{type, true, 4}};
-            tuning.zoneBonusCooldown = 0.01f;
-            tuning.zoneBonusCooldownVar = 0;
-            tuning.bonusZoneMaxCount = 1;
-        });
-        StagesLoader::Instance().PreloadStages();
-        RunHarness harness(GameplayType::Arcade, "");
-        bool entered = false;
-        const auto through = [&] {
-            entered |= harness.run().bonusZoneActive() == type;
-            return entered && harness.run().bonusZoneActive() == BonusZoneType::Undefined;
-        };
-        EXPECT_TRUE(Play(harness, through, 300))
-            << "bonus zone " << static_cast<int>(type) << (entered ? " entered" : " never entered") << " "
-            << Ending(harness);
+    /// Plays the first zone, which has a door to a bonus zone of this kind, through the bonus zone, on each
+    /// seed in an engine of its own.
+    void ThroughBonusZone(BonusZoneType type) {
+        for (int seed = 1; seed <= Seeds; ++seed) {
+            RestartEngine();
+            Tune([type](GameplayConstants& tuning) {
+                tuning.bonusZones = {{type, true, 4}};
+                tuning.zoneBonusCooldown = 0.01f;
+                tuning.zoneBonusCooldownVar = 0;
+                tuning.bonusZoneMaxCount = 1;
+            });
+            StagesLoader::Instance().PreloadStages();
+            RunHarness harness(GameplayType::Arcade, "", {.seed = seed});
+            bool entered = false;
+            const auto through = [&] {
+                entered |= harness.run().bonusZoneActive() == type;
+                return entered && harness.run().bonusZoneActive() == BonusZoneType::Undefined;
+            };
+            EXPECT_TRUE(Play(harness, through, 300))
+                << "seed " << seed << ": bonus zone " << static_cast<int>(type)
+                << (entered ? " entered" : " never entered") << " " << Ending(harness);
+        }
     }
 
     /// Where the hero stopped, and what ended it.
@@ -65,7 +78,10 @@ protected:
 };
 
 TEST_F(PathfinderTest, DISABLED_GetsThroughTenArcadeZonesOnEverySeed) {
-    for (int seed = 1; seed <= 20; ++seed) {
+    for (int seed = 1; seed <= Seeds; ++seed) {
+        // A pooled object behaves a little differently the first time it is used, so each seed starts in an
+        // engine of its own, as a fresh game would, and plays the same whatever ran before it.
+        RestartEngine();
         StagesLoader::Instance().PreloadStages();
         RunHarness harness(GameplayType::Arcade, "", {.seed = seed});
         const auto& arcade = *harness.run().modeAs<ArcadeMode>();
@@ -80,14 +96,19 @@ TEST_F(PathfinderTest, GetsThroughTheSawsAndTheSnakesZones) {
     ThroughBonusZone(BonusZoneType::Snakes);
 }
 
-TEST_F(PathfinderTest, DISABLED_GetsThroughThePipeZone) {
+TEST_F(PathfinderTest, GetsThroughThePipeZone) {
     ThroughBonusZone(BonusZoneType::Pipe);
 }
 
-TEST_F(PathfinderTest, DISABLED_BeatsBothBosses) {
+TEST_F(PathfinderTest, BeatsBothBosses) {
     for (const int boss : {0, 1}) {
+        RestartEngine();
         StagesLoader::Instance().PreloadStages();
-        RunHarness harness(GameplayType::Boss, "", {.bossIndex = boss});
+        // Bombs and health as the boss clash ships them.
+        const EventBossSettings& clash = EventBossSettings::Instance();
+        RunOptions options{.bossIndex = boss, .bossHealth = clash.bossHealth};
+        options.parameters.bombChance = clash.bombsChance;
+        RunHarness harness(GameplayType::Boss, "", options);
         EXPECT_TRUE(Play(
             harness, [&] { return harness.completed(); }, 600))
             << "boss " << boss << " " << Ending(harness);

@@ -62,6 +62,10 @@ constexpr float LavaPatience = 1.5f;
 /// only while a falling one is still this far above, in world units.
 constexpr float DropReach = TileSize;
 constexpr float DropClearance = 6 * TileSize;
+/// How near a rock comes to the hero before it strikes, in world units, with a margin; how long the player
+/// must watch rocks fall before it knows how they speed up, in seconds.
+constexpr float RockReach = 0.11f;
+constexpr double RockLearning = 0.1;
 /// How long before the boss's beat the drops that wait are minded, in seconds.
 constexpr float DropWarning = 1;
 /// Up the shaft of a pipe zone: how far ahead the player looks, in world units; how near a hazard may come in
@@ -75,6 +79,8 @@ constexpr float RoomWorth = 1e-3f;
 /// makes sure that none comes there, in seconds.
 constexpr float MoverReach = 0.8f;
 constexpr float StandTime = 0.5f;
+/// A rock that falls on a landing must come no sooner than this after the hero gets there, in seconds.
+constexpr float RockStandTime = 1;
 constexpr float Foresight = 1.5f;
 constexpr int LooksBeforeMoving = 3;
 /// How fast the hero runs up the shaft of a pipe zone, as a person sees it.
@@ -191,8 +197,8 @@ Dash Foresee(const Node& hero, Vec2 from, Vec2 direction) {
     return land(from + direction * (LongestDash * TileSize));
 }
 
-/// What falls through the maze, ever faster, or will: a boss's drop, or a monkey's rock, or the monkey that
-/// will throw it.
+/// What falls through the maze, ever faster, or will: a boss's drop, or a monkey's rock while the player does
+/// not yet know how fast rocks fall.
 struct Drop {
     Vec2 at;
     bool falling;
@@ -228,6 +234,34 @@ bool StandsOn(const Node& hero, Vec2 direction) {
 /// The hero dashes far in a frame, so its way is weighed a quarter of a tile at a time.
 float StepFor(float speed) {
     return speed > 0 ? std::min(1.0f / 60, TileSize / 4 / speed) : 1.0f / 60;
+}
+
+/// Whether a monkey's rock strikes the hero, who is at `from` after `start` seconds, then goes straight to
+/// `to` at this speed and stands there a while; the hero must have time to leave before one that falls on
+/// its landing comes. A rock vanishes once it is far above the hero, so a dash down its column can outrun
+/// it. Until the player knows how rocks speed up, it keeps out from under any that falls.
+bool RockInTheWay(std::span<const Pathfinder::Rock> rocks, float gravity, Vec2 from, Vec2 to, float start,
+                  float speed) {
+    const float length = (to - from).length();
+    const float travel = speed > 0 ? length / speed : 0;
+    const Vec2 direction = length > 0 ? (to - from) * (1 / length) : Vec2{};
+    const float step = StepFor(speed);
+    for (const Pathfinder::Rock& rock : rocks) {
+        if (gravity <= 0) {
+            const Drop drop{rock.position, true};
+            if (UnderADrop({&drop, 1}, from, to))
+                return true;
+            continue;
+        }
+        for (float time = 0; time <= travel + RockStandTime; time += step) {
+            const Vec2 hero = from + direction * (std::min(time, travel) * speed);
+            const float falling = start + time;
+            const float y = rock.position.y - (rock.speed + gravity * falling / 2) * falling;
+            if (std::abs(hero.x - rock.position.x) < RockReach && std::abs(hero.y - y) < RockReach)
+                return true;
+        }
+    }
+    return false;
 }
 
 /// For how long something that goes at this velocity goes on before it meets a wall; a wall turns it back
@@ -573,6 +607,7 @@ void Pathfinder::Watch() {
         _dropBeat.last = time;
     }
     _waitingDrops = std::move(waiting);
+    WatchRocks(time, delta);
     std::erase_if(_newBullets, [&](const auto& bullet) { return !_movers.contains(bullet.first); });
     // The spikes come out a moment after the beat.
     const bool spikesOut = !Scene::FindAllWithTag(Tags::FishSpikes).empty();
@@ -583,6 +618,29 @@ void Pathfinder::Watch() {
         _fishBeat.last = beat;
     }
     _spikesWereOut = spikesOut;
+}
+
+/// How fast each rock falls shows from one look to the next, and how fast rocks speed up from one that has
+/// been watched for a while.
+void Pathfinder::WatchRocks(double time, float delta) {
+    std::map<const Node*, Rock> now;
+    for (const RockController* controller : Scene::FindAll<RockController>()) {
+        const Node& node = controller->node();
+        Rock& rock = now[&node] = {node.position()};
+        const auto before = _rocks.find(&node);
+        if (before == _rocks.end())
+            continue;
+        rock.speed = (before->second.position.y - rock.position.y) / delta;
+        rock.firstTime = before->second.firstTime;
+        rock.firstSpeed = before->second.firstSpeed;
+        if (before->second.speed <= 0) {
+            rock.firstTime = time;
+            rock.firstSpeed = rock.speed;
+        } else if (time - rock.firstTime >= RockLearning) {
+            _rockGravity = (rock.speed - rock.firstSpeed) / static_cast<float>(time - rock.firstTime);
+        }
+    }
+    _rocks = std::move(now);
 }
 
 /// A bullet seen for the first time has just left its cannon, which fires again on each cannon beat.
@@ -674,8 +732,10 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
     // Drops that wait count only when the boss is about to let them go: it winds up, or its beat is near. The
     // beat is only roughly known, so one that is late is still due.
     std::vector<Drop> drops;
-    for (const RockController* rock : Scene::FindAll<RockController>())
-        drops.push_back({rock->node().position(), true});
+    // Monkeys' rocks are weighed by how they fall, not by the column alone.
+    std::vector<Rock> rocks;
+    for (const auto& [node, rock] : _rocks)
+        rocks.push_back(rock);
     const bool dropsDue = std::ranges::any_of(Scene::FindAll<BossController>(),
                                               [](const BossController* boss) {
                                                   return boss->state() == BossController::State::Attack;
@@ -694,6 +754,7 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
     // Should the hero's own place be about to be struck, a dash that only might be is better than waiting.
     Gesture gamble = Gesture::None;
     const bool struck = UnderADrop(drops, hero.position(), hero.position()) ||
+                        RockInTheWay(rocks, _rockGravity, hero.position(), hero.position(), 0, speed) ||
                         std::ranges::any_of(_movers, [&](const auto& mover) {
                             return Meets(mover.second, hero.position(), hero.position(), 0, speed);
                         });
@@ -713,11 +774,13 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
             };
             if (from.depth < 2 &&
                 (std::ranges::any_of(_movers, [&](const auto& mover) { return meets(mover.second); }) ||
-                 std::ranges::any_of(coming, meets) || UnderADrop(drops, from.place, dash.landing))) {
+                 std::ranges::any_of(coming, meets) || UnderADrop(drops, from.place, dash.landing) ||
+                 RockInTheWay(rocks, _rockGravity, from.place, dash.landing, from.time, speed))) {
                 if (from.depth == 0 && lastWayOut == Gesture::None && dash.landing.y > hero.position().y)
                     lastWayOut = swipe;
                 if (from.depth == 0 && gamble == Gesture::None &&
-                    !UnderADrop(drops, dash.landing, dash.landing))
+                    !UnderADrop(drops, dash.landing, dash.landing) &&
+                    !RockInTheWay(rocks, _rockGravity, from.place, dash.landing, from.time, speed))
                     gamble = swipe;
                 continue;
             }

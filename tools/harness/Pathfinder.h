@@ -21,8 +21,9 @@ class Node;
 /// and does not stop where spikes are about to pop out. When no dash is safe yet it waits. Up the shaft of a
 /// pipe zone it keeps its lane until something comes near in it, and then crosses to the clearer one. It
 /// keeps out from under a boss's drops that fall, and those that wait while the boss winds up or its beat is
-/// near. A snake turns towards the nearest food that it can reach without meeting a wall or itself, and a
-/// gems board is solved by a search of its slides.
+/// near. A monkey's rock it watches fall, learns how it speeds up, and keeps out of its way; it may dash down
+/// under one that it outruns. A snake turns towards the nearest food that it can reach without meeting a wall
+/// or itself, and a gems board is solved by a search of its slides.
 class Pathfinder {
 public:
     /// Call once a frame, so that the player sees how things move.
@@ -49,6 +50,16 @@ public:
         float untilBehind = 0;
     };
 
+    /// A monkey's rock, which falls ever faster: where it is, and how fast it falls, in world units a second,
+    /// or 0 until it has been seen twice.
+    struct Rock {
+        Vec2 position;
+        float speed = 0;
+        /// When it was first seen falling, and how fast, to learn how fast rocks speed up.
+        double firstTime = 0;
+        float firstSpeed = 0;
+    };
+
     /// A common beat, as far as the player has seen it: when it last came, and how often, or 0 while unknown.
     struct Beat {
         double last = 0;
@@ -57,6 +68,7 @@ public:
 
 private:
     Gesture ChooseDash(const GameplayController& run);
+    void WatchRocks(double time, float delta);
     void LearnGun(const Node* bullet, const Mover& mover, double time);
 
     std::map<const Node*, Mover> _movers;
@@ -70,6 +82,10 @@ private:
     bool _spikesWereOut = false;
     Beat _dropBeat;
     std::set<const Node*> _waitingDrops;
+    std::map<const Node*, Rock> _rocks;
+    /// How fast a rock's fall speeds up, in world units a second each second, or 0 until the player has seen
+    /// one fall for a while.
+    float _rockGravity = 0;
     std::map<Vec2i, int> _visits;
     int _highestRow = 0;
     Gesture _lastTurn = Gesture::None;

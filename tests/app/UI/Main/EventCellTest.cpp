@@ -60,7 +60,8 @@ protected:
                                                         : *cell.content().Find("Lives")->parent();
         for (int index = 0; index < row.childCount(); ++index) {
             const Node& figure = row.child(index);
-            if (figure.active() && figure.childCount() == 2 && figure.child(0).Get<Image>())
+            if (figure.active() && figure.childCount() == 2 && figure.child(0).childCount() == 1 &&
+                figure.child(0).child(0).Get<Image>())
                 shown.push_back(figure.name() + "=" + figure.GetInChildren<TextLocalizable>()->text());
         }
         return shown;

@@ -23,6 +23,7 @@ namespace {
 
 constexpr float CellHeight = 40;
 constexpr float PictureSize = 28;
+constexpr float FigureIconSize = 12;
 
 using Figure = NodeEventCell::Figure;
 
@@ -175,8 +176,7 @@ void NodeEventCell::UpdateContent() {
     if (!_available) {
         // A locked event is neither polled nor started, and shows no figures.
         _view.picture->setColor(Look::Dim);
-        for (const View::Slot& slot : _view.figures)
-            slot.node->SetActive(false);
+        _view.progress->SetActive(false);
         body.setBadgeValue(0);
         _view.state->setLocalizableKey("str.btn.noAvailable");
         _view.state->setColor(Look::Dim);
@@ -194,6 +194,7 @@ void NodeEventCell::UpdateContent() {
     _view.picture->setColor(_event.tint);
     const std::vector<Figure> figures =
         running && _event.progress ? _event.progress() : std::vector<Figure>();
+    _view.progress->SetActive(!figures.empty());
     for (std::size_t index = 0; index < _view.figures.size(); ++index) {
         const View::Slot& slot = _view.figures[index];
         const bool shown = index < figures.size();
@@ -250,12 +251,18 @@ NodeEventCell& NodeEventCellTemplate(Node& parent, const NodeEventCell::Event& e
     const auto words = AddColumn(row, 1).Grow();
     view.name = AddHeading(words).Align(At::Left);
     view.state = AddText(words).Align(At::Left);
+    // The figures take a line of their own under the time, so that the name and the time keep their room.
+    const auto figures = AddRow(words, 4).Named("Figures").Hidden();
+    view.progress = figures;
     for (NodeEventCell::View::Slot& slot : view.figures) {
-        const auto figure = AddRow(row, 1).Named("Figure").Hidden();
+        const auto figure = AddRow(figures, 1).Named("Figure").Hidden();
         slot.node = figure;
-        slot.icon = AddPicture(figure);
-        slot.value = AddHeading(figure).Tint(Palette::Paper);
+        // Each figure's icon is another sprite, so its place is kept at the size of the largest.
+        slot.icon = AddPicture(AddBox(figure, FigureIconSize, FigureIconSize)).Pin(At::Center);
+        slot.value = AddText(figure).Tint(Palette::Paper);
     }
+    // They line up under the time.
+    AddSpacer(figures);
     AddPicture(row, "ui/icons/forward").Tint(Look::Muted).Mirrored(RtlMirror::Aspect::Picture);
     return cell->Add<NodeEventCell>(view, event);
 }

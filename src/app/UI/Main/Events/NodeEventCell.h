@@ -58,6 +58,8 @@ public:
         Ref<Image> picture;
         Ref<TextLocalizable> name;
         Ref<TextLocalizable> state;
+        /// The holder of the figures, hidden while there are none.
+        Ref<Node> progress;
         /// The figures' slots; a slot without a figure hides.
         struct Slot {
             Ref<Node> node;

@@ -2,6 +2,7 @@
 
 #include "app/UI/Events/ScreenEventTableCell.h"
 #include "app/UI/Kit/Kit.h"
+#include "app/UI/Kit/RewardIcon.h"
 #include "app/UI/Shell/GameStateController.h"
 #include "core/Masks/MasksSettings.h"
 #include "engine/Time/Time.h"
@@ -68,6 +69,15 @@ void ScreenEventLeague::ShowPodium() {
             avatar.setSprite(_rows[place]->avatar().sprite());
             avatar.setColor(_rows[place]->avatar().color());
         }
+        // A player far down the table still sees what the top three win.
+        RewardIcon& prize = *_view.podiumRewards[place];
+        const Reward reward = PrizeForPlace(static_cast<int>(place) + 1);
+        const bool mask = reward.type == RewardType::Mask && prizeMaskId() >= 0;
+        prize.node().SetActive(filled && (mask || reward.value > 0));
+        if (mask)
+            prize.ShowMask(prizeMaskId());
+        else if (reward.value > 0)
+            prize.Show(reward.type, reward.type == RewardType::Coins || reward.value > 1 ? reward.value : 0);
     }
 }
 
@@ -84,6 +94,7 @@ void AddPodium(Node& page, ScreenEventLeague::View& view) {
         const auto step = AddBox(column, 34, Heights[place]);
         AddSolid(step, Steps[place]);
         AddText(step, {}).Fill().Align(At::Center).Tint(Look::Ink)->setText(std::to_string(place + 1));
+        view.podiumRewards[static_cast<std::size_t>(place)] = AddReward(column).Named("PodiumReward");
     }
     AddSpacer(podium);
 }

@@ -17,6 +17,8 @@ class ScrollView;
 /// the table was last seen make the player's row climb past the rivals it has overtaken.
 ///
 /// A league with lives shows a `LivesBlock` of its own, and answers `canPlay`.
+class RewardIcon;
+
 class ScreenEventLeague : public EventScreen {
 public:
     struct View {
@@ -26,11 +28,17 @@ public:
         std::function<ScreenEventTableCell&(Node& list)> addRow;
         /// The avatars of places 1, 2 and 3.
         std::array<Ref<Image>, 3> podium;
+        /// What each of those places wins.
+        std::array<Ref<RewardIcon>, 3> podiumRewards;
     };
 
     /// Rows in the order of their places.
     const std::vector<Ref<ScreenEventTableCell>>& rows() const { return _rows; }
     bool climbing() const { return _climbing; }
+    /// What the podium shows of a place's prize, from 1.
+    const RewardIcon& podiumReward(int place) const {
+        return *_view.podiumRewards[static_cast<std::size_t>(place - 1)];
+    }
 
 protected:
     /// Play leads to `runState`; `rewardName` names the event to the reward's analytics.

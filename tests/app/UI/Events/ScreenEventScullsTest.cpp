@@ -1,6 +1,7 @@
 #include "app/Events/EventSculls/EventSculls.h"
 #include "app/UI/Events/ScreenEventLeague.h"
 #include "app/UI/Events/ScreenEventTableCell.h"
+#include "app/UI/Kit/RewardIcon.h"
 #include "tests/app/UI/ShellTest.h"
 
 #include <set>
@@ -118,6 +119,27 @@ TEST_F(ScreenEventScullsTest, AFinishWithoutAPrizeClosesAtOnce) {
     Action().onClick().Raise();
     EXPECT_TRUE(SavesManager::gameProgress().eventScullsState.completed);
     ASSERT_TRUE(RunUntil([] { return shell().gameState() == GameState::MainMenu; }));
+}
+
+/// A player far down the table sees on the podium what each of the top three wins, as the table shows it.
+TEST_F(ScreenEventScullsTest, ThePodiumShowsThePrizeOfEachPlace) {
+    SetPlayerScore(ScoreForPlace(38), ScoreForPlace(38));
+    OpenScreen();
+    Settle();
+    ASSERT_EQ(PlayerRow(), 37);
+    for (int place = 1; place <= 3; ++place) {
+        SCOPED_TRACE(place);
+        const RewardIcon& podium = Screen().podiumReward(place);
+        const RewardIcon& row =
+            *Screen().rows()[static_cast<std::size_t>(place - 1)]->node().Find("Reward")->Get<RewardIcon>();
+        ASSERT_TRUE(podium.node().active());
+        EXPECT_EQ(podium.icon().sprite(), row.icon().sprite());
+        EXPECT_EQ(podium.icon().color(), row.icon().color());
+        EXPECT_EQ(podium.amount().node().activeSelf(), row.amount().node().activeSelf());
+        EXPECT_EQ(podium.amount().text(), row.amount().text());
+    }
+    EXPECT_NE(Screen().podiumReward(1).icon().sprite(), Screen().podiumReward(2).icon().sprite())
+        << "the first place wins more";
 }
 
 } // namespace

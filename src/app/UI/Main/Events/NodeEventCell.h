@@ -4,17 +4,32 @@
 #include "app/Events/EventStatus.h"
 #include "app/UI/Kit/Widget.h"
 
+#include <array>
+#include <string>
+#include <vector>
+
 namespace quillrun {
 
 class ButtonExt;
 class Image;
 class TextLocalizable;
 
-/// An event of the events tab: its name and picture, whether it runs, and the time to its next change. The
-/// cell is a place in the list; its button fills it, or rests on the pinned stack once the cell has scrolled
-/// past the top. A press opens the event.
+/// An event of the events tab: its name and picture, whether it is unlocked and runs, the time to its next
+/// change, the player's standing while it runs, and a "!" while it waits for a visit. The cell is a place in
+/// the list; its button fills it, or rests on the pinned stack once the cell has scrolled past the top. A
+/// press opens the event, unless it is still locked.
 class NodeEventCell final : public Component {
 public:
+    /// A small number with its icon, such as the lives left or the player's place.
+    struct Figure {
+        /// Names the figure's node, so that a check finds "Lives" or "Place".
+        std::string_view name;
+        Sprite icon;
+        Color tint = Color::White();
+        std::string value;
+    };
+    static constexpr std::size_t MaxFigures = 3;
+
     /// What the cell needs to know of its event.
     struct Event {
         GameState eventId = GameState::Undefined;
@@ -27,8 +42,13 @@ public:
         int (*timeToNext)() = nullptr;
         /// Begins the next occurrence, once its countdown has run out.
         void (*startNewEvent)() = nullptr;
-        /// For an event with lives: brings back those whose time has come, and answers how many are left.
-        int (*livesLeft)() = nullptr;
+        /// The unlock gate; an event without one is open to all.
+        bool (*unlocked)() = nullptr;
+        /// Run on every redraw of an unlocked event, before the figures are read: a life whose time has come
+        /// returns, and rivals catch up.
+        void (*poll)() = nullptr;
+        /// The figures shown while the event runs, at most `MaxFigures`.
+        std::vector<Figure> (*progress)() = nullptr;
     };
 
     struct View {
@@ -38,9 +58,15 @@ public:
         Ref<Image> picture;
         Ref<TextLocalizable> name;
         Ref<TextLocalizable> state;
-        /// A heart with the lives left, while an event with lives runs.
-        Ref<Node> lives;
-        Ref<TextLocalizable> livesValue;
+        /// The holder of the figures, hidden while there are none.
+        Ref<Node> progress;
+        /// The figures' slots; a slot without a figure hides.
+        struct Slot {
+            Ref<Node> node;
+            Ref<Image> icon;
+            Ref<TextLocalizable> value;
+        };
+        std::array<Slot, MaxFigures> figures;
     };
 
     NodeEventCell(View view, Event event) : _view(view), _event(event) {}
@@ -50,6 +76,8 @@ public:
     /// The button's rectangle, wherever the button rests.
     Node& content() const;
     const TextLocalizable& state() const { return *_view.state; }
+    /// The event's gate holds and its status is not NotAvailable, as of the last redraw.
+    bool available() const { return _available; }
     void UpdateContent();
     /// Off for a pinned button that the next one covers but for its edge: its face hides, and a tap on the
     /// edge opens nothing.
@@ -62,6 +90,8 @@ private:
     View _view;
     Event _event;
     float _sinceUpdate = 0;
+    bool _available = false;
+    bool _faceShown = true;
 };
 
 /// The nine events, in the order of the list.

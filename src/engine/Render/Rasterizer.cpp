@@ -137,6 +137,8 @@ void Rasterizer::DrawUpright(const Quad& quad, Shader shade, Bitmap& target) {
 
     const PixelBox box = quad.bounds;
     const int width = box.width();
+    if (width <= 0)
+        return;
     int* offsets = _offsets.data();
     Pixel* colors = _colors.data();
     std::uint32_t* keeps = _keeps.data();
@@ -145,17 +147,22 @@ void Rasterizer::DrawUpright(const Quad& quad, Shader shade, Bitmap& target) {
 
     const std::uint8_t* buffered = nullptr;
     Pixel anyColor = 0;
+    std::uint32_t anyKeep = 0;
     for (int y = box.top - 1; y >= box.bottom; --y) {
         if (const std::uint8_t* texels = quad.texels + rows.OffsetAt(y); texels != buffered) {
             buffered = texels;
             anyColor = 0;
+            anyKeep = 0;
             for (int i = 0; i < width; ++i) {
                 const Layer layer = shade(texels[offsets[i]]);
                 anyColor |= colors[i] = layer.color;
-                keeps[i] = layer.keep;
+                anyKeep |= keeps[i] = layer.keep;
             }
         }
-        if (anyColor != 0)
+        // A row that hides all behind it is its own colours: backdrops and tiles are mostly such rows.
+        if (anyKeep == 0)
+            std::memcpy(RowStart(quad, y, target), colors, width * sizeof(Pixel));
+        else if (anyColor != 0)
             BlendRow(RowStart(quad, y, target), width);
     }
 }

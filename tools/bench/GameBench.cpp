@@ -190,6 +190,8 @@ double HeapMiB() {
 void MemoryOverAnHour(benchmark::State& state) {
     for (auto _ : state) {
         Driver driver({.device = {.utcNow = GalleryTime}, .start = [] { StartGame(); }});
+        // The real game keeps no list of the sounds it played.
+        driver.platform().audio().setKeepsHistory(false);
         try {
             PlayMonkey(driver, 300, MonkeySeed);
             const double heapEarly = HeapMiB();

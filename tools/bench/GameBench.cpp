@@ -190,6 +190,9 @@ double HeapMiB() {
 void MemoryOverAnHour(benchmark::State& state) {
     for (auto _ : state) {
         Driver driver({.device = {.utcNow = GalleryTime}, .start = [] { StartGame(); }});
+        // The real game keeps no list of the sounds it played or of the rumbles it asked for.
+        driver.platform().audio().setKeepsHistory(false);
+        driver.platform().system().setKeepsHistory(false);
         try {
             PlayMonkey(driver, 300, MonkeySeed);
             const double heapEarly = HeapMiB();

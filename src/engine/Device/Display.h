@@ -22,8 +22,10 @@ public:
 
     /// Whether anybody sees what is presented. When not, frames need not be drawn.
     virtual bool watched() const = 0;
-    /// Shows a frame of `screenSize`. It stays up until the next, so an unchanged one need not be sent.
-    virtual void Present(const Bitmap& frame) = 0;
+    /// Shows a frame of `screenSize`. It stays up until the next, so an unchanged one need not be sent. The
+    /// display may keep the frame's pixels and hand back the bitmap it showed before, which holds no
+    /// particular picture: the caller draws the next frame afresh.
+    virtual void Present(Bitmap& frame) = 0;
 
     /// Sends the game to the background.
     virtual void Minimize() = 0;

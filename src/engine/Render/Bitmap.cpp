@@ -11,9 +11,13 @@ Bitmap::Bitmap(Vec2i size, Pixel fill) {
 }
 
 void Bitmap::Reset(Vec2i size, Pixel fill) {
+    Resize(size);
+    Fill({}, _size, fill);
+}
+
+void Bitmap::Resize(Vec2i size) {
     _size = {std::max(size.x, 0), std::max(size.y, 0)};
     _pixels.resize(static_cast<std::size_t>(_size.x) * _size.y);
-    Fill({}, _size, fill);
 }
 
 void Bitmap::Fill(Vec2i topLeft, Vec2i size, Pixel pixel) {

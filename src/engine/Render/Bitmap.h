@@ -43,6 +43,8 @@ public:
 
     /// Takes a new size and one colour all over, keeping the memory when it is large enough.
     void Reset(Vec2i size, Pixel fill = Black);
+    /// Takes the size and leaves the pixels as they happen to be, for a caller that paints them all.
+    void Resize(Vec2i size);
     /// Paints the part of a box that lies in the picture.
     void Fill(Vec2i topLeft, Vec2i size, Pixel pixel);
     /// False when the file could not be written in full, or the picture is empty. The alpha channel is left

@@ -2,6 +2,7 @@
 
 #include "engine/Render/DrawList.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace quillrun {
@@ -103,10 +104,34 @@ Pixel* RowStart(const Quad& quad, int y, Bitmap& target) {
     return target.Row(target.height() - 1 - y) + quad.bounds.left;
 }
 
+/// The largest grid of coverage that is searched for a gap before a quad is taken to hide all behind it.
+constexpr int MostTexelsSearched = 4096;
+
+/// Whether the quad paints every pixel of the screen with a colour that lets nothing through.
+bool HidesScreen(const Quad& quad, Vec2i screen) {
+    if (!IsUpright(quad.shape) || quad.bounds != PixelBox{0, 0, screen.x, screen.y})
+        return false;
+    const auto opaque = [](Pixel color) { return color >> 24 == 0xFF; };
+    if (quad.kind == Quad::Kind::Inks)
+        return std::ranges::all_of(quad.colors, opaque);
+    if (!opaque(quad.colors[0]) || quad.gridSize.x * quad.gridSize.y > MostTexelsSearched)
+        return false;
+    for (int y = 0; y < quad.gridSize.y; ++y) {
+        const std::uint8_t* row = quad.texels + y * quad.stride;
+        if (!std::all_of(row, row + quad.gridSize.x, [](std::uint8_t coverage) { return coverage == 0xFF; }))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void Rasterizer::Draw(const DrawList& list, Bitmap& target) {
-    target.Reset(list.screenSize(), list.background());
+    // Clearing a screen that the first quad paints over anyway would cost as much as painting it.
+    if (!list.quads().empty() && HidesScreen(list.quads().front(), list.screenSize()))
+        target.Resize(list.screenSize());
+    else
+        target.Reset(list.screenSize(), list.background());
     _offsets.resize(target.width());
     _colors.resize(target.width());
     _keeps.resize(target.width());
@@ -137,6 +162,8 @@ void Rasterizer::DrawUpright(const Quad& quad, Shader shade, Bitmap& target) {
 
     const PixelBox box = quad.bounds;
     const int width = box.width();
+    if (width <= 0)
+        return;
     int* offsets = _offsets.data();
     Pixel* colors = _colors.data();
     std::uint32_t* keeps = _keeps.data();
@@ -145,17 +172,22 @@ void Rasterizer::DrawUpright(const Quad& quad, Shader shade, Bitmap& target) {
 
     const std::uint8_t* buffered = nullptr;
     Pixel anyColor = 0;
+    std::uint32_t anyKeep = 0;
     for (int y = box.top - 1; y >= box.bottom; --y) {
         if (const std::uint8_t* texels = quad.texels + rows.OffsetAt(y); texels != buffered) {
             buffered = texels;
             anyColor = 0;
+            anyKeep = 0;
             for (int i = 0; i < width; ++i) {
                 const Layer layer = shade(texels[offsets[i]]);
                 anyColor |= colors[i] = layer.color;
-                keeps[i] = layer.keep;
+                anyKeep |= keeps[i] = layer.keep;
             }
         }
-        if (anyColor != 0)
+        // A row that hides all behind it is its own colours: backdrops and tiles are mostly such rows.
+        if (anyKeep == 0)
+            std::memcpy(RowStart(quad, y, target), colors, width * sizeof(Pixel));
+        else if (anyColor != 0)
             BlendRow(RowStart(quad, y, target), width);
     }
 }

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <stdexcept>
+#include <utility>
 
 namespace quillrun {
 namespace {
@@ -86,8 +87,9 @@ float DesktopWindow::dpi() const {
     return (horizontal + vertical) / 2;
 }
 
-void DesktopWindow::Present(const Bitmap& frame) {
-    _frame = frame;
+void DesktopWindow::Present(Bitmap& frame) {
+    // Taking the pixels saves copying a whole screen every frame.
+    std::swap(_frame, frame);
     Repaint();
 }
 

@@ -28,7 +28,7 @@ public:
     float dpi() const override;
     float density() const override { return 1; }
     bool watched() const override { return true; }
-    void Present(const Bitmap& frame) override;
+    void Present(Bitmap& frame) override;
     void Minimize() override;
     void setTargetFrameRate(int framesPerSecond) override;
 

@@ -33,7 +33,8 @@ public:
         return link;
     }
     void Rumble(float amplitude, float frequency, float seconds) override {
-        _vibrations.push_back({amplitude, frequency, seconds});
+        if (_keepsHistory)
+            _vibrations.push_back({amplitude, frequency, seconds});
     }
 
     void setNetworkReachable(bool reachable) { _networkReachable = reachable; }
@@ -41,6 +42,12 @@ public:
     void setLaunchLink(std::string link) { _launchLink = std::move(link); }
     /// As if the player had followed a link to the running game.
     void SendLink(std::string link) { _links.push_back(std::move(link)); }
+    /// Whether vibrations are kept for `vibrations`. A long run turns it off, so that the list does not grow
+    /// with the hours.
+    void setKeepsHistory(bool keeps) {
+        _keepsHistory = keeps;
+        _vibrations = {};
+    }
 
     const std::vector<std::string>& openedUrls() const { return _openedUrls; }
     const std::vector<Vibration>& vibrations() const { return _vibrations; }
@@ -52,6 +59,7 @@ private:
     std::deque<std::string> _links;
     std::vector<std::string> _openedUrls;
     std::vector<Vibration> _vibrations;
+    bool _keepsHistory = true;
 };
 
 } // namespace quillrun

@@ -5,7 +5,9 @@
 namespace quillrun {
 
 void RecordedAudio::Play(Voice voice, const AudioClip& clip, float position, const VoiceSettings& settings) {
-    _voices[voice] = _played.emplace_back(Sound{clip.name(), position, settings});
+    Sound& sound = _voices[voice] = Sound{clip.name(), position, settings};
+    if (_keepsHistory)
+        _played.push_back(sound);
 }
 
 void RecordedAudio::Adjust(Voice voice, const VoiceSettings& settings) {

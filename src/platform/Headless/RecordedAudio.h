@@ -26,6 +26,12 @@ public:
     const std::vector<Sound>& played() const { return _played; }
     int CountPlayed(std::string_view clip) const;
     void Clear() { _played.clear(); }
+    /// Whether starts are kept for `played`. A long run turns it off, so that the record does not grow
+    /// with the hours.
+    void setKeepsHistory(bool keeps) {
+        _keepsHistory = keeps;
+        _played = {};
+    }
 
     /// The voices that were started and not stopped, as last adjusted. One that ran to its end stays listed.
     const std::map<Voice, Sound>& voices() const { return _voices; }
@@ -33,6 +39,7 @@ public:
 private:
     std::vector<Sound> _played;
     std::map<Voice, Sound> _voices;
+    bool _keepsHistory = true;
 };
 
 } // namespace quillrun

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace quillrun {
 namespace {
 
@@ -93,6 +95,47 @@ TEST_F(Drawing, OpacityAndCoverageBlendAlikeAtEveryColumn) {
         EXPECT_EQ(picture.At(x, 0), 0xFF81007E);
         EXPECT_EQ(picture.At(x, 1), ToPixel(Blue));
         EXPECT_EQ(picture.At(x, 2), 0xFF81007E);
+    }
+}
+
+TEST_F(Drawing, ABitmapDrawnIntoAgainShowsNothingOfItsLastPicture) {
+    const std::uint8_t solid[] = {255, 255};
+    const std::uint8_t gapped[] = {255, 128};
+    const struct {
+        const char* name;
+        std::function<void(DrawList&)> first;
+    } cases[] = {
+        {"an opaque fill",
+         [](DrawList& list) {
+             list.AddFill({0, 0, 4, 2}, {}, Red);
+         }},
+        {"a translucent fill",
+         [](DrawList& list) {
+             list.AddFill({0, 0, 4, 2}, {}, Red.WithAlpha(0.5f));
+         }},
+        {"solid coverage",
+         [&](DrawList& list) {
+             list.AddCoverage({solid, {1, 2}}, {0, 0, 4, 2}, {}, Red);
+         }},
+        {"coverage with a gap",
+         [&](DrawList& list) {
+             list.AddCoverage({gapped, {1, 2}}, {0, 0, 4, 2}, {}, Red);
+         }},
+        {"a fill short of the edge",
+         [](DrawList& list) {
+             list.AddFill({0, 0, 3, 2}, {}, Red);
+         }},
+    };
+    for (const auto& [name, first] : cases) {
+        SCOPED_TRACE(name);
+        first(Begin({4, 2}));
+        list.AddFill({1, 0, 1, 1}, {}, Red.WithAlpha(0.25f));
+        Bitmap reused({4, 2}, ToPixel(Green));
+        Rasterizer().Draw(list, reused);
+        Bitmap fresh({4, 2}, ToPixel(Blue));
+        Rasterizer().Draw(list, fresh);
+        EXPECT_EQ(reused, fresh);
+        EXPECT_THAT(reused.pixels(), testing::Not(testing::Contains(ToPixel(Green))));
     }
 }
 

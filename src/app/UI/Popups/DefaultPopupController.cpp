@@ -11,17 +11,9 @@
 namespace quillrun {
 namespace {
 
-constexpr float DimOpacity = 0.7f;
-constexpr float LineHeight = 2;
-constexpr float HeaderHeight = 20;
-constexpr float HidePitch = 1.4f;
+using namespace PopupMotion;
 
-/// Every move first goes a little the wrong way or too far, and then settles or leaves.
-constexpr float Bounce = 6;
-constexpr Vec2 PanelBounce{-6, 8};
-constexpr float BounceSeconds = 0.06f;
-constexpr float SettleSeconds = 0.03f;
-constexpr float LeaveSeconds = 0.1f;
+constexpr float DimOpacity = 0.7f;
 /// How long the bare line shows, and the pause before touches count again.
 constexpr float LineSeconds = 0.1f;
 constexpr float RestSeconds = 0.2f;
@@ -137,7 +129,7 @@ Routine DefaultPopupController::ShowContent() {
 
         if (!_muteSound)
             PlayPopupSound();
-        ResizePanel(_bgSizeTarget, SettleSeconds);
+        ResizePanel(_bgSizeTarget, _bgSizeTarget, SettleSeconds);
         co_await Seconds(BounceSeconds);
 
         SlideRows(0, SettleSeconds);
@@ -172,7 +164,7 @@ Routine DefaultPopupController::HideContentAndClose() {
     if (!_muteSound)
         GameStateController::PlayPopupSound(HidePitch);
     if (_popupContent)
-        ResizePanel({_screenWidth, LineHeight}, LeaveSeconds);
+        ResizePanel(_bgSizeTarget, {_screenWidth, LineHeight}, LeaveSeconds);
     co_await Seconds(BounceSeconds + LeaveSeconds + LineSeconds);
 
     if (_popupContent)
@@ -184,12 +176,12 @@ Routine DefaultPopupController::HideContentAndClose() {
     AfterHideAction();
 }
 
-void DefaultPopupController::ResizePanel(Vec2 size, float settleSeconds) {
+void DefaultPopupController::ResizePanel(Vec2 rest, Vec2 size, float settleSeconds) {
     const auto resize = [this](Vec2 to, float seconds) {
         return Animate(_popupContent).To(&Node::size, &Node::setSize, to, seconds);
     };
     _moves.push_back(Sequence(Ease::Linear)
-                         .Append(resize(_bgSizeTarget + PanelBounce, BounceSeconds))
+                         .Append(resize(rest + PanelBounce, BounceSeconds))
                          .Append(resize(size, settleSeconds)));
 }
 

@@ -11,6 +11,19 @@ class ScreenMaskController;
 class SlidingBlock;
 struct PopupFrame;
 
+/// The house motion, which popups with an entrance of their own share: the panel opens out of a line, and
+/// every move first goes a little the wrong way or too far, and then settles or leaves.
+namespace PopupMotion {
+inline constexpr float LineHeight = 2;
+inline constexpr float HeaderHeight = 20;
+inline constexpr float HidePitch = 1.4f;
+inline constexpr float Bounce = 6;
+inline constexpr Vec2 PanelBounce{-6, 8};
+inline constexpr float BounceSeconds = 0.06f;
+inline constexpr float SettleSeconds = 0.03f;
+inline constexpr float LeaveSeconds = 0.1f;
+} // namespace PopupMotion
+
 /// The base of most popups. It joins and leaves the stack, reports to analytics, answers the back button, and
 /// plays the entrance and the exit: the screen dims, the panel springs out of a line, and its rows fly in
 /// from both sides. Touches are blocked while either plays.
@@ -60,6 +73,11 @@ protected:
 
     void WhenStarted() override;
 
+    /// Swells the panel a little past its size at rest, then brings it to `size`.
+    void ResizePanel(Vec2 rest, Vec2 size, float settleSeconds);
+    /// Where the currency header waits above the screen.
+    float blockCurrencyOffset() const;
+
     std::string _openReason;
     Ref<ScreenMaskController> _screenMask;
     /// The panel. A popup that destroys it plays only the other steps.
@@ -74,10 +92,8 @@ private:
     Routine ShowContent();
     Routine HideContentAndClose();
     void StartChoreography(Routine routine);
-    void ResizePanel(Vec2 size, float settleSeconds);
     void SlideRows(float spread, float settleSeconds);
     void SlideHeader(float y, float settleSeconds);
-    float blockCurrencyOffset() const;
 
     /// Takes the rows out of the panel, into the two side blocks in turn, and brings them back.
     void SeparateCells();

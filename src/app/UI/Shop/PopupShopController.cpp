@@ -22,6 +22,8 @@
 namespace quillrun {
 namespace {
 
+using namespace PopupMotion;
+
 constexpr std::array<std::string_view, PopupShopController::TabsCount> TabsNames{"offers", "skipits", "coins",
                                                                                  "shields", "boosters"};
 constexpr std::array<CellShopType, PopupShopController::TabsCount> TabsFirstCells{
@@ -35,17 +37,8 @@ constexpr float ScrollSeconds = 0.3f;
 /// The entrance and the exit.
 constexpr float DimOpacity = 0.6f;
 constexpr float DimSeconds = 0.3f;
-constexpr float LineHeight = 2;
-constexpr float HeaderHeight = 20;
-/// Every move first goes a little past or the wrong way.
-constexpr float Bounce = 6;
-constexpr Vec2 PanelBounce{-6, 8};
-constexpr float BounceSeconds = 0.06f;
-constexpr float SettleSeconds = 0.03f;
-constexpr float LeaveSeconds = 0.1f;
 constexpr float TabBarSeconds = 0.2f;
 constexpr float MaskFadeSeconds = 0.1f;
-constexpr float HidePitch = 1.4f;
 
 bool Within(CellShopType type, CellShopType first, CellShopType last) {
     return type >= first && type <= last;
@@ -131,13 +124,9 @@ void PopupShopController::Show() {
         AimAtTarget();
     }
     if (_blockHeader)
-        _blockHeader->setAnchoredY(blockHeaderOffset());
+        _blockHeader->setAnchoredY(blockCurrencyOffset());
     _sequence.Stop();
     _sequence = Run(ShowSequence());
-}
-
-float PopupShopController::blockHeaderOffset() const {
-    return _canvasLayout->safeArea().top + HeaderHeight;
 }
 
 void PopupShopController::SeparateRows() {
@@ -176,12 +165,6 @@ void PopupShopController::UniteRows() {
         fitter->setEnabled(true);
 }
 
-void PopupShopController::ResizeBackground(Vec2 size, float seconds) {
-    Sequence(Ease::Linear)
-        .Append(Animate(_popupContent).Size(_bgSizeTarget + PanelBounce, BounceSeconds))
-        .Append(Animate(_popupContent).Size(size, seconds));
-}
-
 void PopupShopController::SlideBlockHeader(float y, float outSeconds, float inSeconds) {
     if (!_blockHeader)
         return;
@@ -214,7 +197,7 @@ Routine PopupShopController::ShowSequence() {
 
     if (!_muteSound)
         GameStateController::PlayPopupSound();
-    ResizeBackground(_bgSizeTarget, SettleSeconds);
+    ResizePanel(_bgSizeTarget, _bgSizeTarget, SettleSeconds);
     co_await Seconds(BounceSeconds);
 
     Sequence(Ease::Linear)
@@ -250,7 +233,7 @@ Routine PopupShopController::HideSequence() {
     Node& header = *_view.header;
     Node& tabBar = *_view.tabBar;
     Node& strip = _view.strip->node();
-    SlideBlockHeader(blockHeaderOffset(), BounceSeconds, 2 * BounceSeconds);
+    SlideBlockHeader(blockCurrencyOffset(), BounceSeconds, 2 * BounceSeconds);
     if (_screenMask)
         _screenMask->FadeOut();
     SeparateRows();
@@ -272,7 +255,7 @@ Routine PopupShopController::HideSequence() {
 
     if (!_muteSound)
         GameStateController::PlayPopupSound(HidePitch);
-    ResizeBackground(_bgSizeInit, LeaveSeconds);
+    ResizePanel(_bgSizeTarget, _bgSizeInit, LeaveSeconds);
     co_await Seconds(0.22f);
     _popupContent->SetActive(false);
     co_await Seconds(SettleSeconds);

@@ -65,9 +65,7 @@ private:
     /// Takes the rows out of the panel while it opens or closes, so that its layout leaves them be.
     void SeparateRows();
     void UniteRows();
-    void ResizeBackground(Vec2 size, float seconds);
     void SlideBlockHeader(float y, float outSeconds, float inSeconds);
-    float blockHeaderOffset() const;
 
     void UpdateCells();
     void UpdateHighlightedCells();

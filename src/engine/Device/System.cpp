@@ -1,6 +1,16 @@
 #include "engine/Device/System.h"
 
+#include "engine/Core/EngineLocal.h"
+
 namespace quillrun {
+namespace {
+
+std::optional<std::string>& storeAddressOverride() {
+    static const EngineLocal<std::optional<std::string>> local;
+    return *local;
+}
+
+} // namespace
 
 std::string System::appVersion() {
     return QUILLRUN_VERSION;
@@ -11,7 +21,11 @@ std::string System::appIdentifier() {
 }
 
 std::string System::storeDetailsAddress() {
-    return QUILLRUN_STORE_ADDRESS;
+    return storeAddressOverride().value_or(QUILLRUN_STORE_ADDRESS);
+}
+
+void System::OverrideStoreDetailsAddress(std::string address) {
+    storeAddressOverride() = std::move(address);
 }
 
 } // namespace quillrun

@@ -28,8 +28,11 @@ public:
     static std::string appVersion();
     /// The reverse-domain identifier of this build.
     static std::string appIdentifier();
-    /// The store's app-details address, to which an app's identifier is appended.
+    /// The store's app-details address, to which an app's identifier is appended; empty when the game has no
+    /// store page.
     static std::string storeDetailsAddress();
+    /// Lets a test run the present engine with another store address.
+    static void OverrideStoreDetailsAddress(std::string address);
 };
 
 } // namespace quillrun

@@ -77,9 +77,10 @@ bool AlertMessenger::DisplayAppUpdatePopup(bool isForcedUpdate) {
 }
 
 void AlertMessenger::OpenStore() {
-    const std::string address = System::storeDetailsAddress() + System::appIdentifier();
-    if (!address.empty())
-        Device().system().OpenUrl(address);
+    // Without a store address there is no page: the identifier alone is no address to open.
+    const std::string store = System::storeDetailsAddress();
+    if (!store.empty())
+        Device().system().OpenUrl(store + System::appIdentifier());
 }
 
 void AlertMessenger::OnSkipButtonClick() {

@@ -8,6 +8,11 @@ namespace {
 
 class AlertMessengerTest : public EngineTest {
 protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        System::OverrideStoreDetailsAddress("https://store.test/details?id=");
+    }
+
     void Press(int button) {
         alerts.Press(button);
         RunFrames();
@@ -39,7 +44,7 @@ TEST_F(AlertMessengerTest, TheSoftPromptReturnsFromTheStoreUntilItIsPutOffForAWe
     EXPECT_EQ(alerts.shown()[0].buttons.at(0).style, AlertButtonStyle::Cancel);
     Press(1);
     EXPECT_THAT(platform.system().openedUrls(),
-                testing::ElementsAre(testing::EndsWith(System::appIdentifier())));
+                testing::ElementsAre("https://store.test/details?id=" + System::appIdentifier()));
     Press(0);
     EXPECT_FALSE(alerts.anyOpen());
 
@@ -60,6 +65,14 @@ TEST_F(AlertMessengerTest, TheForcedPromptIgnoresASkipAndEndsOnlyWhenTheDialogFa
     Press(Alerts::NoButton);
     EXPECT_EQ(platform.system().openedUrls().size(), 2u);
     EXPECT_FALSE(alerts.anyOpen());
+}
+
+TEST_F(AlertMessengerTest, WithoutAStoreAddressTheUpdateButtonOpensNothing) {
+    System::OverrideStoreDetailsAddress("");
+    AlertMessenger::DisplayAppUpdatePopup(false);
+    Press(1);
+    EXPECT_TRUE(platform.system().openedUrls().empty());
+    EXPECT_TRUE(alerts.anyOpen()) << "the prompt still comes back";
 }
 
 } // namespace

@@ -9,10 +9,12 @@
 #include "app/UI/Popups/System/PromofetchPopupController.h"
 #include "app/UI/Popups/System/RateUsController.h"
 #include "core/Masks/MasksSettings.h"
+#include "engine/Storage/Json.h"
 #include "engine/Storage/Preferences.h"
 #include "engine/UI/Image.h"
 #include "helpers/Localization/LocalizationManager.h"
 #include "helpers/RemoteConfig/QvRemoteConfig.h"
+#include "helpers/Settings/RateUsSettings.h"
 #include "tests/app/UI/ShellTest.h"
 
 namespace quillrun {
@@ -31,6 +33,10 @@ protected:
         return *shell().topPopup()->Find(name)->Get<ButtonExt>();
     }
     static int& Coins() { return SavesManager::gameProgress().coinsCount; }
+    /// The shipped game has no store page, so a rating would lead nowhere.
+    static void GiveTheGameAStorePage() {
+        RateUsSettings::Override(*FromJson<RateUsSettings>(R"({"_storeLink":{"google":"https://store.test/q"}})"));
+    }
 
     /// Taps a button that closes the popup, and runs until its exit has played to the end.
     void TapToClose(std::string_view name) {
@@ -138,6 +144,7 @@ class RateUsTest : public SystemPopupsTest {
 protected:
     void SetUp() override {
         SystemPopupsTest::SetUp();
+        GiveTheGameAStorePage();
         shell().ShowRateUs("stage_complete_10");
         Settle();
     }
@@ -170,6 +177,14 @@ TEST_F(RateUsTest, AStarMustBeChosenBeforeRatingAndOnlyHighMarksLeadToTheStore) 
     }
 }
 
+TEST_F(RateUsTest, WithoutAStorePageAHighMarkOpensNothing) {
+    RateUsSettings::Override({});
+    Tap("Star5");
+    TapToClose("Rate");
+    EXPECT_TRUE(SavesManager::saveData().rateUsDone);
+    EXPECT_TRUE(platform.system().openedUrls().empty());
+}
+
 TEST_F(RateUsTest, ClosingItAsksAgainAnotherTime) {
     TapToClose("Close");
     EXPECT_FALSE(SavesManager::saveData().rateUsDone);
@@ -184,6 +199,7 @@ protected:
             QvRemoteConfig::ConfigKey,
             R"({"is_need_show_stars_on_rate_us_popup":false,"seconds_to_show_rate_us_close_button":2})");
         SystemPopupsTest::SetUp();
+        GiveTheGameAStorePage();
         shell().ShowRateUs("stage_complete_10");
         Settle();
     }

@@ -136,9 +136,10 @@ void RateUsController::AfterHideAction() {
     data.setRateUsDone(true);
     data.LogFirebaseEvent(FirebaseEvent::rate_us, {{FirebaseParameters::show_reason, _openReason},
                                                    {FirebaseParameters::rate_result, _stars}});
+    const std::string& storeLink = RateUsSettings::storeLink();
     if (_stars >= QvRemoteConfig::values().rate_us_popup_stars_threshold &&
-        !QvNativeReviewRequest::RequestReview())
-        Engine::current().platform().system().OpenUrl(RateUsSettings::storeLink());
+        !QvNativeReviewRequest::RequestReview() && !storeLink.empty())
+        Engine::current().platform().system().OpenUrl(storeLink);
 }
 
 } // namespace quillrun

@@ -21,7 +21,8 @@ TEST_F(SettingsTest, ShippedAssetsAgreeWithThePaletteAndTheBuild) {
     EXPECT_EQ(GameSettings::epicColor(), Palette::Epic);
     EXPECT_EQ(GameSettings::legendaryColor(), Palette::Legendary);
     EXPECT_TRUE(GameSettings::blinkAnimationMaterial());
-    EXPECT_THAT(RateUsSettings::storeLink(), testing::AnyOf(testing::IsEmpty(), testing::StartsWith("https://")));
+    EXPECT_THAT(RateUsSettings::storeLink(),
+                testing::AnyOf(testing::IsEmpty(), testing::StartsWith("https://")));
     EXPECT_TRUE(DebugSettings::DoesInstanceExist() && GameIds::DoesInstanceExist());
 }
 

@@ -35,7 +35,8 @@ protected:
     static int& Coins() { return SavesManager::gameProgress().coinsCount; }
     /// The shipped game has no store page, so a rating would lead nowhere.
     static void GiveTheGameAStorePage() {
-        RateUsSettings::Override(*FromJson<RateUsSettings>(R"({"_storeLink":{"google":"https://store.test/q"}})"));
+        RateUsSettings::Override(
+            *FromJson<RateUsSettings>(R"({"_storeLink":{"google":"https://store.test/q"}})"));
     }
 
     /// Taps a button that closes the popup, and runs until its exit has played to the end.

@@ -183,6 +183,22 @@ TEST_F(ShopTest, ThePiggyBankFillsUpToWhatRunsBroughtOnceTheShopIsOpen) {
     EXPECT_FALSE(data().animatePiggyBank());
 }
 
+TEST_F(ShopTest, BreakingAFullPiggyBankOpenEmptiesItsCell) {
+    GameProgressData& progress = SavesManager::gameProgress();
+    progress.piggyCoins = progress.piggyCoinsTarget = data().piggyCoinsMax();
+    Open(0);
+    const Node& piggy = Cell("PiggyBank");
+    const ProgressBar& bar = *piggy.GetInChildren<ProgressBar>();
+    ASSERT_EQ(bar.back().text(), "100.0%");
+    ASSERT_TRUE(piggy.Find("Collect")->activeSelf());
+
+    DataManager::OnProductPurchased.Raise(ProductId::CoinsPack3);
+    EXPECT_TRUE(piggy.Find("Collect")->activeSelf()) << "another product";
+    DataManager::OnProductPurchased.Raise(ProductId::PiggyBank);
+    EXPECT_EQ(bar.back().text(), "0.0%");
+    EXPECT_FALSE(piggy.Find("Collect")->activeSelf());
+}
+
 TEST_F(ShopTest, CellsOutOfSightShowAgainWhenAGamepadConnects) {
     platform.input().setJoystickNames({});
     ASSERT_TRUE(RunUntil([] { return !GamepadInput::Instance().connected(); }, 30));

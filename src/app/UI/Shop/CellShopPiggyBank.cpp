@@ -59,7 +59,9 @@ void CellShopPiggyBank::ProductPurchased(ProductId productId) {
     KillTweensOf(_parts.bar);
     _parts.full->node().SetActive(false);
     _view.button->node().SetActive(false);
-    ShowFill(0);
+    _parts.bar->setFillAmount(0);
+    _parts.iconFill->setFillAmount(0);
+    _parts.bar->SetParams({"0"});
 }
 
 void CellShopPiggyBank::Initialize(CellShopType type) {

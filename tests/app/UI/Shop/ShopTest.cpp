@@ -219,7 +219,7 @@ TEST_F(ShopTest, BreakingAFullPiggyBankOpenEmptiesItsCell) {
     DataManager::OnProductPurchased.Raise(ProductId::CoinsPack3);
     EXPECT_TRUE(piggy.Find("Collect")->activeSelf()) << "another product";
     DataManager::OnProductPurchased.Raise(ProductId::PiggyBank);
-    EXPECT_EQ(bar.back().text(), "0.0%");
+    EXPECT_EQ(bar.back().text(), "0%");
     EXPECT_FALSE(piggy.Find("Collect")->activeSelf());
 }
 

@@ -62,6 +62,26 @@ TEST_F(GameHudTest, TheTutorialCountsOnlyTheSwipeItShowsAndOnlyOnceItsHandIsSeen
     EXPECT_FALSE(tutorial.node().activeSelf()) << "the last swipe dims nothing any more";
 }
 
+TEST_F(GameHudTest, TheShieldLessonLiftsTheButtonAboveTheDimAndEndsWithTheShield) {
+    while (data().tutorialStep() < TutorialStep::UseShield)
+        data().IncrementTutorialStep();
+    progress().pwShieldsCount = 1;
+    shell().ChangeGameState(GameState::Story, ChangeScreenAnimation::None);
+    ASSERT_TRUE(RunUntil([] { return hud().touchesEnabled(); }));
+    const TutorialGameplayController& tutorial = *hud().node().GetInChildren<TutorialGameplayController>();
+    Node& shield = *hud().node().Find("Shield");
+    EXPECT_EQ(shield.parent(), &tutorial.node());
+
+    Press(PadButton::Right);
+    EXPECT_EQ(data().tutorialStep(), TutorialStep::UseShield) << "swipes wait for the shield";
+    Tap("Shield");
+    EXPECT_EQ(data().tutorialStep(), TutorialStep::CompleteStage2);
+    EXPECT_EQ(data().shieldsCount(), 0);
+    EXPECT_NE(shield.parent(), &tutorial.node());
+    RunSeconds(0.4f);
+    EXPECT_FALSE(tutorial.node().activeSelf());
+}
+
 TEST_F(GameHudTest, AGestureMovesTheHeroInTheNextFrame) {
     Play(GameState::Story);
     const Vec2 start = hero();

@@ -42,6 +42,25 @@ TEST(SettingsAsset, AMissingOrBrokenOneGivesDefaultsAndIsReportedOnce) {
     EXPECT_TRUE(log.TakeError("\"GameSettings.json\": _typo"));
 }
 
+TEST(SettingsAsset, TheRateUsPageIsTheGoogleStoresWhateverTheOthersSay) {
+    const TemporaryFolder resources;
+    std::ofstream(resources.path() / "RateUsSettings.json")
+        << R"({"_storeLink":{"ios":"https://a","google":"https://g","Default":"https://d"}})";
+    HeadlessPlatform platform({.resourceFolder = resources.path()});
+    const Engine engine(platform);
+    EXPECT_EQ(RateUsSettings::storeLink(), "https://g");
+    EXPECT_EQ(RateUsSettings::Instance().storeLink_default(), "https://d");
+}
+
+TEST(CrossPlatformValue, AutomaticallyFollowsTheBuild) {
+    CrossPlatformFlag flag;
+    flag.activeIdType = ActiveIdType::Automatically;
+    flag.devAndroid = true;
+    EXPECT_EQ(flag.value(), CrossPlatformFlag::IsDebugTarget());
+    flag.activeIdType = ActiveIdType::Production;
+    EXPECT_FALSE(flag.value());
+}
+
 TEST(CrossPlatformValue, AnEmptyDevelopmentIdFallsBackToProduction) {
     CrossPlatformID id;
     id.activeIdType = ActiveIdType::Development;

@@ -144,7 +144,9 @@ public:
 
 private:
     void WhenCreated() override;
+    void WhenEnabled() override;
     void UpdateContent();
+    void ProductPurchased(ProductId productId);
     void ShowFill(float fill);
     void ThrowCoin(float delay);
     void DeliverCoin(Node& coin, Vec2 direction);

@@ -47,6 +47,23 @@ void CellShopPiggyBank::WhenCreated() {
     _view.button->OnClick(*this, [] { GameStateController::Instance().ShowPiggyBank("collect"); });
 }
 
+void CellShopPiggyBank::WhenEnabled() {
+    Listen(DataManager::OnProductPurchased, &CellShopPiggyBank::ProductPurchased);
+}
+
+/// Breaking the bank open empties it.
+void CellShopPiggyBank::ProductPurchased(ProductId productId) {
+    if (productId != ProductId::PiggyBank)
+        return;
+    Celebrate();
+    KillTweensOf(_parts.bar);
+    _parts.full->node().SetActive(false);
+    _view.button->node().SetActive(false);
+    _parts.bar->setFillAmount(0);
+    _parts.iconFill->setFillAmount(0);
+    _parts.bar->SetParams({"0"});
+}
+
 void CellShopPiggyBank::Initialize(CellShopType type) {
     CellShop::Initialize(type);
     _parts.value->SetParams(DataManager::Instance().piggyCoinsMax());

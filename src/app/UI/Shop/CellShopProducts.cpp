@@ -160,6 +160,9 @@ void CellShopIapProduct::Initialize(CellShopType type) {
     _view.icon->SetNativeSize();
     _buy->Initialize(item.product);
     _view.header->SetLocalizableKeyAndParams(item.header, LineBreak);
+    // An owned item says what it does in a sentence; a pack only how much it holds, large.
+    const bool owned = type == CellShopType::DoubleCoins || type == CellShopType::RemoveAds;
+    _view.description->UpdateDefaultFontSize(owned ? Label::TextSize : Label::HeadingSize);
     _view.description->SetLocalizableKeyAndParams(item.description, item.value);
 }
 

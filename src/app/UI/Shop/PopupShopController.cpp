@@ -30,6 +30,7 @@ constexpr std::array<CellShopType, PopupShopController::TabsCount> TabsFirstCell
     CellShopType::PiggyBank, CellShopType::Skipits, CellShopType::FreeCoins, CellShopType::FreeShield,
     CellShopType::FreeBooster};
 
+/// The open tab shows its name beside its icon; all five fit within the panel of a screen 162 units wide.
 constexpr Vec2 ActiveTabSize{50, 26};
 constexpr Vec2 TabSize{20, 23};
 constexpr float ScrollSeconds = 0.3f;

@@ -2,6 +2,7 @@
 #include "app/UI/Hud/GameHudController.h"
 #include "app/UI/Hud/HudBlockLetters.h"
 #include "app/UI/Kit/Effects/PowerupBarController.h"
+#include "app/UI/Shell/TutorialGameplayController.h"
 #include "core/Constants/Tags.h"
 #include "core/GameObjects/Player/PlayerController.h"
 #include "core/Gameplay/GameplayController.h"
@@ -35,6 +36,51 @@ protected:
     static Vec2 hero() { return run().playerController().node().position(); }
     static GameProgressData& progress() { return SavesManager::gameProgress(); }
 };
+
+TEST_F(GameHudTest, TheTutorialCountsOnlyTheSwipeItShowsAndOnlyOnceItsHandIsSeen) {
+    shell().ChangeGameState(GameState::Story, ChangeScreenAnimation::None);
+    ASSERT_TRUE(RunUntil([] { return hud().touchesEnabled(); }));
+    const auto step = [] { return data().tutorialStep(); };
+    const TutorialGameplayController& tutorial = *hud().node().GetInChildren<TutorialGameplayController>();
+
+    Press(PadButton::Up);
+    EXPECT_EQ(step(), TutorialStep::SwipeRight) << "not the swipe that is shown";
+    Press(PadButton::Right);
+    EXPECT_EQ(step(), TutorialStep::SwipeUp);
+    Press(PadButton::Up);
+    EXPECT_EQ(step(), TutorialStep::SwipeUp) << "before the next hand shows";
+
+    for (const auto& [key, next] : {std::pair{PadButton::Up, TutorialStep::SwipeLeft},
+                                    {PadButton::Left, TutorialStep::SwipeDown},
+                                    {PadButton::Down, TutorialStep::CompleteStage1}}) {
+        ASSERT_TRUE(RunUntil([] { return hud().touchesEnabled(); }, 1));
+        Press(key);
+        EXPECT_EQ(step(), next);
+    }
+    EXPECT_FALSE(tutorial.visible());
+    RunSeconds(0.4f);
+    EXPECT_FALSE(tutorial.node().activeSelf()) << "the last swipe dims nothing any more";
+}
+
+TEST_F(GameHudTest, TheShieldLessonLiftsTheButtonAboveTheDimAndEndsWithTheShield) {
+    while (data().tutorialStep() < TutorialStep::UseShield)
+        data().IncrementTutorialStep();
+    progress().pwShieldsCount = 1;
+    shell().ChangeGameState(GameState::Story, ChangeScreenAnimation::None);
+    ASSERT_TRUE(RunUntil([] { return hud().touchesEnabled(); }));
+    const TutorialGameplayController& tutorial = *hud().node().GetInChildren<TutorialGameplayController>();
+    Node& shield = *hud().node().Find("Shield");
+    EXPECT_EQ(shield.parent(), &tutorial.node());
+
+    Press(PadButton::Right);
+    EXPECT_EQ(data().tutorialStep(), TutorialStep::UseShield) << "swipes wait for the shield";
+    Tap("Shield");
+    EXPECT_EQ(data().tutorialStep(), TutorialStep::CompleteStage2);
+    EXPECT_EQ(data().shieldsCount(), 0);
+    EXPECT_NE(shield.parent(), &tutorial.node());
+    RunSeconds(0.4f);
+    EXPECT_FALSE(tutorial.node().activeSelf());
+}
 
 TEST_F(GameHudTest, AGestureMovesTheHeroInTheNextFrame) {
     Play(GameState::Story);

@@ -99,6 +99,30 @@ TEST_F(ShopTest, ThePanelOpensOutOfALineWithTheHeaderFromTheSideAndTheTabsFromAb
     EXPECT_FALSE(shell().hasScreenOverlay());
 }
 
+TEST_F(ShopTest, OpensWithWhatWaitsToBeSeenInTheMiddleAndMirrorsInArabic) {
+    for (const std::string_view language : {"english", "arabic"}) {
+        SCOPED_TRACE(language);
+        data().setCurrentLanguage(std::string(language));
+        data().UpdateShopItemsToVisit();
+        ASSERT_EQ(data().shopItemsToVisit().front(), CellShopType::FreeCoins);
+        Open(-1);
+        const Rect view = Strip(*_shop).node().worldRect();
+        EXPECT_NEAR(Cell("FreeCoins").worldRect().center().x, view.center().x, 0.5f);
+        EXPECT_EQ(_shop->activeTabIndex(), 2);
+
+        // A tab brings its first cell to the edge that the language reads from.
+        _shop->ButtonTabPressed(4);
+        RunSeconds(0.4f);
+        EXPECT_EQ(_shop->activeTabIndex(), 4);
+        const Rect booster = Cell("FreeBooster").worldRect();
+        const float lead =
+            language == "arabic" ? view.max().x - booster.max().x : booster.min().x - view.min().x;
+        EXPECT_NEAR(lead, 2, 2.5f);
+        Press(Key::Escape);
+        ASSERT_TRUE(RunUntil([] { return !shell().hasScreenOverlay(); }));
+    }
+}
+
 TEST_F(ShopTest, FreeCoinsPayOnceADay) {
     Open(2);
     ButtonExt& claim = ButtonOf("FreeCoins");
@@ -181,6 +205,22 @@ TEST_F(ShopTest, ThePiggyBankFillsUpToWhatRunsBroughtOnceTheShopIsOpen) {
     EXPECT_EQ(bar.back().text(), "90.0%");
     EXPECT_EQ(coins(), 0) << "each coin goes when it lands";
     EXPECT_FALSE(data().animatePiggyBank());
+}
+
+TEST_F(ShopTest, BreakingAFullPiggyBankOpenEmptiesItsCell) {
+    GameProgressData& progress = SavesManager::gameProgress();
+    progress.piggyCoins = progress.piggyCoinsTarget = data().piggyCoinsMax();
+    Open(0);
+    const Node& piggy = Cell("PiggyBank");
+    const ProgressBar& bar = *piggy.GetInChildren<ProgressBar>();
+    ASSERT_EQ(bar.back().text(), "100.0%");
+    ASSERT_TRUE(piggy.Find("Collect")->activeSelf());
+
+    DataManager::OnProductPurchased.Raise(ProductId::CoinsPack3);
+    EXPECT_TRUE(piggy.Find("Collect")->activeSelf()) << "another product";
+    DataManager::OnProductPurchased.Raise(ProductId::PiggyBank);
+    EXPECT_EQ(bar.back().text(), "0%");
+    EXPECT_FALSE(piggy.Find("Collect")->activeSelf());
 }
 
 TEST_F(ShopTest, CellsOutOfSightShowAgainWhenAGamepadConnects) {

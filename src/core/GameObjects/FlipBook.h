@@ -30,6 +30,8 @@ public:
     void Show(SpriteRenderer& renderer, int index);
     /// Shows a frame and fills the timer.
     void Restart(SpriteRenderer& renderer, int index = 0);
+    /// Fills the timer, so that the next frame waits a whole period.
+    void Rewind() { _timer = _period; }
     /// Runs the timer alone; true when it is time for another frame.
     bool Tick(float seconds);
     /// Shows the next frame, or the first after the last.

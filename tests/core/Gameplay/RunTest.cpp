@@ -203,6 +203,26 @@ TEST_F(RunTest, ADashShowsInTheNextFrameMovesEvenlyAndStopsExactly) {
     EXPECT_EQ(harness.hero().node().rotation(), 90);
 }
 
+TEST_F(RunTest, ARunningHeroOnlyChangesLanesAndClimbsFromItsFirstLanding) {
+    std::string grid = "#####\n";
+    for (int row = 0; row < 12; ++row)
+        grid += "#---#\n";
+    RunHarness harness(Story, grid + "#-S-#\n#####");
+    harness.hero().setRunning(true);
+    const Vec2 start = harness.hero().position();
+    harness.Play("U D 0.5");
+    EXPECT_EQ(harness.hero().position(), start);
+
+    harness.Play("R");
+    EXPECT_EQ(harness.hero().state(), PlayerState::Run);
+    const float landed = harness.hero().position().y;
+    EXPECT_NEAR(landed, start.y, 2.0f / 60 + 1e-5f) << "it lands in its own row, and has climbed for a frame";
+    harness.Play("0.5");
+    EXPECT_NEAR(harness.hero().position().y - landed, 1, 1e-4f);
+    harness.Play("L");
+    EXPECT_EQ(harness.heroCell().x, 1);
+}
+
 TEST_F(RunTest, TheCameraFollowsTheHeroOrKeepsToTheStagesCentre) {
     struct Case {
         GameplayType mode;

@@ -23,6 +23,7 @@ TrampolineController& TrampolineController::Template(Node& root) {
 
 void TrampolineController::ActivateTrampoline() {
     ShowFrame(1);
+    _updateSpriteTimer = FrameSeconds[1];
 }
 
 void TrampolineController::OnRotated(int direction) {
@@ -34,14 +35,16 @@ void TrampolineController::OnReset() {
     ShowFrame(0);
 }
 
+// A frame that showed too long shortens the next, so that the bounce keeps its length at any frame rate.
 void TrampolineController::OnUpdate() {
-    if (_frameIndex != 0 && (_updateSpriteTimer -= Time::delta()) <= 0)
-        ShowFrame((_frameIndex + 1) % FrameSeconds.size());
+    if (_frameIndex == 0 || (_updateSpriteTimer -= Time::delta()) > 0)
+        return;
+    ShowFrame((_frameIndex + 1) % FrameSeconds.size());
+    _updateSpriteTimer += FrameSeconds[_frameIndex];
 }
 
 void TrampolineController::ShowFrame(std::size_t index) {
     _frameIndex = index;
-    _updateSpriteTimer = FrameSeconds[index];
     _spriteRenderer->setSprite(Sprite::Frames("run/mechanisms/trampoline")[index]);
 }
 

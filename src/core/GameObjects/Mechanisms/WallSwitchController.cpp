@@ -26,6 +26,7 @@ void WallSwitchController::ChangeState(bool switchOn) {
     _boxCollider->setEnabled(present);
     if (present)
         ShowFrame(std::min(_frames.index(), _frames.count() - 1));
+    _frames.Rewind();
 }
 
 void WallSwitchController::OnReset() {

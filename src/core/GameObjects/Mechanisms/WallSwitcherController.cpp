@@ -16,8 +16,10 @@ WallSwitcherController& WallSwitcherController::Template(Node& root) {
 
 void WallSwitcherController::SwitchState() {
     const bool on = !_on;
-    for (const Ref<WallSwitcherController>& lever : _group.switcherControllers)
+    for (const Ref<WallSwitcherController>& lever : _group.switcherControllers) {
         lever->_on = on;
+        lever->_frames.Rewind();
+    }
     for (const Ref<WallSwitchController>& wall : _group.wallsControllers)
         wall->ChangeState(on);
 }

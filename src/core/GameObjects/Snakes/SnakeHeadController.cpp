@@ -185,6 +185,12 @@ void SnakeHeadController::LeaveMap() {
     _phase = Phase::Left;
     ShowHead(false);
     _particlesExit = Breach(DirectionVector(_direction));
+    // Through a ceiling the rubble is turned, not mirrored, and so does not repeat the break that a snake
+    // makes when it comes down out of one.
+    if (_direction == SnakeDirection::Up) {
+        _particlesExit->node().setLocalScale({1, 1});
+        _particlesExit->node().setLocalRotation(-90);
+    }
     if (auto* arcade = gc().modeAs<ArcadeMode>())
         arcade->RunNewSnake(nullptr);
 }

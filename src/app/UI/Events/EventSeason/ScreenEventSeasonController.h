@@ -224,6 +224,8 @@ private:
 };
 
 ScreenEventSeasonController& ScreenEventSeasonTemplate(Node& root);
+/// Seeks the gamepad's focus again once a tab's buttons have changed under it.
+void RefreshSeasonFocus();
 EventSeasonMissionCell& EventSeasonMissionCellTemplate(Node& rows);
 /// Sparks that fly out from a claimed reward once, and go.
 UISpriteEffect& EventSeasonClaimBurstTemplate(Node& root);

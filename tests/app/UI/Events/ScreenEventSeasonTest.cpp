@@ -120,6 +120,25 @@ TEST_F(ScreenEventSeasonTest, ClaimingAMissionPaysItsCrownsAndClosesItsRow) {
     EXPECT_FALSE(row.Find("Crown")->active());
 }
 
+/// The daily list is drawn again when its time comes while the tab is shown, and its round starts over.
+TEST_F(ScreenEventSeasonTest, TheDailyRefreshOnTheOpenTabRedrawsTheListAndItsRound) {
+    for (EventSeasonMission& mission : season().missionsDay)
+        mission.claimed = true;
+    EventSeason::StartNewDailyRound();
+    ASSERT_EQ(EventSeason::dailyMissionsRound(), 2);
+    OpenScreen();
+    ASSERT_EQ(Screen().contentIndex(), 0);
+    const TextLocalizable& round =
+        *shell().activeScreen()->node().Find("Round")->GetInChildren<TextLocalizable>();
+    ASSERT_EQ(round.parameters().texts().at(0), "2");
+    const int daily = EventSeason::timeToRefreshDailyMissions();
+    platform.clock().Advance(daily + 1);
+    RunFrames(3);
+    EXPECT_EQ(EventSeason::dailyMissionsRound(), 1);
+    EXPECT_EQ(round.parameters().texts().at(0), "1");
+    EXPECT_GT(EventSeason::timeToRefreshDailyMissions(), 0);
+}
+
 TEST_F(ScreenEventSeasonTest, ARewardOfAReachedStepIsGrantedOnce) {
     CoinsTrack();
     Unlock(1);
@@ -245,6 +264,28 @@ TEST_F(ScreenEventSeasonTest, CrownsGainedAcrossTwoStepsFillTheBarTwiceAndThenTh
     const int target = EventSeason::crownsTarget();
     EXPECT_FLOAT_EQ(progress.fillAmount(), 3.0f / static_cast<float>(target));
     EXPECT_EQ(bar.GetAllInChildren<TextLocalizable>().back()->text(), "3");
+}
+
+/// The last step has nothing after it, so its flash leaves the bar full rather than filling it again.
+TEST_F(ScreenEventSeasonTest, ReachingTheLastStepLeavesTheCrownsBarFull) {
+    const int steps = static_cast<int>(season().rewards.size());
+    Unlock(steps - 1);
+    OpenScreen();
+    const ProgressBar& progress =
+        *shell().activeScreen()->node().Find("CrownsBar")->GetInChildren<ProgressBar>();
+    EventSeason::AddCrowns(CrownsFor(steps) - CrownsFor(steps - 1));
+    float last = progress.fillAmount();
+    int emptied = 0;
+    ASSERT_FALSE(RunUntil(
+        [&] {
+            emptied += last > 0.5f && progress.fillAmount() < last ? 1 : 0;
+            last = progress.fillAmount();
+            return false;
+        },
+        3));
+    EXPECT_EQ(emptied, 0);
+    EXPECT_FLOAT_EQ(progress.fillAmount(), 1);
+    EXPECT_EQ(platform.audio().CountPlayed("ui/bar_full"), 1);
 }
 
 TEST_F(ScreenEventSeasonTest, AtTheEndClaimAllTakesEveryRewardReachedAndCompletesTheSeason) {

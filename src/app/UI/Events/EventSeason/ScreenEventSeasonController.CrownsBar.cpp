@@ -46,6 +46,10 @@ void EventSeasonCrownsBar::AnimateProgressValue() {
             Animate(*_view.box).Tint(Palette::Yellow, 0.3f);
             _view.box->node().setScale(1.2f);
             Animate(_view.box->node()).Scale(1, 0.3f);
+            // The last step leaves the bar full: there is nothing after it to fill towards.
+            const int lastStep = EventSeason::Settings::Instance().rewardsCount() - 1;
+            if (_prizeIndex >= lastStep || _prizeIndex > EventSeason::activeRewardIndex())
+                return;
             _view.bar->setFillAmount(0);
             AnimateProgressValue();
         });

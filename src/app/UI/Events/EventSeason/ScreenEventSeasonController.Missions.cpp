@@ -135,16 +135,15 @@ void EventSeasonNodeMissions::UpdateContentAndAlign() {
     _view.list->content().setAnchoredPosition({});
 }
 
-/// A list whose refresh has come is drawn again by the event, and the rows follow.
+/// A list whose refresh has come is drawn again by the event, and the rows follow its notice.
 void EventSeasonNodeMissions::UpdateTimers() {
-    for (std::size_t block = 0; block < MissionTypes.size(); ++block) {
-        const int time = EventSeason::TimeToRefreshMissions(MissionTypes[block]);
-        if (time <= 0 && EventSeason::inProgress()) {
-            EventSeason::UpdateStatus();
-            return UpdateContent();
-        }
-        _view.blocks[block].timer->Show(time);
-    }
+    const bool due = std::ranges::any_of(MissionTypes, [](EventSeasonMissionType type) {
+        return EventSeason::TimeToRefreshMissions(type) <= 0;
+    });
+    if (due && EventSeason::inProgress())
+        EventSeason::UpdateStatus();
+    for (std::size_t block = 0; block < MissionTypes.size(); ++block)
+        _view.blocks[block].timer->Show(EventSeason::TimeToRefreshMissions(MissionTypes[block]));
 }
 
 /// A mission that is unfinished or already claimed only stays closed.

@@ -50,6 +50,14 @@ void ScreenEventSeasonController::WhenStarted() {
     _view.missions->Initialize();
     _view.rewards->Initialize();
     EventScreen::WhenStarted();
+    _started = true;
+    // A screen shown without a transition is in view before its first frame.
+    if (_shown)
+        RevealNewSteps();
+}
+
+/// The steps reached since the last visit are revealed once the screen is in view, not while it fades in.
+void ScreenEventSeasonController::RevealNewSteps() {
     if (_contentIndex == 1)
         _view.rewards->AnimateNextActiveCell();
 }
@@ -95,6 +103,8 @@ void ScreenEventSeasonController::ProcessScreenAfterShow(const std::string& open
     _shown = true;
     if (std::exchange(_footerWaits, false))
         _footerSlide = Animate(_frame.footer->node()).AnchoredY(0, FooterSlideSeconds);
+    if (_started)
+        RevealNewSteps();
 }
 
 void ScreenEventSeasonController::ProcessScreenBeforeClose() {

@@ -211,6 +211,7 @@ private:
     /// Brings the footer up from below the screen, once it is first shown; on a screen still opening, as
     /// soon as it is open.
     void SlideFooterIn();
+    void RevealNewSteps();
     void BtnMissionsPressed();
     void BtnRewardsPressed();
     void UpdateBadge();
@@ -219,6 +220,7 @@ private:
     View _view;
     int _contentIndex = 0;
     Tween _footerSlide;
+    bool _started = false;
     bool _shown = false;
     bool _footerWaits = false;
 };

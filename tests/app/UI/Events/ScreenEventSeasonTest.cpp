@@ -3,6 +3,7 @@
 #include "app/UI/Kit/GameScreen.h"
 #include "app/UI/Kit/ProgressBar.h"
 #include "engine/UI/Button.h"
+#include "engine/UI/Image.h"
 #include "helpers/Localization/TextLocalizable.h"
 #include "tests/app/UI/ShellTest.h"
 
@@ -174,12 +175,26 @@ TEST_F(ScreenEventSeasonTest, StepsReachedSinceTheTrackWasShownAreRevealedOneByO
                    ->Get<ButtonExt>()
                    ->state() == ButtonExtState::Normal;
     };
+    const auto line = [](int step) {
+        return shell()
+            .activeScreen()
+            ->node()
+            .Find(fmt::format("Step{}", step))
+            ->Find("Line")
+            ->Get<Image>()
+            ->fillAmount();
+    };
     EXPECT_FALSE(available(2));
     EXPECT_FALSE(available(3));
+    EXPECT_EQ(line(1), 1);
+    EXPECT_LT(line(2), 1) << "the line fills as the step is revealed";
     EXPECT_EQ(season().crownsPrevious, season().crownsCount) << "the next display starts from here";
     ASSERT_TRUE(RunUntil([&] { return available(2); }, 3));
+    EXPECT_EQ(line(2), 1);
     EXPECT_FALSE(available(3)) << "one step at a time";
+    EXPECT_EQ(line(3), 0);
     ASSERT_TRUE(RunUntil([&] { return available(3); }, 3));
+    EXPECT_EQ(line(3), 1);
 }
 
 /// Past the last step the forge turns the crowns not yet paid for into coins, once.

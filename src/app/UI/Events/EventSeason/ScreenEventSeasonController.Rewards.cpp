@@ -88,6 +88,7 @@ void EventSeasonNodeRewards::UpdateForge() {
     _view.forgeRate->setText(fmt::format("X|{}", EventSeason::Settings::Instance().crownsToCoinsRate));
     _view.forgeButton->setAvailable(available && coins > 0 && EventSeason::inProgress());
     _view.forgeButton->setBlinkAnimationEnabled(true);
+    _view.forgeLine->setFillAmount(_lastUnlockedCell >= std::ssize(_cells) - 1 && !_cells.empty() ? 1 : 0);
 }
 
 /// Each step as the ladder shows it reached: `_lastUnlockedCell` and those below.
@@ -99,6 +100,7 @@ void EventSeasonNodeRewards::ShowCells() {
         const int step = static_cast<int>(i);
         const bool reached = step <= last;
         cell.box->setColor(reached ? Palette::Yellow : Look::Dim);
+        cell.line->setFillAmount(reached ? 1 : 0);
         const float box = step == last ? BoxReached : BoxPassed;
         Placement::Fix(cell.box->node(), Axis::Horizontal, box);
         Placement::Fix(cell.box->node(), Axis::Vertical, box);
@@ -141,13 +143,15 @@ void EventSeasonNodeRewards::AnimateNextActiveCell() {
                         : *_cells[static_cast<std::size_t>(std::min(_lastUnlockedCell, count - 1))].box;
     ++_lastUnlockedCell;
     const int step = std::min(_lastUnlockedCell, count - 1);
-    Image& box = *_cells[static_cast<std::size_t>(step)].box;
+    const Cell& cell = _cells[static_cast<std::size_t>(step)];
+    Image& box = *cell.box;
+    Image& line = *cell.line;
     _view.list->StopMovement();
-    _view.list->ScrollTo(*_cells[static_cast<std::size_t>(step)].node, 0.5f);
+    _view.list->ScrollTo(*cell.node, 0.5f);
     KillOwnTweens(KillMode::Complete);
     Sequence()
         .Append(ResizeBox(before, BoxReached, BoxPassed, 0.3f))
-        .Join(Animate(box).Tint(Palette::Yellow, 0.3f))
+        .Join(Animate(line).To(&Image::fillAmount, &Image::setFillAmount, 1, 0.3f))
         .AppendCallback([this, &box] {
             ShowCells();
             Placement::Fix(box.node(), Axis::Horizontal, BoxPassed);
@@ -158,10 +162,19 @@ void EventSeasonNodeRewards::AnimateNextActiveCell() {
         .AppendCallback([this, step, count] {
             if (_lastUnlockedCell < _currentUnlockedCell)
                 return AnimateNextActiveCell();
-            if (step == count - 1)
-                _view.list->ScrollTo(*_view.forge, 0.5f);
-            UpdateForge();
-            RefreshSeasonFocus();
+            if (step < count - 1) {
+                UpdateForge();
+                return RefreshSeasonFocus();
+            }
+            // Past the last step the line goes on up to the forge.
+            _view.list->ScrollTo(*_view.forge, 0.5f);
+            Sequence()
+                .AppendInterval(0.2f)
+                .Append(Animate(*_view.forgeLine).To(&Image::fillAmount, &Image::setFillAmount, 1, 0.3f))
+                .AppendCallback([this] {
+                    UpdateContent();
+                    RefreshSeasonFocus();
+                });
         });
 }
 

@@ -117,6 +117,8 @@ public:
         Ref<Node> node;
         Ref<Image> box;
         Ref<TextLocalizable> number;
+        /// Down to the step before: full once the step is reached.
+        Ref<Image> line;
         std::array<Ref<ButtonExt>, 2> buttons;
         std::array<Ref<RewardIcon>, 2> rewards;
         std::array<Ref<Image>, 2> checks;
@@ -129,6 +131,8 @@ public:
         Ref<Image> startBox;
         Ref<Node> forge;
         Ref<ButtonExt> forgeButton;
+        /// From the last step up to the forge: full once the last step is reached.
+        Ref<Image> forgeLine;
         /// Lies over the ladder once the season is over: its rewards are then claimed all at once.
         Ref<Node> overlay;
         Ref<TextLocalizable> forgeCrowns;
@@ -161,6 +165,8 @@ public:
 private:
     void WhenCreated() override;
     void WhenEnabled() override;
+    /// A reveal cut short by the other tab is not finished; the track is shown afresh when the tab opens.
+    void WhenDisabled() override { KillOwnTweens(); }
     void AddMissingCells();
     void ShowCells();
     void UpdateForge();

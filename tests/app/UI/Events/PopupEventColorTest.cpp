@@ -85,7 +85,8 @@ TEST_F(PopupEventColorTest, ThePreviewPagesRoundTheWonPicturesAndTheBackButtonCl
 
     Press(Key::Escape);
     RunFrames(2);
-    EXPECT_FALSE(Gallery().previewOpen());
+    EXPECT_TRUE(Gallery().previewOpen()) << "the picture fades first";
+    ASSERT_TRUE(RunUntil([&] { return !Gallery().previewOpen(); }, 1));
     ASSERT_EQ(Popup().name(), "PopupEventColorGallery");
     Press(Key::Escape);
     Settle();

@@ -5,6 +5,7 @@
 #include "app/UI/Kit/Kit.h"
 #include "app/UI/Kit/ScreenMaskController.h"
 #include "app/UI/Shell/GameStateController.h"
+#include "engine/UI/CanvasGroup.h"
 #include "engine/UI/ScrollView.h"
 #include "helpers/DeviceInfo/CanvasLayoutController.h"
 
@@ -145,10 +146,17 @@ void PopupEventColorGalleryController::BtnImagePressed(ButtonExt& button) {
     const float scale = button.node().size().x / std::max(_view.imgPreview->sprite().size().x, 1.0f);
     picture.setLocalScale({scale, scale});
     picture.setPosition(from);
+    _view.imgPreview->setAlpha(1);
     _view.previewMask->setAlpha(0);
+    _view.previewControls->setAlpha(0);
+    _view.previewControls->setTakesTouches(false);
     Animate(*_view.previewMask).Fade(MaskAlpha, PreviewSeconds);
     Animate(picture).Scale(1, PreviewSeconds);
-    Animate(picture).AnchoredMove({0, 0}, PreviewSeconds);
+    // The title and the paging come once the picture is in its place.
+    Sequence()
+        .Append(Animate(picture).AnchoredMove({0, 0}, PreviewSeconds))
+        .AppendCallback([this] { _view.previewControls->setTakesTouches(true); })
+        .Append(Animate(*_view.previewControls).Fade(1, PreviewSeconds));
     GameStateController::Instance().UpdateActiveButton();
 }
 
@@ -169,11 +177,25 @@ void PopupEventColorGalleryController::ShowPreview() {
     _view.imgPreview->setMaterial(PictureMaterial(shown.pack, shown.image));
 }
 
+/// The picture and its controls fade, and then the dimming; touches wait until the gallery is back.
 void PopupEventColorGalleryController::BtnClosePreviewPressed() {
-    if (!previewOpen())
+    if (!previewOpen() || _previewClosing)
         return;
-    _view.preview->SetActive(false);
-    GameStateController::Instance().UpdateActiveButton();
+    _previewClosing = true;
+    GameStateController::Instance().setTouchesEnabled(false);
+    KillTweensOf(_view.imgPreview->node());
+    KillTweensOf(*_view.previewControls);
+    Animate(*_view.previewControls).Fade(0, PreviewSeconds);
+    Sequence()
+        .Append(Animate(*_view.imgPreview).Fade(0, PreviewSeconds))
+        .Append(Animate(*_view.previewMask).Fade(0, PreviewSeconds))
+        .AppendCallback([this] {
+            _previewClosing = false;
+            _view.preview->SetActive(false);
+            GameStateController& shell = GameStateController::Instance();
+            shell.setTouchesEnabled(true);
+            shell.UpdateActiveButton();
+        });
 }
 
 /// The chest is added and opened at once, and the claim stored with the pack's size.
@@ -204,14 +226,16 @@ PopupEventColorGalleryController& PopupEventColorGalleryTemplate(Node& root) {
     view.preview = preview;
     view.previewMask = AddSolid(preview, Color::Black()).Fill();
     view.previewMask->setHitTarget(true);
-    view.lblPreviewHeader = AddHeader(preview).Pin(At::Center, 0, 76);
     view.imgPreview = AddPicture(preview).Pin(At::Center).Named("Picture");
-    const auto paging = AddRow(preview).Dock(At::Bottom, 24, 12);
-    view.previewBack = AddIconButton(paging, "Back", "ui/icons/left");
-    AddSpacer(paging);
-    view.previewClose = AddIconButton(paging, "ClosePreview", "ui/icons/close", ButtonStyle::Filled);
-    AddSpacer(paging);
-    view.previewForward = AddIconButton(paging, "Forward", "ui/icons/right");
+    const auto controls = AddBox(preview).Fill().Named("PreviewControls");
+    view.previewControls = controls->Add<CanvasGroup>();
+    view.lblPreviewHeader = AddHeader(controls).Pin(At::Center, 0, 76);
+    // The arrows keep their sides in every language, and paging turns round instead.
+    const auto paging = AddBox(controls, 0, Look::ButtonHeight).Dock(At::Bottom, 24, 12);
+    view.previewBack = AddIconButton(paging, "Back", "ui/icons/left").Pin(At::Left);
+    view.previewClose =
+        AddIconButton(paging, "ClosePreview", "ui/icons/close", ButtonStyle::Filled).Pin(At::Center);
+    view.previewForward = AddIconButton(paging, "Forward", "ui/icons/right").Pin(At::Right);
     return root.Add<PopupEventColorGalleryController>(frame, view);
 }
 

@@ -5,6 +5,7 @@
 
 namespace quillrun {
 
+class CanvasGroup;
 class Image;
 class ScrollView;
 
@@ -33,6 +34,8 @@ public:
         Ref<ButtonExt> previewBack;
         Ref<ButtonExt> previewForward;
         Ref<ButtonExt> previewClose;
+        /// The title and the paging, which fade on their own.
+        Ref<CanvasGroup> previewControls;
     };
 
     PopupEventColorGalleryController(const PopupFrame& frame, View view)
@@ -71,6 +74,7 @@ private:
     std::vector<Ref<PopupEventColorImagesPack>> _blocks;
     std::vector<Indexes> _indexes;
     int _previewIndex = 0;
+    bool _previewClosing = false;
     /// The panel's place at rest, and how far below it the panel waits off the screen.
     float _panelY = 0;
     float _hiddenOffset = 0;

@@ -9,6 +9,7 @@
 #include "engine/UI/ScrollView.h"
 #include "helpers/Feedbacks/HapticController.h"
 #include "helpers/Feedbacks/SoundController.h"
+#include "helpers/Settings/GameSettings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +38,10 @@ void EventSeasonMissionCell::UpdateWithMissionData(EventSeasonMissionType type, 
     // A claimed mission shows its target reached, whatever it counted since.
     const int value = mission.claimed ? target : std::clamp(mission.value, 0, target);
     _view.bar->Show(value, target);
-    _view.bar->setColor(mission.claimed ? Palette::Yellow : Palette::Green);
+    // A mission done and not yet paid blinks its bar until it is claimed.
+    const bool waiting = mission.canBeClaimed();
+    _view.bar->setColor(waiting ? Color::White() : Palette::Yellow);
+    _view.bar->fill().setMaterial(waiting ? GameSettings::blinkAnimationMaterial() : Material());
     _view.crowns->setText(std::to_string(EventSeason::Settings::Instance().MissionReward(type)));
     _view.crowns->node().setScale(1);
     _view.complete->node().SetActive(mission.claimed);
@@ -58,6 +62,7 @@ void EventSeasonMissionCell::AnimatedRewardClaimAndDisable(int rewardValue) {
     _view.claim->setState(ButtonExtState::Disabled);
     _view.crowns->setText(std::to_string(rewardValue));
     _view.bar->setColor(Palette::Yellow);
+    _view.bar->fill().setMaterial(Material());
     _view.bar->setFillAmount(1);
     _view.complete->node().setScale(0);
     constexpr float Beat = 0.1f;

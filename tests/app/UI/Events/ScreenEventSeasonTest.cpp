@@ -46,6 +46,12 @@ protected:
         const Node* node = shell().activeScreen()->node().Find(name);
         return node && node->active();
     }
+    static int SeasonsCompleted() {
+        for (const AchievementProgressData& progress : SavesManager::gameProgress().achievementsProgress)
+            if (progress.type == AchievementType::CompleteDruskSeason)
+                return progress.value;
+        return 0;
+    }
     /// Crowns enough for the first `steps` steps.
     static int CrownsFor(int steps) {
         int crowns = 0;
@@ -330,6 +336,22 @@ TEST_F(ScreenEventSeasonTest, AtTheEndClaimAllTakesEveryRewardReachedAndComplete
     EXPECT_EQ(Coins(), coins + 83);
     EXPECT_EQ(platform.audio().CountPlayed("ui/claim"), 6) << "each claim is played on its button";
     EXPECT_FALSE(EventSeason::started());
+    EXPECT_EQ(SeasonsCompleted(), 1);
+}
+
+/// A season whose crowns were all minted already is completed without counting for the achievement.
+TEST_F(ScreenEventSeasonTest, ClaimAllWithEveryCrownMintedCompletesWithoutTheAchievement) {
+    Unlock(1);
+    for (EventSeasonReward& reward : season().rewards[0].rewards)
+        reward.claimed = 1;
+    season().crownsMinted = season().crownsCount;
+    platform.clock().Advance(3 * Day);
+    EventSeason::UpdateStatus();
+    OpenScreen();
+    Tap("EventAction");
+    ASSERT_TRUE(RunUntil([] { return shell().gameState() == GameState::MainMenu; }, 3));
+    EXPECT_FALSE(EventSeason::started());
+    EXPECT_EQ(SeasonsCompleted(), 0);
 }
 
 } // namespace

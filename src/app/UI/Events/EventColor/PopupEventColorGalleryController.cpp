@@ -139,6 +139,8 @@ void PopupEventColorGalleryController::BtnImagePressed(ButtonExt& button) {
         return;
     _previewIndex = static_cast<int>(found - _indexes.begin());
 
+    // Only the preview's own controls answer while it is open.
+    _view.close->setState(ButtonExtState::Disabled);
     _view.preview->SetActive(true);
     ShowPreview();
     Node& picture = _view.imgPreview->node();
@@ -192,6 +194,7 @@ void PopupEventColorGalleryController::BtnClosePreviewPressed() {
         .AppendCallback([this] {
             _previewClosing = false;
             _view.preview->SetActive(false);
+            _view.close->setState(ButtonExtState::Normal);
             GameStateController& shell = GameStateController::Instance();
             shell.setTouchesEnabled(true);
             shell.UpdateActiveButton();
@@ -202,7 +205,7 @@ void PopupEventColorGalleryController::BtnClosePreviewPressed() {
 void PopupEventColorGalleryController::BtnChestPressed(Node& block) {
     const auto found = std::ranges::find_if(
         _blocks, [&](const Ref<PopupEventColorImagesPack>& each) { return &each->node() == &block; });
-    if (closed() || found == _blocks.end())
+    if (closed() || previewOpen() || found == _blocks.end())
         return;
     const int pack = static_cast<int>(found - _blocks.begin());
     if (!EventColor::gallery().RewardAvailable(pack))
@@ -218,7 +221,7 @@ PopupEventColorGalleryController& PopupEventColorGalleryTemplate(Node& root) {
     PopupEventColorGalleryController::View view;
     const auto top = AddColumn(frame.content).Dock(At::Top, 24, 10).Named("HeaderBlock");
     view.headerBlock = top.node();
-    AddCloseButton(AddHeader(top, "str.event.color.gallery"));
+    view.close = AddCloseButton(AddHeader(top, "str.event.color.gallery"));
     view.packs = AddScrollList(frame.panel, Axis::Vertical, 4).Height(230).Named("Packs");
     view.addPack = [](Node& list) -> PopupEventColorImagesPack& { return *AddColorImagesPack(list); };
 

@@ -24,6 +24,7 @@ public:
     struct View {
         /// Above the panel; it comes down from the top while the panel rises from below.
         Ref<Node> headerBlock;
+        Ref<ButtonExt> close;
         Ref<ScrollView> packs;
         std::function<PopupEventColorImagesPack&(Node& list)> addPack;
         /// Over the whole popup.

@@ -11,6 +11,8 @@
 #include "helpers/Feedbacks/SoundController.h"
 #include "helpers/Settings/GameSettings.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -42,7 +44,7 @@ void EventSeasonMissionCell::UpdateWithMissionData(EventSeasonMissionType type, 
     const bool waiting = mission.canBeClaimed();
     _view.bar->setColor(waiting ? Color::White() : Palette::Yellow);
     _view.bar->fill().setMaterial(waiting ? GameSettings::blinkAnimationMaterial() : Material());
-    _view.crowns->setText(std::to_string(EventSeason::Settings::Instance().MissionReward(type)));
+    _view.crowns->setText(fmt::format("X{}", EventSeason::Settings::Instance().MissionReward(type)));
     _view.crowns->node().setScale(1);
     _view.complete->node().SetActive(mission.claimed);
     _view.crown->node().SetActive(!mission.claimed);
@@ -60,7 +62,7 @@ void EventSeasonMissionCell::AnimatedRewardClaimAndDisable(int rewardValue) {
     _claiming = true;
     _view.claim->setBlinkAnimationEnabled(false);
     _view.claim->setState(ButtonExtState::Disabled);
-    _view.crowns->setText(std::to_string(rewardValue));
+    _view.crowns->setText(fmt::format("X{}", rewardValue));
     _view.bar->setColor(Palette::Yellow);
     _view.bar->fill().setMaterial(Material());
     _view.bar->setFillAmount(1);

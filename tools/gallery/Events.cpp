@@ -250,6 +250,15 @@ const GalleryArea Events{
     {"event-lava-soon", ShowSoon(GameState::EventLava, BossBetween)},
     {"event-season-soon", ShowSoon(GameState::EventSeason, BossRunning + 3 * 86'400)},
     {"event-season-running", [](GalleryGame& game) { OpenSeason(game, 8, 0); }},
+    {"event-season-mission-done",
+     [](GalleryGame& game) {
+         game.SetTime(BossRunning);
+         game.Start();
+         game.Do("wait 0.1");
+         EventSeason::UpdateStatus();
+         game.progress().eventSeasonState.missionsDay.at(1).value = 1'000'000;
+         game.Open(GameState::EventSeason);
+     }},
     {"event-season-rewards", [](GalleryGame& game) { OpenSeason(game, 64, 3); }},
     {"event-season-forge", [](GalleryGame& game) { OpenSeason(game, 720, 30, "clock +0", "Rewards"); }},
     {"event-season-over", [](GalleryGame& game) { OpenSeason(game, 64, 2, "clock +259200"); }},

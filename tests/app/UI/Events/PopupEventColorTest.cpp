@@ -77,6 +77,8 @@ TEST_F(PopupEventColorTest, ThePreviewPagesRoundTheWonPicturesAndTheBackButtonCl
     Gallery().BtnImagePressed(*Gallery().block(2).grid().child(0).Get<ButtonExt>());
     ASSERT_TRUE(Gallery().previewOpen());
     EXPECT_EQ(Gallery().previewed(), (Indexes{2, 1}));
+    EXPECT_EQ(Popup().Find("Close")->Get<ButtonExt>()->state(), ButtonExtState::Disabled)
+        << "only the preview answers while it is open";
     Gallery().BtnNexPreviewPressed(1);
     EXPECT_EQ(Gallery().previewed(), (Indexes{0, 1}));
     LocalizationManager::Instance().SetLanguage("arabic");
@@ -85,8 +87,10 @@ TEST_F(PopupEventColorTest, ThePreviewPagesRoundTheWonPicturesAndTheBackButtonCl
 
     Press(Key::Escape);
     RunFrames(2);
-    EXPECT_FALSE(Gallery().previewOpen());
+    EXPECT_TRUE(Gallery().previewOpen()) << "the picture fades first";
+    ASSERT_TRUE(RunUntil([&] { return !Gallery().previewOpen(); }, 1));
     ASSERT_EQ(Popup().name(), "PopupEventColorGallery");
+    EXPECT_EQ(Popup().Find("Close")->Get<ButtonExt>()->state(), ButtonExtState::Normal);
     Press(Key::Escape);
     Settle();
     EXPECT_EQ(shell().topPopup(), nullptr);

@@ -1,6 +1,8 @@
 #include "app/Data/MaskOwnership.h"
 #include "app/Events/EventMask/EventMaskController.h"
 #include "app/UI/Events/EventMask/PopupMaskTrialController.h"
+#include "engine/Storage/Preferences.h"
+#include "helpers/RemoteConfig/QvRemoteConfig.h"
 #include "tests/app/UI/ShellTest.h"
 
 namespace quillrun {
@@ -66,6 +68,30 @@ TEST_F(PopupMaskTrialTest, APopupLeftOpenFollowsTheTrialToItsNewMask) {
     SavesManager::gameProgress().eventMaskState.maskId = 13;
     RunFrames(2);
     EXPECT_EQ(Popup().maskId(), 13);
+}
+
+/// Tuned to open a trial without an advert: showing the popup opens the lent mask.
+class PopupMaskTrialWithoutAdvertTest : public PopupMaskTrialTest {
+protected:
+    void SetUp() override {
+        Preferences::current().SetString(QvRemoteConfig::ConfigKey,
+                                         R"({"is_video_to_start_masquerade_enabled":false})");
+        PopupMaskTrialTest::SetUp();
+    }
+};
+
+TEST_F(PopupMaskTrialWithoutAdvertTest, ShowingThePopupOpensTheLentMask) {
+    LendMask(12, Midnight);
+    ASSERT_FALSE(SavesManager::gameProgress().eventMaskState.unlocked);
+    ASSERT_TRUE(shell().ShowEventMaskPopup("btn_event_pressed"));
+    EXPECT_TRUE(SavesManager::gameProgress().eventMaskState.unlocked);
+}
+
+TEST_F(PopupMaskTrialTest, WithTheAdvertTheMaskStaysClosedUntilTheAdvertOpensIt) {
+    LendMask(12, Midnight);
+    ASSERT_TRUE(shell().ShowEventMaskPopup("btn_event_pressed"));
+    Settle();
+    EXPECT_FALSE(SavesManager::gameProgress().eventMaskState.unlocked);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/UI/Kit/GameScreen.h"
 #include "app/UI/Kit/ProgressBar.h"
 #include "engine/UI/Button.h"
+#include "engine/UI/Image.h"
 #include "helpers/Localization/TextLocalizable.h"
 #include "tests/app/UI/ShellTest.h"
 
@@ -44,6 +45,12 @@ protected:
     static bool Shows(std::string_view name) {
         const Node* node = shell().activeScreen()->node().Find(name);
         return node && node->active();
+    }
+    static int SeasonsCompleted() {
+        for (const AchievementProgressData& progress : SavesManager::gameProgress().achievementsProgress)
+            if (progress.type == AchievementType::CompleteDruskSeason)
+                return progress.value;
+        return 0;
     }
     /// Crowns enough for the first `steps` steps.
     static int CrownsFor(int steps) {
@@ -120,6 +127,25 @@ TEST_F(ScreenEventSeasonTest, ClaimingAMissionPaysItsCrownsAndClosesItsRow) {
     EXPECT_FALSE(row.Find("Crown")->active());
 }
 
+/// The daily list is drawn again when its time comes while the tab is shown, and its round starts over.
+TEST_F(ScreenEventSeasonTest, TheDailyRefreshOnTheOpenTabRedrawsTheListAndItsRound) {
+    for (EventSeasonMission& mission : season().missionsDay)
+        mission.claimed = true;
+    EventSeason::StartNewDailyRound();
+    ASSERT_EQ(EventSeason::dailyMissionsRound(), 2);
+    OpenScreen();
+    ASSERT_EQ(Screen().contentIndex(), 0);
+    const TextLocalizable& round =
+        *shell().activeScreen()->node().Find("Round")->GetInChildren<TextLocalizable>();
+    ASSERT_EQ(round.parameters().texts().at(0), "2");
+    const int daily = EventSeason::timeToRefreshDailyMissions();
+    platform.clock().Advance(daily + 1);
+    RunFrames(3);
+    EXPECT_EQ(EventSeason::dailyMissionsRound(), 1);
+    EXPECT_EQ(round.parameters().texts().at(0), "1");
+    EXPECT_GT(EventSeason::timeToRefreshDailyMissions(), 0);
+}
+
 TEST_F(ScreenEventSeasonTest, ARewardOfAReachedStepIsGrantedOnce) {
     CoinsTrack();
     Unlock(1);
@@ -155,12 +181,26 @@ TEST_F(ScreenEventSeasonTest, StepsReachedSinceTheTrackWasShownAreRevealedOneByO
                    ->Get<ButtonExt>()
                    ->state() == ButtonExtState::Normal;
     };
+    const auto line = [](int step) {
+        return shell()
+            .activeScreen()
+            ->node()
+            .Find(fmt::format("Step{}", step))
+            ->Find("Line")
+            ->Get<Image>()
+            ->fillAmount();
+    };
     EXPECT_FALSE(available(2));
     EXPECT_FALSE(available(3));
+    EXPECT_EQ(line(1), 1);
+    EXPECT_LT(line(2), 1) << "the line fills as the step is revealed";
     EXPECT_EQ(season().crownsPrevious, season().crownsCount) << "the next display starts from here";
     ASSERT_TRUE(RunUntil([&] { return available(2); }, 3));
+    EXPECT_EQ(line(2), 1);
     EXPECT_FALSE(available(3)) << "one step at a time";
+    EXPECT_EQ(line(3), 0);
     ASSERT_TRUE(RunUntil([&] { return available(3); }, 3));
+    EXPECT_EQ(line(3), 1);
 }
 
 /// Past the last step the forge turns the crowns not yet paid for into coins, once.
@@ -247,6 +287,28 @@ TEST_F(ScreenEventSeasonTest, CrownsGainedAcrossTwoStepsFillTheBarTwiceAndThenTh
     EXPECT_EQ(bar.GetAllInChildren<TextLocalizable>().back()->text(), "3");
 }
 
+/// The last step has nothing after it, so its flash leaves the bar full rather than filling it again.
+TEST_F(ScreenEventSeasonTest, ReachingTheLastStepLeavesTheCrownsBarFull) {
+    const int steps = static_cast<int>(season().rewards.size());
+    Unlock(steps - 1);
+    OpenScreen();
+    const ProgressBar& progress =
+        *shell().activeScreen()->node().Find("CrownsBar")->GetInChildren<ProgressBar>();
+    EventSeason::AddCrowns(CrownsFor(steps) - CrownsFor(steps - 1));
+    float last = progress.fillAmount();
+    int emptied = 0;
+    ASSERT_FALSE(RunUntil(
+        [&] {
+            emptied += last > 0.5f && progress.fillAmount() < last ? 1 : 0;
+            last = progress.fillAmount();
+            return false;
+        },
+        3));
+    EXPECT_EQ(emptied, 0);
+    EXPECT_FLOAT_EQ(progress.fillAmount(), 1);
+    EXPECT_EQ(platform.audio().CountPlayed("ui/bar_full"), 1);
+}
+
 TEST_F(ScreenEventSeasonTest, AtTheEndClaimAllTakesEveryRewardReachedAndCompletesTheSeason) {
     CoinsTrack();
     Unlock(4);
@@ -274,6 +336,22 @@ TEST_F(ScreenEventSeasonTest, AtTheEndClaimAllTakesEveryRewardReachedAndComplete
     EXPECT_EQ(Coins(), coins + 83);
     EXPECT_EQ(platform.audio().CountPlayed("ui/claim"), 6) << "each claim is played on its button";
     EXPECT_FALSE(EventSeason::started());
+    EXPECT_EQ(SeasonsCompleted(), 1);
+}
+
+/// A season whose crowns were all minted already is completed without counting for the achievement.
+TEST_F(ScreenEventSeasonTest, ClaimAllWithEveryCrownMintedCompletesWithoutTheAchievement) {
+    Unlock(1);
+    for (EventSeasonReward& reward : season().rewards[0].rewards)
+        reward.claimed = 1;
+    season().crownsMinted = season().crownsCount;
+    platform.clock().Advance(3 * Day);
+    EventSeason::UpdateStatus();
+    OpenScreen();
+    Tap("EventAction");
+    ASSERT_TRUE(RunUntil([] { return shell().gameState() == GameState::MainMenu; }, 3));
+    EXPECT_FALSE(EventSeason::started());
+    EXPECT_EQ(SeasonsCompleted(), 0);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "app/UI/Kit/Kit.h"
 #include "app/UI/Kit/ScreenMaskController.h"
 #include "app/UI/Shell/GameStateController.h"
+#include "engine/UI/CanvasGroup.h"
 #include "engine/UI/ScrollView.h"
 #include "helpers/DeviceInfo/CanvasLayoutController.h"
 
@@ -138,6 +139,8 @@ void PopupEventColorGalleryController::BtnImagePressed(ButtonExt& button) {
         return;
     _previewIndex = static_cast<int>(found - _indexes.begin());
 
+    // Only the preview's own controls answer while it is open.
+    _view.close->setState(ButtonExtState::Disabled);
     _view.preview->SetActive(true);
     ShowPreview();
     Node& picture = _view.imgPreview->node();
@@ -145,10 +148,17 @@ void PopupEventColorGalleryController::BtnImagePressed(ButtonExt& button) {
     const float scale = button.node().size().x / std::max(_view.imgPreview->sprite().size().x, 1.0f);
     picture.setLocalScale({scale, scale});
     picture.setPosition(from);
+    _view.imgPreview->setAlpha(1);
     _view.previewMask->setAlpha(0);
+    _view.previewControls->setAlpha(0);
+    _view.previewControls->setTakesTouches(false);
     Animate(*_view.previewMask).Fade(MaskAlpha, PreviewSeconds);
     Animate(picture).Scale(1, PreviewSeconds);
-    Animate(picture).AnchoredMove({0, 0}, PreviewSeconds);
+    // The title and the paging come once the picture is in its place.
+    Sequence()
+        .Append(Animate(picture).AnchoredMove({0, 0}, PreviewSeconds))
+        .AppendCallback([this] { _view.previewControls->setTakesTouches(true); })
+        .Append(Animate(*_view.previewControls).Fade(1, PreviewSeconds));
     GameStateController::Instance().UpdateActiveButton();
 }
 
@@ -169,18 +179,33 @@ void PopupEventColorGalleryController::ShowPreview() {
     _view.imgPreview->setMaterial(PictureMaterial(shown.pack, shown.image));
 }
 
+/// The picture and its controls fade, and then the dimming; touches wait until the gallery is back.
 void PopupEventColorGalleryController::BtnClosePreviewPressed() {
-    if (!previewOpen())
+    if (!previewOpen() || _previewClosing)
         return;
-    _view.preview->SetActive(false);
-    GameStateController::Instance().UpdateActiveButton();
+    _previewClosing = true;
+    GameStateController::Instance().setTouchesEnabled(false);
+    KillTweensOf(_view.imgPreview->node());
+    KillTweensOf(*_view.previewControls);
+    Animate(*_view.previewControls).Fade(0, PreviewSeconds);
+    Sequence()
+        .Append(Animate(*_view.imgPreview).Fade(0, PreviewSeconds))
+        .Append(Animate(*_view.previewMask).Fade(0, PreviewSeconds))
+        .AppendCallback([this] {
+            _previewClosing = false;
+            _view.preview->SetActive(false);
+            _view.close->setState(ButtonExtState::Normal);
+            GameStateController& shell = GameStateController::Instance();
+            shell.setTouchesEnabled(true);
+            shell.UpdateActiveButton();
+        });
 }
 
 /// The chest is added and opened at once, and the claim stored with the pack's size.
 void PopupEventColorGalleryController::BtnChestPressed(Node& block) {
     const auto found = std::ranges::find_if(
         _blocks, [&](const Ref<PopupEventColorImagesPack>& each) { return &each->node() == &block; });
-    if (closed() || found == _blocks.end())
+    if (closed() || previewOpen() || found == _blocks.end())
         return;
     const int pack = static_cast<int>(found - _blocks.begin());
     if (!EventColor::gallery().RewardAvailable(pack))
@@ -196,7 +221,7 @@ PopupEventColorGalleryController& PopupEventColorGalleryTemplate(Node& root) {
     PopupEventColorGalleryController::View view;
     const auto top = AddColumn(frame.content).Dock(At::Top, 24, 10).Named("HeaderBlock");
     view.headerBlock = top.node();
-    AddCloseButton(AddHeader(top, "str.event.color.gallery"));
+    view.close = AddCloseButton(AddHeader(top, "str.event.color.gallery"));
     view.packs = AddScrollList(frame.panel, Axis::Vertical, 4).Height(230).Named("Packs");
     view.addPack = [](Node& list) -> PopupEventColorImagesPack& { return *AddColorImagesPack(list); };
 
@@ -204,14 +229,16 @@ PopupEventColorGalleryController& PopupEventColorGalleryTemplate(Node& root) {
     view.preview = preview;
     view.previewMask = AddSolid(preview, Color::Black()).Fill();
     view.previewMask->setHitTarget(true);
-    view.lblPreviewHeader = AddHeader(preview).Pin(At::Center, 0, 76);
     view.imgPreview = AddPicture(preview).Pin(At::Center).Named("Picture");
-    const auto paging = AddRow(preview).Dock(At::Bottom, 24, 12);
-    view.previewBack = AddIconButton(paging, "Back", "ui/icons/left");
-    AddSpacer(paging);
-    view.previewClose = AddIconButton(paging, "ClosePreview", "ui/icons/close", ButtonStyle::Filled);
-    AddSpacer(paging);
-    view.previewForward = AddIconButton(paging, "Forward", "ui/icons/right");
+    const auto controls = AddBox(preview).Fill().Named("PreviewControls");
+    view.previewControls = controls->Add<CanvasGroup>();
+    view.lblPreviewHeader = AddHeader(controls).Pin(At::Center, 0, 76);
+    // The arrows keep their sides in every language, and paging turns round instead.
+    const auto paging = AddBox(controls, 0, Look::ButtonHeight).Dock(At::Bottom, 24, 12);
+    view.previewBack = AddIconButton(paging, "Back", "ui/icons/left").Pin(At::Left);
+    view.previewClose =
+        AddIconButton(paging, "ClosePreview", "ui/icons/close", ButtonStyle::Filled).Pin(At::Center);
+    view.previewForward = AddIconButton(paging, "Forward", "ui/icons/right").Pin(At::Right);
     return root.Add<PopupEventColorGalleryController>(frame, view);
 }
 

@@ -5,6 +5,7 @@
 
 namespace quillrun {
 
+class CanvasGroup;
 class Image;
 class ScrollView;
 
@@ -23,6 +24,7 @@ public:
     struct View {
         /// Above the panel; it comes down from the top while the panel rises from below.
         Ref<Node> headerBlock;
+        Ref<ButtonExt> close;
         Ref<ScrollView> packs;
         std::function<PopupEventColorImagesPack&(Node& list)> addPack;
         /// Over the whole popup.
@@ -33,6 +35,8 @@ public:
         Ref<ButtonExt> previewBack;
         Ref<ButtonExt> previewForward;
         Ref<ButtonExt> previewClose;
+        /// The title and the paging, which fade on their own.
+        Ref<CanvasGroup> previewControls;
     };
 
     PopupEventColorGalleryController(const PopupFrame& frame, View view)
@@ -71,6 +75,7 @@ private:
     std::vector<Ref<PopupEventColorImagesPack>> _blocks;
     std::vector<Indexes> _indexes;
     int _previewIndex = 0;
+    bool _previewClosing = false;
     /// The panel's place at rest, and how far below it the panel waits off the screen.
     float _panelY = 0;
     float _hiddenOffset = 0;

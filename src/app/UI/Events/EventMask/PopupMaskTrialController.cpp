@@ -9,6 +9,7 @@
 #include "app/UI/Popups/SparklingPopupController.h"
 #include "app/UI/Shell/GameStateController.h"
 #include "core/Masks/MasksSettings.h"
+#include "helpers/RemoteConfig/QvRemoteConfig.h"
 
 namespace quillrun {
 
@@ -71,6 +72,15 @@ void PopupMaskTrialController::BtnSelectPressed() {
     DataManager::Instance().setActiveMaskId(_maskId);
     UpdateState();
     Close();
+}
+
+/// Where no advert opens a trial, showing the popup opens the mask of both trials.
+void PopupEventMaskController::PrepareToShow() {
+    if (!QvRemoteConfig::values().is_video_to_start_masquerade_enabled) {
+        EventNewMasksController::Instance().UnlockMask();
+        EventMaskController::Instance().UnlockMask();
+    }
+    PopupMaskTrialController::PrepareToShow();
 }
 
 /// The showcase takes precedence, as it does on the main screen's button.

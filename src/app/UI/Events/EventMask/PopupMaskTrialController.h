@@ -65,6 +65,7 @@ public:
     using PopupMaskTrialController::PopupMaskTrialController;
 
 private:
+    void PrepareToShow() override;
     std::string popupId() const override;
     int trialMask() const override;
     int trialTimeLeft() const override;

@@ -117,6 +117,8 @@ public:
         Ref<Node> node;
         Ref<Image> box;
         Ref<TextLocalizable> number;
+        /// Down to the step before: full once the step is reached.
+        Ref<Image> line;
         std::array<Ref<ButtonExt>, 2> buttons;
         std::array<Ref<RewardIcon>, 2> rewards;
         std::array<Ref<Image>, 2> checks;
@@ -129,6 +131,8 @@ public:
         Ref<Image> startBox;
         Ref<Node> forge;
         Ref<ButtonExt> forgeButton;
+        /// From the last step up to the forge: full once the last step is reached.
+        Ref<Image> forgeLine;
         /// Lies over the ladder once the season is over: its rewards are then claimed all at once.
         Ref<Node> overlay;
         Ref<TextLocalizable> forgeCrowns;
@@ -161,6 +165,8 @@ public:
 private:
     void WhenCreated() override;
     void WhenEnabled() override;
+    /// A reveal cut short by the other tab is not finished; the track is shown afresh when the tab opens.
+    void WhenDisabled() override { KillOwnTweens(); }
     void AddMissingCells();
     void ShowCells();
     void UpdateForge();
@@ -211,6 +217,7 @@ private:
     /// Brings the footer up from below the screen, once it is first shown; on a screen still opening, as
     /// soon as it is open.
     void SlideFooterIn();
+    void RevealNewSteps();
     void BtnMissionsPressed();
     void BtnRewardsPressed();
     void UpdateBadge();
@@ -219,11 +226,14 @@ private:
     View _view;
     int _contentIndex = 0;
     Tween _footerSlide;
+    bool _started = false;
     bool _shown = false;
     bool _footerWaits = false;
 };
 
 ScreenEventSeasonController& ScreenEventSeasonTemplate(Node& root);
+/// Seeks the gamepad's focus again once a tab's buttons have changed under it.
+void RefreshSeasonFocus();
 EventSeasonMissionCell& EventSeasonMissionCellTemplate(Node& rows);
 /// Sparks that fly out from a claimed reward once, and go.
 UISpriteEffect& EventSeasonClaimBurstTemplate(Node& root);

@@ -22,13 +22,29 @@ constexpr float StepHeight = 40;
 constexpr float RewardWidth = 64;
 constexpr float BoxSize = 24;
 constexpr float ForgeHeight = 44;
+constexpr float LadderGap = 2;
+constexpr float LineWidth = 4;
 constexpr float OverlayAlpha = 0.6f;
 
 constexpr std::array<std::string_view, 3> BlockKeys = {"str.todaysMissions", "str.weeklysMissions",
                                                        "str.seasonsMissions"};
 
-Widget<Image> AddStepBox(Node& parent, std::string_view number, Ref<TextLocalizable>* label) {
+/// The track's line runs behind the boxes, and its filled part shows how far the player has come.
+Widget<Image> AddLine(Node& parent, float length, Vec2 place, float y) {
+    AddSolid(parent, Look::Dim).Size(LineWidth, length).Pin(place, 0, y);
+    const auto fill =
+        AddSolid(parent, Palette::Yellow).Size(LineWidth, length).Pin(place, 0, y).Named("Line");
+    fill->setFillOrigin(FillOrigin::Bottom);
+    fill->setFillAmount(0);
+    return fill;
+}
+
+/// `line`, when given, takes the line down to the box of the step before.
+Widget<Image> AddStepBox(Node& parent, std::string_view number, Ref<TextLocalizable>* label,
+                         Ref<Image>* line = nullptr) {
     const auto slot = AddBox(parent, BoxSize, BoxSize);
+    if (line)
+        *line = AddLine(slot, StepHeight + LadderGap, At::Center, -(StepHeight + LadderGap) / 2);
     const auto box = AddSolid(slot, Look::Dim).Size(BoxSize, BoxSize).Pin(At::Center);
     const auto text = AddText(box).Tint(Look::Ink).Pin(At::Center);
     text->setText(std::string(number));
@@ -68,7 +84,7 @@ EventSeasonNodeMissions& AddMissionsTab(Node& page) {
 
 EventSeasonNodeRewards& AddRewardsTab(Node& page) {
     EventSeasonNodeRewards::View view;
-    view.list = AddScrollList(page, Axis::Vertical, 2).GrowTall().Named("RewardsTab");
+    view.list = AddScrollList(page, Axis::Vertical, LadderGap).GrowTall().Named("RewardsTab");
     view.ladder = view.list->content();
 
     const auto forge = AddCard(*view.ladder).Named("CoinForge").Height(ForgeHeight).Pad(4);
@@ -82,6 +98,8 @@ EventSeasonNodeRewards& AddRewardsTab(Node& page) {
     view.forgeCoins = AddText(sums);
     view.forgeRate = AddText(sums).Tint(Look::Muted);
     view.forgeButton = AddFilledButton(forge, "Forge", "str.event.season.mint").Width(ClaimWidth + 8);
+    // From the last step's box up to the forge.
+    view.forgeLine = AddLine(forge, StepHeight / 2 + LadderGap, At::Bottom, -(StepHeight / 2 + LadderGap));
 
     const auto start = AddRow(*view.ladder).Named("Start").Height(StepHeight);
     view.start = start.node();
@@ -138,7 +156,7 @@ EventSeasonNodeRewards::Cell EventSeasonRewardCellTemplate(Node& ladder, int ind
     cell.node = row.node();
     for (std::size_t column = 0; column < 2; ++column) {
         if (column == 1)
-            cell.box = AddStepBox(row, std::to_string(index + 1), &cell.number);
+            cell.box = AddStepBox(row, std::to_string(index + 1), &cell.number, &cell.line);
         const auto button = AddCellButton(row, column == 0 ? "Free" : "Premium").Width(RewardWidth).Grow();
         cell.buttons[column] = button;
         cell.rewards[column] = AddReward(button->content()).Pin(At::Center);

@@ -30,6 +30,8 @@ void DesktopAudio::Stop(Voice voice) {
 void DesktopAudio::Update() {
     if (opening() && _opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
         AdoptMixer();
+    if (_mixer)
+        _mixer->Update();
 }
 
 void DesktopAudio::SetSuspended(bool suspended) {

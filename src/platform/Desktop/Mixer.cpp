@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 namespace quillrun {
@@ -39,7 +40,9 @@ std::unique_ptr<Mixer> Mixer::OpenLoopback(int channels, int rate) {
     return std::make_unique<Mixer>(channels, rate);
 }
 
-Mixer::Mixer(int channels, int rate) : _channels(channels), _rate(rate) {
+// A clip heard from two speakers at once is as loud as from one when each has half its power.
+Mixer::Mixer(int channels, int rate)
+    : _channels(channels), _rate(rate), _spread(channels > 1 ? std::numbers::sqrt2_v<float> / 2 : 1) {
     for (std::size_t byte = 0; byte < _decoded.size(); ++byte)
         _decoded[byte] = SoundFile::DecodeSample(static_cast<char>(byte));
 }
@@ -245,7 +248,7 @@ void Mixer::MixVoice(Slot& slot, std::span<float> samples) const {
         const float next =
             index + 1 < length || loop ? _decoded[static_cast<std::uint8_t>(bytes[nextIndex])] : 0.0f;
         const float gain = fromGain + gainStep * static_cast<float>(frame + 1);
-        const float sample = (here + (next - here) * along) * gain;
+        const float sample = (here + (next - here) * along) * gain * _spread;
         for (int channel = 0; channel < _channels; ++channel)
             samples[frame * static_cast<std::size_t>(_channels) + static_cast<std::size_t>(channel)] +=
                 sample;

@@ -89,6 +89,8 @@ private:
 
     int _channels;
     int _rate;
+    /// What each channel takes of a clip, which is mono.
+    float _spread;
     /// The open output, or 0 for loopback and while suspended.
     std::uint32_t _output = 0;
     bool _speakers = false;

@@ -1,11 +1,17 @@
 #include "platform/Desktop/DesktopAudio.h"
 
 #include "engine/Audio/SoundFile.h"
+#include "platform/Folders.h"
 #include "tests/support/LogRecorder.h"
 
+#include <SDL.h>
+
+#include <chrono>
+#include <fstream>
 #include <functional>
 #include <latch>
 #include <numeric>
+#include <optional>
 #include <thread>
 
 namespace quillrun {
@@ -36,6 +42,28 @@ float Listen(Mixer& mixer, float seconds) {
     return std::sqrt(std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0f) /
                      static_cast<float>(samples.size()));
 }
+
+/// Sets an environment variable for as long as it lives.
+class Setting {
+public:
+    Setting(const char* name, const std::string& value) : _name(name) {
+        if (const char* before = std::getenv(name))
+            _before = before;
+        setenv(name, value.c_str(), 1);
+    }
+    ~Setting() {
+        if (_before)
+            setenv(_name, _before->c_str(), 1);
+        else
+            unsetenv(_name);
+    }
+    Setting(const Setting&) = delete;
+    Setting& operator=(const Setting&) = delete;
+
+private:
+    const char* _name;
+    std::optional<std::string> _before;
+};
 
 void FinishOpening(DesktopAudio& audio) {
     for (; audio.opening(); std::this_thread::yield())
@@ -75,6 +103,8 @@ TEST_F(MixerTest, PlaysTheClipAsItIsAskedTo) {
     };
     const Expected later = [&](std::size_t k) { return At(k + LaterSample); };
     const Expected round = [&](std::size_t k) { return At((k + LaterSample) % length); };
+    // Each of two speakers takes half the power.
+    const Expected spread = [&](std::size_t k) { return slower(k) * std::sqrt(0.5f); };
     const std::vector<Case> cases{
         {"as baked, then silent", 0, {}, 1, Rate, length + 50, asBaked},
         {"louder, held at full scale", 0, {.gain = 1.5f}, 1, Rate, length, louder},
@@ -82,7 +112,7 @@ TEST_F(MixerTest, PlaysTheClipAsItIsAskedTo) {
         {"half as fast, with lines between", 0, {.pitch = 0.5f}, 1, Rate, 2 * length + 50, slower},
         {"from a later position", Later, {}, 1, Rate, length, later},
         {"looping round", Later, {.loop = true}, 1, Rate, 2 * length + 50, round},
-        {"in stereo at twice the clip's rate", 0, {}, 2, 2 * Rate, 2 * length + 50, slower},
+        {"in stereo at twice the clip's rate", 0, {}, 2, 2 * Rate, 2 * length + 50, spread},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
@@ -159,6 +189,46 @@ TEST_F(MixerTest, GivesTheVoicesOfEndedClipsToNewOnes) {
     mixer->Play(2 * Mixer::MostVoices + 1, clip, 0, {});
     EXPECT_NEAR(Render(*mixer, 1)[0], At(1), 1e-6f);
     EXPECT_THAT(log.lines(), testing::ElementsAre(testing::HasSubstr("voices are busy")));
+}
+
+// SDL has a driver that writes what it would play into a file, in real time.
+TEST_F(MixerTest, TheSpeakersSoundWhatIsPlayed) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.path() / "speakers.raw";
+    const Setting driver("SDL_AUDIODRIVER", "disk");
+    const Setting output("SDL_DISKAUDIOFILE", file.string());
+    SDL_LogOutputFunction logger = nullptr;
+    void* loggerData = nullptr;
+    SDL_LogGetOutputFunction(&logger, &loggerData);
+    SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char*) {}, nullptr);
+    {
+        const auto speakers = Mixer::OpenSpeakers();
+        ASSERT_TRUE(speakers);
+        speakers->Play(0, clip, 0, {});
+        // A stereo frame of floats for each sample, and room for a mix that began before and for buffering.
+        const auto enough = std::filesystem::file_size(file) + 8 * (length + 2048);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::filesystem::file_size(file) < enough && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_LogSetOutputFunction(logger, loggerData);
+
+    std::vector<float> heard(std::filesystem::file_size(file) / sizeof(float));
+    std::ifstream(file, std::ios::binary)
+        .read(reinterpret_cast<char*>(heard.data()),
+              static_cast<std::streamsize>(heard.size() * sizeof(float)));
+    const auto firstSound =
+        std::ranges::find_if(baked, [](float sample) { return sample != 0; }) - baked.begin();
+    const auto firstHeard =
+        std::ranges::find_if(heard, [](float sample) { return sample != 0; }) - heard.begin();
+    ASSERT_GE(firstHeard, 2 * firstSound);
+    ASSERT_GE(std::ssize(heard), firstHeard - 2 * firstSound + 2 * std::ssize(baked));
+    const std::span played(heard.begin() + firstHeard - 2 * firstSound, 2 * length);
+    std::vector<float> expected;
+    for (const float sample : baked)
+        expected.insert(expected.end(), 2, sample * std::sqrt(0.5f));
+    EXPECT_THAT(played, Pointwise(FloatNear(1e-6f), expected));
 }
 
 TEST(DesktopAudio, StartsTheMusicOnceASlowDeviceHasOpened) {

@@ -62,31 +62,26 @@ void Mixer::Play(Voice voice, const AudioClip& clip, float position, const Voice
     if (settings.loop)
         start = std::fmod(start, length);
 
-    std::optional<Retired> retired;
-    {
-        const std::lock_guard lock(_lock);
-        int slot = SlotOf(voice);
-        if (slot < 0) {
-            const auto free =
-                std::ranges::find_if(_slots, [](const Slot& each) { return !each.samples || each.ended; });
-            slot = free == _slots.end() ? -1 : static_cast<int>(free - _slots.begin());
-        }
-        if (slot < 0) {
-            if (!std::exchange(_toldFull, true))
-                Console::Info(fmt::format("All {} voices are busy: a sound is left out", MostVoices));
-            return;
-        }
-        if (_owners[slot].samples)
-            retired = Release(slot);
-        Slot& taken = _slots[slot];
-        ++taken.serial;
-        taken.samples = samples.get();
-        taken.position = start;
-        taken.settings = Held(settings);
-        taken.heardGain = taken.settings.gain;
-        taken.ended = start >= length;
-        _owners[slot] = {voice, std::move(samples)};
+    std::unique_lock lock(_lock);
+    const int slot = SlotFor(voice);
+    if (slot < 0) {
+        lock.unlock();
+        if (!std::exchange(_toldFull, true))
+            Console::Info(fmt::format("All {} voices are busy: a sound is left out", MostVoices));
+        return;
     }
+    std::optional<Retired> retired;
+    if (_owners[slot].samples)
+        retired = Release(slot);
+    Slot& taken = _slots[slot];
+    ++taken.serial;
+    taken.samples = samples.get();
+    taken.position = start;
+    taken.settings = Held(settings);
+    taken.heardGain = taken.settings.gain;
+    taken.ended = start >= length;
+    _owners[slot] = {voice, std::move(samples)};
+    lock.unlock();
     if (retired)
         _retired.push_back(std::move(*retired));
 }
@@ -186,6 +181,14 @@ int Mixer::SlotOf(Voice voice) const {
         if (_owners[slot].samples && _owners[slot].voice == voice)
             return slot;
     return -1;
+}
+
+int Mixer::SlotFor(Voice voice) const {
+    if (const int slot = SlotOf(voice); slot >= 0)
+        return slot;
+    const auto free =
+        std::ranges::find_if(_slots, [](const Slot& slot) { return !slot.samples || slot.ended; });
+    return free == _slots.end() ? -1 : static_cast<int>(free - _slots.begin());
 }
 
 Mixer::Retired Mixer::Release(int slot) {

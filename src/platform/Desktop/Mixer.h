@@ -82,6 +82,8 @@ private:
     void CloseOutput();
     Samples SamplesFor(const AudioClip& clip);
     int SlotOf(Voice voice) const;
+    /// The voice's slot, or else a free one; -1 when there is none. Called under the lock.
+    int SlotFor(Voice voice) const;
     /// Frees a slot, under the lock. Its samples are to be freed once the output has finished with them.
     Retired Release(int slot);
     void Mix(std::span<float> samples);

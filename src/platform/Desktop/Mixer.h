@@ -17,11 +17,12 @@ namespace quillrun {
 /// Mixes every voice into one float stream, in mono or stereo at the output's rate, resampling each clip by
 /// linear interpolation. The game thread and the output's thread share the voices under a lock that each
 /// holds only to copy a few figures: the output mixes from its own copy, and never allocates or frees.
-/// Effects are loaded when first played and then kept; music is kept only while a voice has it. A process has
-/// one mixer at a time.
+/// Effects are loaded when first played and then kept; music is kept only while a voice has it.
 class Mixer final : public AudioDevice {
 public:
+    /// Voices that play at once; a further one is left out.
     static constexpr int MostVoices = 32;
+    /// The pitch of a voice is held at or below this.
     static constexpr float MaxPitch = 16;
 
     /// The default output; null when there is none. A slow sound server can make this take seconds.

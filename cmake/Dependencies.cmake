@@ -8,7 +8,6 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
-pkg_check_modules(OpenAl REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(DBus REQUIRED IMPORTED_TARGET dbus-1)
 pkg_check_modules(FreeType REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(FriBidi REQUIRED IMPORTED_TARGET fribidi)

@@ -2,9 +2,17 @@
 
 #include "engine/Core/Console.h"
 
+#include <SDL.h>
+
 namespace quillrun {
 
-DesktopAudio::DesktopAudio(Opener open) : _opening(std::async(std::launch::async, std::move(open))) {}
+DesktopAudio::DesktopAudio(Opener open)
+    : _opening(std::async(std::launch::async, [open = std::move(open)] {
+          auto mixer = open();
+          // SDL keeps a little for each thread that calls it, and frees it by itself only on its own threads.
+          SDL_TLSCleanup();
+          return mixer;
+      })) {}
 
 void DesktopAudio::Play(Voice voice, const AudioClip& clip, float position, const VoiceSettings& settings) {
     if (_mixer)
@@ -30,6 +38,8 @@ void DesktopAudio::Stop(Voice voice) {
 void DesktopAudio::Update() {
     if (opening() && _opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
         AdoptMixer();
+    if (_mixer)
+        _mixer->Update();
 }
 
 void DesktopAudio::SetSuspended(bool suspended) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Audio/AudioClip.h"
-#include "platform/Desktop/OpenAlMixer.h"
+#include "platform/Desktop/Mixer.h"
 
 #include <functional>
 #include <future>
@@ -13,9 +13,9 @@ namespace quillrun {
 /// started meanwhile begin once it is.
 class DesktopAudio final : public AudioDevice {
 public:
-    using Opener = std::function<std::unique_ptr<OpenAlMixer>()>;
+    using Opener = std::function<std::unique_ptr<Mixer>()>;
 
-    explicit DesktopAudio(Opener open = OpenAlMixer::OpenSpeakers);
+    explicit DesktopAudio(Opener open = Mixer::OpenSpeakers);
 
     void Play(Voice voice, const AudioClip& clip, float position, const VoiceSettings& settings) override;
     void Adjust(Voice voice, const VoiceSettings& settings) override;
@@ -36,8 +36,8 @@ private:
 
     void AdoptMixer();
 
-    std::future<std::unique_ptr<OpenAlMixer>> _opening;
-    std::unique_ptr<OpenAlMixer> _mixer;
+    std::future<std::unique_ptr<Mixer>> _opening;
+    std::unique_ptr<Mixer> _mixer;
     std::map<Voice, Request> _waiting;
 };
 

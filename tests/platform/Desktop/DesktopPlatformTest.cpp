@@ -23,7 +23,7 @@ protected:
         static const bool prepared = [] {
             setenv("SDL_VIDEODRIVER", "dummy", 1);
             setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
-            setenv("ALSOFT_DRIVERS", "null", 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
             return true;
         }();
         (void)prepared;

@@ -97,7 +97,7 @@ ScreenEventSnakeController& ScreenEventSnakeTemplate(Node& root) {
     ScreenEventSnakeController::View view;
     ScreenEventLeague::View& league = view.league;
     const Widget<> page = AddEventPage(root, "str.event.snake.name", league.frame);
-    AddPodium(page, league);
+    AddPodium(page, league, false);
     league.table = AddScrollList(page, Axis::Vertical, 2).GrowTall().Named("Table");
     league.addRow = [](Node& list) -> ScreenEventTableCell& {
         ScreenEventTableCell& row = *AddTableCell(list, "run/pickups/food-apple");

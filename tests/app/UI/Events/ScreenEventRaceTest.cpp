@@ -88,5 +88,19 @@ TEST_F(ScreenEventRaceTest, TheLanesMoveUpToNewFlagsOnceTheWingsHaveSpread) {
     EXPECT_EQ(panel.anchoredPosition().y, 0);
 }
 
+/// The rivals race on while the game is away: back in focus, the lanes move up to what they gained.
+TEST_F(ScreenEventRaceTest, BackFromAPauseTheLanesShowWhatTheRivalsGained) {
+    race().started = true;
+    shell().ChangeGameState(GameState::EventRace, ChangeScreenAnimation::None);
+    Settle();
+    engine->SetFocus(false);
+    RunFrames(1);
+    const int gained = race().players[0].score + 4;
+    race().players[0].score1 = gained;
+    engine->SetFocus(true);
+    EXPECT_TRUE(RunUntil([&] { return Flags()[0] == std::to_string(gained); }, 2));
+    EXPECT_FALSE(EventRace::IsScoreChanged());
+}
+
 } // namespace
 } // namespace quillrun

@@ -141,6 +141,18 @@ void ScreenEventRaceController::WhenCreated() {
     HideFooterAndClose(*_view.footer, _frame);
 }
 
+/// Back from a pause, the rivals have raced on meanwhile, and the lanes move up to what they gained.
+void ScreenEventRaceController::WhenAppPauses(bool paused) {
+    if (paused || closing())
+        return;
+    EventRace::UpdateState();
+    if (EventRace::IsScoreChanged()) {
+        EventRace::RedeemNewScores();
+        ShowRacers(MoveSeconds);
+    }
+    Refresh();
+}
+
 void ScreenEventRaceController::ProcessScreenAfterShow(const std::string& openReason) {
     EventScreen::ProcessScreenAfterShow(openReason);
     GameStateController::Instance().setTouchesEnabled(false);

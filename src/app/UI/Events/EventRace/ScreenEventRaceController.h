@@ -84,6 +84,7 @@ private:
     void ProcessScreenAfterShow(const std::string& openReason) override;
 
     void WhenCreated() override;
+    void WhenAppPauses(bool paused) override;
     void ShowRacers(float seconds);
     void CheerWinner(ScreenEventRacePlayer& winner);
     /// The wings spread from beside the name, the racers move up to the flags gained, and the footer slides

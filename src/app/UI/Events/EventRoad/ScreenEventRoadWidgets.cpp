@@ -117,9 +117,10 @@ void ScreenEventRoadDice::ShowFrame(int index) {
         _view.number->setSprite(DiceFace(_numberIndex));
 }
 
+/// Each token idles from a frame of its own.
 void ScreenEventRoadPlayer::SetMask(int maskId) {
     _mask->setMaskId(maskId);
-    _mask->AnimateMask(true);
+    _mask->AnimateMaskFrom(Random::Range(0, 1000));
 }
 
 void ScreenEventRoadPlayer::setDirection(float direction) {

@@ -312,11 +312,11 @@ ScreenEventRaceController& ScreenEventRaceTemplate(Node& root) {
     view.target = AddText(prizes, "str.event.race.target", 0).Align(At::Left).Tint(Palette::Paper);
     AddSpacer(prizes);
     // Each place stands apart from the next, so that a prize never runs into the following place.
-    const auto places = AddRow(prizes, 6).Named("Prizes");
-    const auto second = AddRow(places, 2);
+    const auto places = AddRow(prizes, 8).Named("Prizes");
+    const auto second = AddRow(places, 4);
     AddText(second, "str.event.race.second").Tint(Look::Muted);
     view.prize2 = AddPrice(second);
-    const auto third = AddRow(places, 2);
+    const auto third = AddRow(places, 4);
     AddText(third, "str.event.race.third").Tint(Look::Muted);
     view.prize3 = AddPrice(third);
 

@@ -29,12 +29,12 @@ Vec2 ScrollView::PositionCentering(const Node& item) const {
     return Clamped(With(_axis, position, std::round(Along(_axis, position - offCenter))));
 }
 
-void ScrollView::ScrollTo(const Node& item, float seconds) {
+void ScrollView::ScrollTo(const Node& item, float seconds, Ease ease) {
     Layouts::RebuildNow(node());
     StopMovement();
     KillTweensOf(_content);
     if (seconds > 0)
-        Animate(_content).AnchoredMove(PositionCentering(item), seconds);
+        Animate(_content).AnchoredMove(PositionCentering(item), seconds).Eased(ease);
     else
         _content->setAnchoredPosition(PositionCentering(item));
 }

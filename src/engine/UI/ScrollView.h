@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Scene/Component.h"
+#include "engine/Time/Ease.h"
 #include "engine/UI/Alignment.h"
 #include "engine/UI/PointerHandler.h"
 
@@ -31,7 +32,7 @@ public:
     /// The position of the content that brings one of its descendants nearest to the middle.
     Vec2 PositionCentering(const Node& item) const;
     /// Glides there, or jumps when `seconds` is 0.
-    void ScrollTo(const Node& item, float seconds = 0);
+    void ScrollTo(const Node& item, float seconds = 0, Ease ease = Ease::OutQuad);
 
     void OnDragPossible() override { StopMovement(); }
     void OnBeginDrag(const PointerEvent&) override;

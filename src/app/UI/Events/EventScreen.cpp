@@ -128,10 +128,16 @@ void EventScreen::Close(CloseAction action) {
     if (_closed || !_canBeClosed)
         return;
     _closed = true;
-    GameStateController& shell = GameStateController::Instance();
-    shell.setTouchesEnabled(false);
-    shell.ChangeGameState(action == CloseAction::PlayEvent ? _runState : GameState::MainMenu,
-                          action == CloseAction::PlayEvent ? "event_play" : "event_close");
+    GameStateController::Instance().setTouchesEnabled(false);
+    const auto leave = [this, action] {
+        GameStateController::Instance().ChangeGameState(
+            action == CloseAction::PlayEvent ? _runState : GameState::MainMenu,
+            action == CloseAction::PlayEvent ? "event_play" : "event_close");
+    };
+    if (const float seconds = BeginLeaving(); seconds > 0)
+        After(seconds, leave);
+    else
+        leave();
 }
 
 void EventScreen::ProcessScreenAfterShow(const std::string& openReason) {

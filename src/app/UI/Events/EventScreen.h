@@ -79,6 +79,10 @@ protected:
     /// grants the reward, and then closes by `GrantAndClose` or `CloseToMainMenu`.
     virtual void Complete() = 0;
 
+    /// Called once the screen has begun to close, before the state changes; answers how many seconds the
+    /// screen's own way out takes first.
+    virtual float BeginLeaving() { return 0; }
+
     /// Looks at the event again: the finished state, the buttons and the time line.
     void Refresh();
     void UpdateButtons();

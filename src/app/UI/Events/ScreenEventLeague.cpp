@@ -35,7 +35,7 @@ void ScreenEventLeague::UpdateContent() {
     UpdateState();
     BuildTable();
     const float seconds = std::exchange(_built, true) ? ScrollSeconds : 0;
-    _view.table->ScrollTo(_rows[static_cast<std::size_t>(playerIndex())]->node(), seconds);
+    _view.table->ScrollTo(_rows[static_cast<std::size_t>(playerIndex())]->node(), seconds, Ease::InOutQuad);
 }
 
 void ScreenEventLeague::ProcessScreenAfterShow(const std::string& openReason) {
@@ -69,7 +69,9 @@ void ScreenEventLeague::ShowPodium() {
             avatar.setSprite(_rows[place]->avatar().sprite());
             avatar.setColor(_rows[place]->avatar().color());
         }
-        // A player far down the table still sees what the top three win.
+        // A player far down the table still sees what the top three win, where the podium shows prizes.
+        if (!_view.podiumRewards[place])
+            continue;
         RewardIcon& prize = *_view.podiumRewards[place];
         const Reward reward = PrizeForPlace(static_cast<int>(place) + 1);
         const bool mask = reward.type == RewardType::Mask && prizeMaskId() >= 0;
@@ -81,7 +83,7 @@ void ScreenEventLeague::ShowPodium() {
     }
 }
 
-void AddPodium(Node& page, ScreenEventLeague::View& view) {
+void AddPodium(Node& page, ScreenEventLeague::View& view, bool withPrizes) {
     constexpr float Heights[] = {22, 14, 8};
     constexpr Color Steps[] = {Palette::Yellow, Color::FromBytes(200, 208, 224),
                                Color::FromBytes(224, 136, 72)};
@@ -94,7 +96,8 @@ void AddPodium(Node& page, ScreenEventLeague::View& view) {
         const auto step = AddBox(column, 34, Heights[place]);
         AddSolid(step, Steps[place]);
         AddText(step, {}).Fill().Align(At::Center).Tint(Look::Ink)->setText(std::to_string(place + 1));
-        view.podiumRewards[static_cast<std::size_t>(place)] = AddReward(column).Named("PodiumReward");
+        if (withPrizes)
+            view.podiumRewards[static_cast<std::size_t>(place)] = AddReward(column).Named("PodiumReward");
     }
     AddSpacer(podium);
 }
@@ -131,7 +134,7 @@ Routine ScreenEventLeague::Climb() {
         layout.setEnabled(false);
         player.SetAsLastSibling();
         Animate(player).AnchoredY(target.anchoredPosition().y, seconds).Eased(Ease::InOutQuad);
-        _view.table->ScrollTo(target, seconds);
+        _view.table->ScrollTo(target, seconds, Ease::InOutQuad);
         // Each row is passed once the player's row has risen past its middle: it steps down a place, and a
         // tick sounds, rising in pitch and never closer than the cooldown.
         ScreenEventTableCell& climber = *_rows[static_cast<std::size_t>(from)];

@@ -28,7 +28,7 @@ public:
         std::function<ScreenEventTableCell&(Node& list)> addRow;
         /// The avatars of places 1, 2 and 3.
         std::array<Ref<Image>, 3> podium;
-        /// What each of those places wins.
+        /// What each of those places wins; null where the podium shows the avatars alone.
         std::array<Ref<RewardIcon>, 3> podiumRewards;
     };
 
@@ -86,7 +86,7 @@ private:
     bool _built = false;
 };
 
-/// The first three of the table, the winner raised in the middle.
-void AddPodium(Node& page, ScreenEventLeague::View& view);
+/// The first three of the table, the winner raised in the middle, with what each wins when `withPrizes`.
+void AddPodium(Node& page, ScreenEventLeague::View& view, bool withPrizes);
 
 } // namespace quillrun

@@ -27,6 +27,8 @@ protected:
         shell().ChangeGameState(GameState::EventLava, ChangeScreenAnimation::None);
         RunFrames(3);
         ASSERT_EQ(shell().gameState(), GameState::EventLava);
+        // The tower comes in behind the screen's mask.
+        ASSERT_TRUE(RunUntil([] { return Shows("Tower"); }, 1));
     }
     void WaitUntilIdle() {
         ASSERT_TRUE(RunUntil([] { return Action().state() == ButtonExtState::Normal; }, 5));
@@ -107,6 +109,8 @@ TEST_F(ScreenEventLavaTest, AWonStageIsShownOnceAndThenPlayClimbsTheNext) {
     EXPECT_EQ(TimeHeader(), "str.timeRemaining");
 
     Tap("EventAction");
+    EXPECT_TRUE(Shows("ScreenMask")) << "the mask darkens the tower before the screen leaves";
+    EXPECT_EQ(shell().gameState(), GameState::EventLava);
     ASSERT_TRUE(RunUntil([] { return shell().gameState() == GameState::Lava && lava().started; }));
 }
 

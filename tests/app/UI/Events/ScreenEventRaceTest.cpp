@@ -72,12 +72,34 @@ TEST_F(ScreenEventRaceTest, TheLanesMoveUpToNewFlagsOnceTheWingsHaveSpread) {
         return xs;
     };
     shell().ChangeGameState(GameState::EventRace, ChangeScreenAnimation::None);
-    ASSERT_TRUE(RunUntil([&] { return leftWings().size() == 2; }, 1));
+    // Once the screen has started, before the wings have moved.
+    ASSERT_TRUE(RunUntil([&] { return leftWings().size() == 2 && !Flags()[0].empty(); }, 1));
     EXPECT_THAT(Flags(), testing::Each("1"));
     EXPECT_EQ(leftWings()[0], leftWings()[1]) << "folded";
     ASSERT_TRUE(RunUntil([] { return Flags()[2] == "6"; }, 2));
     EXPECT_EQ(platform.audio().CountPlayed("ui/wings"), 2);
     EXPECT_NE(leftWings()[0], leftWings()[1]) << "spread";
+
+    // The footer waits below the screen until the lanes have moved, and touches wait for the footer.
+    const Node& panel = *Screen().Find("FooterPanel");
+    EXPECT_LT(panel.anchoredPosition().y, 0);
+    EXPECT_FALSE(shell().touchesEnabled());
+    ASSERT_TRUE(RunUntil([] { return shell().touchesEnabled(); }, 3));
+    EXPECT_EQ(panel.anchoredPosition().y, 0);
+}
+
+/// The rivals race on while the game is away: back in focus, the lanes move up to what they gained.
+TEST_F(ScreenEventRaceTest, BackFromAPauseTheLanesShowWhatTheRivalsGained) {
+    race().started = true;
+    shell().ChangeGameState(GameState::EventRace, ChangeScreenAnimation::None);
+    Settle();
+    engine->SetFocus(false);
+    RunFrames(1);
+    const int gained = race().players[0].score + 4;
+    race().players[0].score1 = gained;
+    engine->SetFocus(true);
+    EXPECT_TRUE(RunUntil([&] { return Flags()[0] == std::to_string(gained); }, 2));
+    EXPECT_FALSE(EventRace::IsScoreChanged());
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "app/Events/EventRoad/EventRoad.h"
 #include "app/UI/Events/EventRoad/ScreenEventRoadWidgets.h"
 #include "app/UI/Kit/GameScreen.h"
+#include "app/UI/Kit/Look.h"
+#include "engine/UI/CanvasGroup.h"
 #include "engine/UI/ScrollView.h"
 #include "helpers/Localization/TextLocalizable.h"
 #include "tests/app/UI/ShellTest.h"
@@ -88,7 +90,7 @@ TEST_F(ScreenEventRoadTest, ARollHoldsTheScreenUntilTheWalkHasEnded) {
     Stand(0, 2);
     const int chests = SavesManager::gameProgress().chestsCount;
     OpenScreen();
-    EXPECT_EQ(Action().label()->localizableKey(), "str.event.road.roll");
+    EXPECT_EQ(Action().label()->localizableKey(), "str.roll");
     Tap("EventAction");
     ASSERT_TRUE(Dice().animated());
     const int rolled = Dice().value();
@@ -161,6 +163,30 @@ TEST_F(ScreenEventRoadTest, ARivalsMoveIsShownAndTakesTheChestOfItsStep) {
     EXPECT_EQ(road().players.front().score, 5);
     EXPECT_FALSE(EventRoad::IsChestAvailable(4));
     EXPECT_EQ(Action().label()->localizableKey(), "str.play");
+}
+
+/// The board scrolls, the footer slides up from below and the close icon fades in; touches wait for all of
+/// it, and only then does a rival walk the roll that the board has not shown.
+TEST_F(ScreenEventRoadTest, TheEntranceEndsBeforeTheRivalsWalk) {
+    Stand(0, 0);
+    EventPlayerData& rival = road().players.front();
+    rival.score = 2;
+    rival.score1 = 5;
+    rival.ts1 = static_cast<int>(RoadRunning);
+    shell().ChangeGameState(GameState::EventRoad, ChangeScreenAnimation::None);
+    RunFrames(3);
+    const Node& panel = *Screen().Find("FooterPanel");
+    const CanvasGroup& closeIcon = *Screen().Find("Close")->Get<CanvasGroup>();
+    EXPECT_LT(panel.anchoredPosition().y, -Look::ButtonHeight) << "below the screen";
+    EXPECT_EQ(closeIcon.alpha(), 0);
+    EXPECT_FALSE(shell().touchesEnabled());
+    EXPECT_EQ(road().players.front().score, 2);
+
+    ASSERT_TRUE(RunUntil([] { return shell().touchesEnabled(); }, 3));
+    EXPECT_EQ(panel.anchoredPosition().y, 0);
+    EXPECT_EQ(closeIcon.alpha(), 1);
+    RunFrames(1);
+    EXPECT_EQ(road().players.front().score, 5);
 }
 
 TEST_F(ScreenEventRoadTest, StartLetsTheRivalsWalkAndLeavesForARun) {

@@ -25,12 +25,17 @@ void CellEventGemsStage::UpdateState(State state) {
         Sprite::Named(state == State::Enabled ? "ui/frames/card-lit" : "ui/frames/card"));
     _view.background->setColor(state == State::Enabled ? color : Color::White());
     _view.dayBackground->setColor(color);
+    _view.line->node().SetActive(_index > 0);
+    _view.line->setColor(color);
 }
 
 Widget<CellEventGemsStage> AddGemsStageCell(Node& list) {
     const auto card = AddCard(list).Named("Day").Height(26).Pad(Padding::Symmetric(4, 0));
     CellEventGemsStage::View view;
     view.background = card;
+    // From under the badge, across the gap, to the card of the day before.
+    view.line =
+        AddSolid(AddBox(card, 2, 11).Pin(At::BottomLeft, 12, -7).Mirrored().Named("Line"), Palette::Purple);
     const auto day = AddBox(card, 18, 18);
     view.dayBackground = AddPicture(day, "events/tables/medal").Pin(At::Center);
     view.day = AddText(day).Fill().Align(At::Center).Tint(Look::Ink);

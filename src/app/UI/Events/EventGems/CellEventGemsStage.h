@@ -21,6 +21,8 @@ public:
         Ref<Image> gem;
         Ref<TextLocalizable> gems;
         Ref<Image> check;
+        /// Joins the day badge to the one of the day before, below.
+        Ref<Image> line;
     };
 
     explicit CellEventGemsStage(View view) : _view(view) {}

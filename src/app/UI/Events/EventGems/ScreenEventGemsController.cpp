@@ -118,12 +118,16 @@ void ScreenEventGemsController::CreateTable() {
         _selectedCellIndex = *unclaimed;
 }
 
-/// The day after the last stage is no cell: the selection stays on the last.
+/// The day after the last stage is no cell: the selection stays on the last. Once a glide there has ended,
+/// any stage still won and unclaimed is claimed.
 void ScreenEventGemsController::CenterToSelectedCell(float seconds) {
     if (_cells.empty())
         return;
     _selectedCellIndex = std::clamp(_selectedCellIndex, 0, static_cast<int>(_cells.size()) - 1);
-    _view.table->ScrollTo(_cells[static_cast<std::size_t>(_selectedCellIndex)]->node(), seconds);
+    _view.table->ScrollTo(_cells[static_cast<std::size_t>(_selectedCellIndex)]->node(), seconds,
+                          Ease::InOutQuad);
+    if (seconds > 0)
+        After(seconds, [this] { ClaimUnclaimedGems(); });
 }
 
 void ScreenEventGemsController::ClaimUnclaimedGems() {

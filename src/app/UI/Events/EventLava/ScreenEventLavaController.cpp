@@ -6,6 +6,7 @@
 #include "app/Events/EventLava/EventLava.h"
 #include "app/UI/Events/EventLava/CellEventLavaController.h"
 #include "app/UI/Kit/Kit.h"
+#include "app/UI/Kit/ScreenMaskController.h"
 #include "app/UI/Shell/GameStateController.h"
 #include "engine/Core/Random.h"
 #include "engine/Time/Time.h"
@@ -26,6 +27,7 @@ constexpr float SlotDelay = 0.05f;
 constexpr float RiseSeconds = 0.6f;
 constexpr float SinkSeconds = 0.5f;
 constexpr float PauseSeconds = 0.3f;
+constexpr float MaskSeconds = 0.2f;
 
 void ShowFace(Image& slot, const EventPlayerData& player) {
     const BotsSettings::Avatar avatar = BotsSettings::AvatarOf(player);
@@ -78,6 +80,10 @@ void ScreenEventLavaController::WhenCreated() {
     EventScreen::WhenCreated();
     for (const Ref<Image>& avatar : _view.avatars)
         _avatarsPositions.push_back(avatar->node().anchoredPosition());
+    for (const Ref<Node>& part : _view.content)
+        part->SetActive(false);
+    _view.mask->node().SetActive(true);
+    _view.mask->setOpacity(0);
 }
 
 void ScreenEventLavaController::UpdateContent() {
@@ -144,10 +150,27 @@ void ScreenEventLavaController::InitializeAvatars(int stagesUnderLava) {
 
 void ScreenEventLavaController::ProcessScreenAfterShow(const std::string& openReason) {
     EventScreen::ProcessScreenAfterShow(openReason);
-    if (_animating) {
-        GameStateController::Instance().setTouchesEnabled(false);
+    GameStateController::Instance().setTouchesEnabled(false);
+    Run(ShowScreen());
+}
+
+/// The tower comes in behind the mask, and then the result still to be shown plays.
+Routine ScreenEventLavaController::ShowScreen() {
+    _view.mask->FadeIn(1, MaskSeconds);
+    co_await Seconds(MaskSeconds);
+    for (const Ref<Node>& part : _view.content)
+        part->SetActive(true);
+    _view.mask->FadeOutAndDisable(MaskSeconds, 0);
+    co_await Seconds(MaskSeconds);
+    if (_animating)
         Run(Animate());
-    }
+    else
+        GameStateController::Instance().setTouchesEnabled(true);
+}
+
+float ScreenEventLavaController::BeginLeaving() {
+    _view.mask->FadeIn(1, MaskSeconds);
+    return MaskSeconds;
 }
 
 /// The survivors hop onto the next floor while the lava takes the one they left, with the fallen.

@@ -6,6 +6,7 @@ namespace quillrun {
 
 class CellEventLavaController;
 class Image;
+class ScreenMaskController;
 
 /// The lava tower: a column of floors, one per stage, with the participants on the floor to play and the
 /// lava over those already played. After a stage the screen shows its result once: the lava rises by a
@@ -29,6 +30,10 @@ public:
         Ref<Node> lava;
         /// Four tiles of the surface, scrolled sideways.
         std::vector<Ref<Node>> lavaTiles;
+        /// The tower and its banners, which come in behind the mask.
+        std::vector<Ref<Node>> content;
+        /// Over the whole screen; it darkens as the tower comes in and again as the screen leaves.
+        Ref<ScreenMaskController> mask;
     };
 
     static constexpr float LavaBase = 14;
@@ -54,6 +59,9 @@ private:
     void WhenCreated() override;
     void EveryFrame() override;
     void ProcessScreenAfterShow(const std::string& openReason) override;
+    float BeginLeaving() override;
+
+    Routine ShowScreen();
 
     void InitializeAvatars(int stagesUnderLava);
     Node& StandOf(int floor) const;

@@ -58,9 +58,11 @@ ScreenEventLavaController& ScreenEventLavaTemplate(Node& root) {
     const Widget<> page = AddEventPage(root, "str.event.lava.name", view.frame);
 
     const auto banners = AddRow(page).Named("Banners");
+    view.content.push_back(banners);
     view.stage = AddBanner(banners, "ui/icons/flag", "str.event.lava.stage");
     view.players = AddBanner(banners, "ui/icons/person", "str.event.lava.players");
     const auto prize = AddRow(page, 2).Named("GrandPrize");
+    view.content.push_back(prize);
     AddText(prize, "str.event.lava.prize").Tint(Look::Muted);
     AddSpacer(prize);
     AddPicture(prize, "ui/rewards/coin");
@@ -70,6 +72,7 @@ ScreenEventLavaController& ScreenEventLavaTemplate(Node& root) {
     const float height =
         ScreenEventLavaController::LavaBase + CellHeight * static_cast<float>(floors) + TowerHeadroom;
     const auto tower = AddPanel(page).Height(height).Named("Tower");
+    view.content.push_back(tower);
     tower.node().Add<RectClip>();
     // The floors lie over the lava, so that the sunken ones show their graves in it.
     view.lava = AddPattern(tower, "events/lava/deep").Dock(At::Bottom).Named("Lava");
@@ -86,9 +89,10 @@ ScreenEventLavaController& ScreenEventLavaTemplate(Node& root) {
     view.lostAvatars = AddAvatars(const_cast<Node&>(firstStand), "Fallen");
     view.avatars = AddAvatars(const_cast<Node&>(firstStand), "Avatar");
 
-    AddParagraph(page, "str.event.lava.rule");
+    view.content.push_back(AddParagraph(page, "str.event.lava.rule"));
     AddSpacer(page);
     AddEventFooter(page, view.frame);
+    view.mask = AddScreenMask(*page->parent());
     return root.Add<ScreenEventLavaController>(view);
 }
 

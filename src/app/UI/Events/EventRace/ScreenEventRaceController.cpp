@@ -8,6 +8,7 @@
 #include "app/UI/Kit/Kit.h"
 #include "app/UI/Shell/GameStateController.h"
 #include "core/Masks/MasksSettings.h"
+#include "engine/Core/Random.h"
 #include "helpers/Feedbacks/HapticController.h"
 #include "helpers/Feedbacks/SoundController.h"
 #include "helpers/Localization/TextLocalizable.h"
@@ -18,6 +19,11 @@ namespace quillrun {
 namespace {
 
 constexpr float MoveSeconds = 1;
+constexpr float BreathSeconds = 1;
+constexpr float BreathStretch = 1.1f;
+constexpr float BreathRise = 2;
+/// The lanes start to breathe at different moments, within this many seconds.
+constexpr float BreathStagger = 0.5f;
 /// The wings fold beside the name, and spread in two beats.
 constexpr float WingGap = 2;
 /// Level with the middle of the name, which stands on the header's rule.
@@ -45,6 +51,33 @@ float TrailOf(int flags) {
 }
 
 } // namespace
+
+void ScreenEventRacePlayer::WhenStarted() {
+    Node& trail = _view.trail->node();
+    trail.setLocalScale({1, BreathStretch});
+    _aSequence = Animate(trail)
+                     .ScaleY(1, BreathSeconds)
+                     .Eased(Ease::InOutQuad)
+                     .Delay(Random::Range(0.0f, BreathStagger))
+                     .OnComplete([this] { Breathe(); });
+}
+
+void ScreenEventRacePlayer::Breathe() {
+    Node& trail = _view.trail->node();
+    Node& mask = _view.mask->node();
+    _aSequence = Sequence(Ease::InOutQuad)
+                     .Append(Animate(trail).ScaleY(BreathStretch, BreathSeconds))
+                     .Join(Animate(mask).AnchoredY(BreathRise, BreathSeconds))
+                     .Append(Animate(trail).ScaleY(1, BreathSeconds))
+                     .Join(Animate(mask).AnchoredY(0, BreathSeconds))
+                     .Loops(Tween::Forever);
+}
+
+void ScreenEventRacePlayer::WhenDestroyed() {
+    _aSequence.Kill();
+    KillTweensOf(_view.trail->node());
+    KillTweensOf(_view.mask->node());
+}
 
 void ScreenEventRacePlayer::SetMask(int maskId) {
     _view.mask->setMaskId(maskId);
@@ -103,8 +136,26 @@ void ScreenEventRaceController::UpdateContent() {
     ShowRacers(eventFinished() ? MoveSeconds : 0);
 }
 
+void ScreenEventRaceController::WhenCreated() {
+    EventScreen::WhenCreated();
+    HideFooterAndClose(*_view.footer, _frame);
+}
+
+/// Back from a pause, the rivals have raced on meanwhile, and the lanes move up to what they gained.
+void ScreenEventRaceController::WhenAppPauses(bool paused) {
+    if (paused || closing())
+        return;
+    EventRace::UpdateState();
+    if (EventRace::IsScoreChanged()) {
+        EventRace::RedeemNewScores();
+        ShowRacers(MoveSeconds);
+    }
+    Refresh();
+}
+
 void ScreenEventRaceController::ProcessScreenAfterShow(const std::string& openReason) {
     EventScreen::ProcessScreenAfterShow(openReason);
+    GameStateController::Instance().setTouchesEnabled(false);
     Run(AnimateScreen());
 }
 
@@ -142,7 +193,11 @@ Routine ScreenEventRaceController::AnimateScreen() {
     if (EventRace::IsScoreChanged()) {
         EventRace::RedeemNewScores();
         ShowRacers(MoveSeconds);
+        co_await Seconds(MoveSeconds);
     }
+    const float entrance = SlideFooterAndCloseIn(*this, *_view.footer, _frame);
+    co_await Seconds(entrance);
+    GameStateController::Instance().setTouchesEnabled(true);
 }
 
 void ScreenEventRaceController::ShowRacers(float seconds) {
@@ -228,6 +283,8 @@ ScreenEventRacePlayer& AddLane(Node& track, float x) {
     view.flags = AddText(bubble).Fill().Align(At::Center).Tint(Palette::Paper);
     view.mask = AddMaskPicture(AddBox(lane, 24, 24), 0, true).Scaled(2).Pin(At::Center);
     view.trail = AddFrame(AddBox(lane, 4, ScreenEventRaceController::ShortTrail), "ui/frames/card").Fill();
+    // The trail stretches down from under the mask.
+    view.trail->node().setPivot({0.5f, 1});
     return lane->Add<ScreenEventRacePlayer>(view);
 }
 
@@ -254,11 +311,14 @@ ScreenEventRaceController& ScreenEventRaceTemplate(Node& root) {
     AddPicture(prizes, "run/pickups/flag");
     view.target = AddText(prizes, "str.event.race.target", 0).Align(At::Left).Tint(Palette::Paper);
     AddSpacer(prizes);
-    const auto places = AddRow(prizes, 2).Named("Prizes");
-    AddText(places, "str.event.race.second").Tint(Look::Muted);
-    view.prize2 = AddPrice(places);
-    AddText(places, "str.event.race.third").Tint(Look::Muted);
-    view.prize3 = AddPrice(places);
+    // Each place stands apart from the next, so that a prize never runs into the following place.
+    const auto places = AddRow(prizes, 8).Named("Prizes");
+    const auto second = AddRow(places, 4);
+    AddText(second, "str.event.race.second").Tint(Look::Muted);
+    view.prize2 = AddPrice(second);
+    const auto third = AddRow(places, 4);
+    AddText(third, "str.event.race.third").Tint(Look::Muted);
+    view.prize3 = AddPrice(third);
 
     const auto track = AddBox(page, 0, TrackHeight).Named("Track");
     Placement::Span(track);
@@ -275,7 +335,7 @@ ScreenEventRaceController& ScreenEventRaceTemplate(Node& root) {
 
     view.description = AddParagraph(page, "str.event.race.rule");
     AddSpacer(page);
-    AddEventFooter(page, view.frame);
+    view.footer = AddSlidingEventFooter(page, view.frame);
     return root.Add<ScreenEventRaceController>(view);
 }
 

@@ -27,7 +27,14 @@ public:
     Image& trail() const { return *_view.trail; }
 
 private:
+    /// The racer breathes while it waits: its trail stretches as the mask bobs up, each lane from its own
+    /// moment.
+    void WhenStarted() override;
+    void WhenDestroyed() override;
+    void Breathe();
+
     View _view;
+    Tween _aSequence;
 };
 
 /// The flag race: five lanes, the player in the middle, each racer as high as its flags go towards the
@@ -56,6 +63,8 @@ public:
         Ref<TextLocalizable> title;
         std::array<Ref<Node>, 2> wingsLeft;
         std::array<Ref<Node>, 2> wingsRight;
+        /// The footer's panel, which slides in once the wings have spread.
+        Ref<Node> footer;
     };
 
     explicit ScreenEventRaceController(View view);
@@ -74,9 +83,12 @@ private:
     void Complete() override;
     void ProcessScreenAfterShow(const std::string& openReason) override;
 
+    void WhenCreated() override;
+    void WhenAppPauses(bool paused) override;
     void ShowRacers(float seconds);
     void CheerWinner(ScreenEventRacePlayer& winner);
-    /// The wings spread from beside the name, and then the racers move up to the flags gained.
+    /// The wings spread from beside the name, the racers move up to the flags gained, and the footer slides
+    /// in; touches wait for all of it.
     Routine AnimateScreen();
     void PlaceWing(Node& wing, int side, float spread, float rise, float seconds);
 

@@ -4,10 +4,12 @@
 #include "app/Data/DataManager.h"
 #include "app/Events/EventRoad/EventRoad.h"
 #include "app/UI/Events/EventRoad/ScreenEventRoadWidgets.h"
+#include "app/UI/Events/EventScreenParts.h"
 #include "app/UI/Shell/GameStateController.h"
 #include "core/Masks/MasksSettings.h"
 #include "engine/Audio/AudioClip.h"
 #include "engine/Core/Console.h"
+#include "engine/UI/Layouts.h"
 #include "engine/UI/ScrollView.h"
 #include "helpers/Feedbacks/SoundController.h"
 #include "helpers/Localization/LocalizationManager.h"
@@ -34,7 +36,10 @@ constexpr float HopSeconds = 0.2f;
 constexpr float LastHopSeconds = 0.3f;
 constexpr float JumpPause = 0.3f;
 constexpr float GlideSpeed = 400;
-constexpr float ScrollSeconds = 0.3f;
+/// A scroll takes 0.2 s, and a second more for every 1000 units of the way.
+constexpr float ScrollSpeed = 1000;
+constexpr float ScrollBaseSeconds = 0.2f;
+constexpr float ShowPause = 0.1f;
 
 /// Plain, ladder, slide, and the last step.
 constexpr std::array<Color, 4> BrickColors{Color::FromBytes(120, 72, 200), Color::FromBytes(72, 196, 120),
@@ -107,11 +112,12 @@ int ScreenEventRoadController::timeLeft() const {
 std::string_view ScreenEventRoadController::playKey() const {
     if (!EventRoad::started())
         return "str.btn.start";
-    return EventRoad::dicesCount() > 0 ? "str.event.road.roll" : "str.play";
+    return EventRoad::dicesCount() > 0 ? "str.roll" : "str.play";
 }
 
 void ScreenEventRoadController::WhenCreated() {
     EventScreen::WhenCreated();
+    HideFooterAndClose(*_view.footer, _frame);
     EventRoad::UpdateState();
     CreateCells();
     CreateArrows();
@@ -237,15 +243,41 @@ void ScreenEventRoadController::UpdatePlayers() {
             place(index);
 }
 
-void ScreenEventRoadController::ScrollToTarget(Vec2 target, bool animated) {
+float ScreenEventRoadController::ScrollToTarget(Vec2 target) {
     _view.target->setAnchoredPosition(target);
-    _view.scroll->ScrollTo(*_view.target, animated ? ScrollSeconds : 0);
+    ScrollView& scroll = *_view.scroll;
+    Layouts::RebuildNow(scroll.node());
+    const float way =
+        std::abs(scroll.PositionCentering(*_view.target).y - scroll.content().anchoredPosition().y);
+    if (way <= 1)
+        return 0;
+    const float seconds = way / ScrollSpeed + ScrollBaseSeconds;
+    scroll.ScrollTo(*_view.target, seconds, Ease::InOutCirc);
+    return seconds;
 }
 
-/// The board scrolls to the player, and then the rivals' moves made meanwhile are played out.
+/// Touches wait for the whole entrance: the board scrolls to the player, the footer slides in, and then the
+/// rivals' moves made meanwhile are played out.
 void ScreenEventRoadController::ProcessScreenAfterShow(const std::string& openReason) {
     EventScreen::ProcessScreenAfterShow(openReason);
-    ScrollToTarget(StandOn(EventRoad::userPosition()), true);
+    GameStateController::Instance().setTouchesEnabled(false);
+    Run(AnimateScreen());
+}
+
+Routine ScreenEventRoadController::AnimateScreen() {
+    Console::Info("[ScreenEventRoadController] AnimateScreen");
+    co_await Seconds(ShowPause);
+    const float scroll = ScrollToTarget(StandOn(EventRoad::userPosition())) + ShowPause;
+    co_await Seconds(scroll);
+    const float entrance = SlideFooterAndCloseIn(*this, *_view.footer, _frame);
+    co_await Seconds(entrance);
+    GameStateController::Instance().setTouchesEnabled(true);
+    ProcessBotsPositions();
+}
+
+/// Every rival whose last roll the board has not shown walks it now, all at the same time.
+void ScreenEventRoadController::ProcessBotsPositions() {
+    Console::Info("[ScreenEventRoadController] ProcessBotsPositions");
     const std::vector<EventPlayerData>& players = EventRoad::players();
     for (std::size_t index = 0; index < players.size(); ++index)
         if (!players[index].you && players[index].score < players[index].score1)
@@ -285,7 +317,7 @@ void ScreenEventRoadController::Play() {
     if (EventRoad::dicesCount() > 0) {
         _walking = true;
         UpdateButtons();
-        ScrollToTarget(StandOn(EventRoad::userPosition()), true);
+        ScrollToTarget(StandOn(EventRoad::userPosition()));
         _view.dice->Roll([this] { Run(ProcessTheDice()); });
         return;
     }
@@ -325,7 +357,7 @@ Routine ScreenEventRoadController::ProcessTheDice() {
         token.setDirection(DirectionOn(cell));
         token.AnimateMovement(StandOn(cell + 1), seconds, last);
         if (cell % Columns == 0)
-            ScrollToTarget(StandOn(cell + 1), true);
+            ScrollToTarget(StandOn(cell + 1));
         co_await Seconds(seconds);
         sound.PlayAudioClip(AudioClip::Named("ui/step"), last ? 1.0f : 0.7f, last ? 1.0f : 0.7f);
     }
@@ -336,7 +368,7 @@ Routine ScreenEventRoadController::ProcessTheDice() {
         token.setDirection(DirectionOn(jump));
         token.Glide(StandOn(jump + 1), seconds);
         _markers[user]->AnimatePosition(EventRoad::userPosition(), seconds);
-        ScrollToTarget(StandOn(jump + 1), true);
+        ScrollToTarget(StandOn(jump + 1));
         co_await Seconds(seconds);
     }
     _walking = false;

@@ -24,6 +24,8 @@ public:
         /// The board, in whose frame cells, arrows and tokens are placed.
         Ref<Node> board;
         Ref<ScreenEventRoadDice> dice;
+        /// The footer's panel with the dice and the button, which slides in once the screen is shown.
+        Ref<Node> footer;
         /// The point on the board that the view follows.
         Ref<Node> target;
         Ref<Node> barMarkers;
@@ -62,8 +64,12 @@ private:
     /// Where a token stands on a step, or in the waiting area at 0.
     Vec2 StandOn(int position) const;
     static float DirectionOn(int index);
-    void ScrollToTarget(Vec2 target, bool animated);
+    /// Glides the board to bring `target` to the middle, in a time that grows with the way. Answers that
+    /// time.
+    float ScrollToTarget(Vec2 target);
 
+    Routine AnimateScreen();
+    void ProcessBotsPositions();
     Routine ProcessTheDice();
     Routine ProcessBot(std::size_t walker);
     void OpenChest(int landing);

@@ -84,7 +84,8 @@ ScreenEventRoadController& ScreenEventRoadTemplate(Node& root) {
     view.addMarker = AddMarker;
     AddParagraph(page, "str.event.road.rule");
 
-    const auto footer = AddEventFooter(page, view.frame);
+    const auto footer = AddSlidingEventFooter(page, view.frame);
+    view.footer = footer;
     view.dice = AddDice(footer);
     view.dice->node().SetAsFirstSibling();
     return root.Add<ScreenEventRoadController>(view);

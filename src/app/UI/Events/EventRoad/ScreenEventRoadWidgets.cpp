@@ -53,7 +53,11 @@ void ScreenEventRoadCell::Initialize(int number, Color color, bool chest, bool l
     _view.value->setText(std::to_string(number + 1));
     _view.chest->node().SetActive(chest);
     _view.chest->setSprite(Sprite::Named(last ? "ui/rewards/chest-epic" : "ui/rewards/chest"));
+    const std::vector<Sprite>& bricks = Sprite::Frames("events/road/brick");
+    if (!bricks.empty())
+        _view.brick->setSprite(bricks[static_cast<std::size_t>(number) % bricks.size()]);
     _view.brick->setColor(color);
+    // Mirrored at random; never upside down, since the brick's shadow lies under it.
     _view.brick->node().setLocalScale({Random::Value() > 0.5f ? -1.0f : 1.0f, 1});
 }
 
@@ -113,9 +117,10 @@ void ScreenEventRoadDice::ShowFrame(int index) {
         _view.number->setSprite(DiceFace(_numberIndex));
 }
 
+/// Each token idles from a frame of its own.
 void ScreenEventRoadPlayer::SetMask(int maskId) {
     _mask->setMaskId(maskId);
-    _mask->AnimateMask(true);
+    _mask->AnimateMaskFrom(Random::Range(0, 1000));
 }
 
 void ScreenEventRoadPlayer::setDirection(float direction) {

@@ -75,7 +75,7 @@ ScreenEventScullsController& ScreenEventScullsTemplate(Node& root) {
     ScreenEventScullsController::View view;
     ScreenEventLeague::View& league = view.league;
     const Widget<> page = AddEventPage(root, "str.event.sculls.name", league.frame);
-    AddPodium(page, league);
+    AddPodium(page, league, true);
     const auto table = AddScrollList(page, Axis::Vertical, 2).GrowTall().Named("Table");
     league.table = table;
     league.addRow = [](Node& list) -> ScreenEventTableCell& { return *AddTableCell(list, "ui/icons/skull"); };

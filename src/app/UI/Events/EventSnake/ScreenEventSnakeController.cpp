@@ -92,12 +92,32 @@ void ScreenEventSnakeController::Play() {
     PlayEvent();
 }
 
+namespace {
+
+/// A snake crawls along under the podium towards the winners' side; it turns round with the language.
+void AddCrawlingSnake(Node& page) {
+    constexpr float Segment = 12;
+    const auto track = AddBox(page, 0, Segment).Named("SnakeTrack");
+    Placement::Span(track);
+    const auto place = AddBox(track, 4 * Segment, Segment).Pin(At::Left, 4, 0).Mirrored();
+    // Turned round its middle, so that it stays in its place.
+    const auto snake = AddBox(place).Fill().Mirrored(RtlMirror::Aspect::Picture).Named("Snake");
+    AddPicture(snake, "run/snakes/player-straight-vanishing#0").Pin(At::Left, 0, 0);
+    AddPicture(snake, "run/snakes/player-straight-body#0").Pin(At::Left, Segment, 0);
+    AddPicture(snake, "run/snakes/player-straight-body#0").Pin(At::Left, 2 * Segment, 0);
+    // The head's frame reaches back over the tile behind it, which it leaves clear.
+    AddPicture(snake, "run/snakes/player-head#2").Pin(At::Left, 2 * Segment, 0);
+}
+
+} // namespace
+
 ScreenEventSnakeController& ScreenEventSnakeTemplate(Node& root) {
     root.setName("ScreenEventSnake");
     ScreenEventSnakeController::View view;
     ScreenEventLeague::View& league = view.league;
     const Widget<> page = AddEventPage(root, "str.event.snake.name", league.frame);
-    AddPodium(page, league);
+    AddPodium(page, league, false);
+    AddCrawlingSnake(page);
     league.table = AddScrollList(page, Axis::Vertical, 2).GrowTall().Named("Table");
     league.addRow = [](Node& list) -> ScreenEventTableCell& {
         ScreenEventTableCell& row = *AddTableCell(list, "run/pickups/food-apple");

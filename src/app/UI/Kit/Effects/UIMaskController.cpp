@@ -24,6 +24,14 @@ void UIMaskController::AnimateMask(bool animate) {
         Show(lastFrame());
 }
 
+void UIMaskController::AnimateMaskFrom(int frame) {
+    const int count = lastFrame() + 1;
+    _settings.startFrame = count > 0 ? frame % count : 0;
+    _settings.animateOnStart = true;
+    _animate = true;
+    Show(_settings.startFrame);
+}
+
 void UIMaskController::WhenStarted() {
     _animate = _animate || _settings.animateOnStart;
     Show(_settings.animateOnStart ? _settings.startFrame : lastFrame());

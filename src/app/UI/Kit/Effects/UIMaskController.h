@@ -23,6 +23,8 @@ public:
     /// A locked mask is a black silhouette.
     void setLocked(bool locked);
     void AnimateMask(bool animate);
+    /// Plays the idle frames on from this one, counted round the loop, so that masks side by side keep apart.
+    void AnimateMaskFrom(int frame);
     bool animating() const { return _animate; }
 
     Image& image() const { return *Ref(node().Get<Image>()); }

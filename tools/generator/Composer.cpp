@@ -34,11 +34,16 @@ constexpr int TurningMargin = 6;
 /// A climb's sweep across its floor: mostly sideways, and a little up.
 constexpr Vec2 Sweep{0.8f, 0.6f};
 
+/// Swipes across halls and into nooks count only for so much towards a stage's length, so that they do not
+/// crowd out the rooms and what is in them.
+constexpr int AsideSwipesShare = 2;
+
 /// A varied room and the passage that leads to it.
 struct Placing {
     Sketch sketch;
     Door exit;
     int swipesCount = 0;
+    int asideSwipesCount = 0;
     float score = 0;
 };
 
@@ -140,7 +145,10 @@ private:
         if (entry.heading != -passage->end.heading)
             return std::nullopt;
 
-        Placing placing{.sketch = {}, .exit = {}, .swipesCount = passage->swipesCount};
+        Placing placing{.sketch = {},
+                        .exit = {},
+                        .swipesCount = passage->swipesCount,
+                        .asideSwipesCount = passage->asideSwipesCount};
         Stamp(grid, passage->end.cell - entry.cell, placing);
         const std::array joint = {passage->end.cell};
         for (const auto& [cell, tile] : placing.sketch.cells())
@@ -210,7 +218,8 @@ private:
         _lightBalls += count([](auto tile) { return GroupOf(tile, LightBall1).has_value(); });
         _snakes += count([](auto tile) { return GroupOf(tile, SnakeEnter1).has_value(); });
         _switched ^= room.throwsLevers();
-        _swipesCount += room.swipesCount() - 1 + placing.swipesCount;
+        _swipesCount += room.swipesCount() - 1 + placing.swipesCount -
+                        placing.asideSwipesCount * (AsideSwipesShare - 1) / AsideSwipesShare;
         _door = placing.exit;
         if (_sweep > 0 ? _door.cell.x > _floorHigh - TurningMargin : _door.cell.x < _floorLow + TurningMargin)
             _sweep = -_sweep;

@@ -94,6 +94,7 @@ bool DigHall(const Sketch& carved, Passage& passage, std::array<Vec2i, 2>& joint
         }
     }
     passage.swipesCount += 4;
+    passage.asideSwipesCount += 4;
     joints = {at(depth - 1, breadth - 2), at(depth - 1, breadth - 1)};
     cell = joints[1];
     return true;
@@ -149,6 +150,7 @@ std::optional<Passage> Passage::Dig(const Sketch& carved, Door from, const Stage
                 for (const Vec2i place : *nook)
                     passage.sketch.Set(place, place == nook->back() ? Star : Coin);
                 passage.swipesCount += 2;
+                passage.asideSwipesCount += 2;
             } else if (leg + 1 < turns.size() &&
                        random.Value() < BarbChance * plan.difficulty +
                                             (plan.Features(Feature::Spikes) ? ThemeChance : 0)) {

@@ -23,6 +23,8 @@ struct Passage {
     /// Its last cell, which is the next room's door.
     Door end;
     int swipesCount = 0;
+    /// Of those, the swipes taken across halls and into nooks, which hold no mechanism.
+    int asideSwipesCount = 0;
 
     /// Nothing when it runs into what is carved already.
     static std::optional<Passage> Dig(const Sketch& carved, Door from, const StagePlan& plan,

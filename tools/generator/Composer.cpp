@@ -25,14 +25,25 @@ constexpr float DifficultyRise = 1.2f;
 /// What a placing scores for following the course, and for each wall shared and each cell of passage.
 constexpr float CourseScore = 10;
 constexpr float ClimbScore = 0.35f;
-constexpr float SharedWallScore = 0.16f;
+constexpr float SharedWallScore = 0.3f;
 constexpr float PassageCellScore = -0.15f;
+constexpr float OpenFloorScore = 0.1f;
+/// For each cell that a climb lays outside its floor's width, and how far into that width it turns back.
+constexpr float OutsideScore = -0.6f;
+constexpr int TurningMargin = 6;
+/// A climb's sweep across its floor: mostly sideways, and a little up.
+constexpr Vec2 Sweep{0.8f, 0.6f};
+
+/// Swipes across halls and into nooks count only for so much towards a stage's length, so that they do not
+/// crowd out the rooms and what is in them.
+constexpr int AsideSwipesShare = 2;
 
 /// A varied room and the passage that leads to it.
 struct Placing {
     Sketch sketch;
     Door exit;
     int swipesCount = 0;
+    int asideSwipesCount = 0;
     float score = 0;
 };
 
@@ -54,6 +65,9 @@ public:
             return std::nullopt;
         Placing opening;
         Stamp(start->Vary(_random), {}, opening);
+        _sweep = _plan.index % 2 == 0 ? 1 : -1;
+        _floorLow = -_plan.sweepWidth / 2;
+        _floorHigh = _floorLow + _plan.sweepWidth;
         Keep(*start, opening);
         for (int count = 1; _swipesCount < _plan.swipesCount && HasRoomToGrow(); ++count)
             if (!Append(Pick(count % (_plan.roomsBetweenRests + 1) == 0 ? std::optional(RoomKind::Calm)
@@ -131,7 +145,10 @@ private:
         if (entry.heading != -passage->end.heading)
             return std::nullopt;
 
-        Placing placing{.sketch = {}, .exit = {}, .swipesCount = passage->swipesCount};
+        Placing placing{.sketch = {},
+                        .exit = {},
+                        .swipesCount = passage->swipesCount,
+                        .asideSwipesCount = passage->asideSwipesCount};
         Stamp(grid, passage->end.cell - entry.cell, placing);
         const std::array joint = {passage->end.cell};
         for (const auto& [cell, tile] : placing.sketch.cells())
@@ -141,8 +158,12 @@ private:
         if (room.kind() != RoomKind::Finish && !HasWayOn(placing.exit, passage->sketch))
             return std::nullopt;
         placing.sketch.Add(passage->sketch);
-        placing.score =
-            ScoreOf(placing) + PassageCellScore * static_cast<float>(passage->sketch.cells().size());
+        // The length of the trail counts against a passage, and a hall's open floor for it.
+        const auto open = std::ranges::count_if(passage->sketch.cells(),
+                                                [](const auto& cell) { return cell.second == None; });
+        const auto trail = static_cast<std::ptrdiff_t>(passage->sketch.cells().size()) - open;
+        placing.score = ScoreOf(placing) + PassageCellScore * static_cast<float>(trail) +
+                        OpenFloorScore * static_cast<float>(open);
         return placing;
     }
 
@@ -154,12 +175,23 @@ private:
     }
 
     float ScoreOf(const Placing& placing) const {
+        const bool sweeping = _plan.sweepWidth > 0;
         const Vec2 course =
-            _plan.course[static_cast<std::size_t>(progress() * static_cast<float>(_plan.course.size()))];
+            sweeping
+                ? Vec2{Sweep.x * static_cast<float>(_sweep), Sweep.y}
+                : _plan
+                      .course[static_cast<std::size_t>(progress() * static_cast<float>(_plan.course.size()))];
         const Vec2 travel = (placing.exit.cell + placing.exit.heading * 3 - _door.cell).ToVec2();
+        const auto outside =
+            sweeping ? std::ranges::count_if(placing.sketch.cells(),
+                                             [&](const auto& cell) {
+                                                 return cell.first.x < _floorLow || cell.first.x > _floorHigh;
+                                             })
+                     : 0;
         return CourseScore * quillrun::Dot(travel, course) / travel.length() +
                (_plan.lavaSpeed > 0 ? ClimbScore * travel.y : 0) +
-               SharedWallScore * static_cast<float>(_sketch.CountSharedWalls(placing.sketch));
+               SharedWallScore * static_cast<float>(_sketch.CountSharedWalls(placing.sketch)) +
+               OutsideScore * static_cast<float>(outside);
     }
 
     void Stamp(const StageInfo& grid, Vec2i offset, Placing& placing) const {
@@ -186,8 +218,11 @@ private:
         _lightBalls += count([](auto tile) { return GroupOf(tile, LightBall1).has_value(); });
         _snakes += count([](auto tile) { return GroupOf(tile, SnakeEnter1).has_value(); });
         _switched ^= room.throwsLevers();
-        _swipesCount += room.swipesCount() - 1 + placing.swipesCount;
+        _swipesCount += room.swipesCount() - 1 + placing.swipesCount -
+                        placing.asideSwipesCount * (AsideSwipesShare - 1) / AsideSwipesShare;
         _door = placing.exit;
+        if (_sweep > 0 ? _door.cell.x > _floorHigh - TurningMargin : _door.cell.x < _floorLow + TurningMargin)
+            _sweep = -_sweep;
         _used.push_back(&room);
     }
 
@@ -231,6 +266,10 @@ private:
     std::vector<const Room*> _used;
     std::vector<Vec2i> _starPlaces;
     int _swipesCount = 0;
+    /// Which way a climb sweeps now, and the columns that bound its floors.
+    int _sweep = 1;
+    int _floorLow = 0;
+    int _floorHigh = 0;
     int _portalPairs = 0;
     int _lightBalls = 0;
     int _snakes = 0;

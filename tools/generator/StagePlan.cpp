@@ -19,20 +19,16 @@ float UsualSwipes(float progress) {
     return std::lerp(62.0f, 112.0f, progress);
 }
 
+/// How wide the floors of a climb are, in turn.
+constexpr std::array SweepWidths = {30, 38, 26, 42, 34};
+
 constexpr Vec2 North{0, 1};
 constexpr Vec2 East{1, 0};
 constexpr Vec2 NorthEast{0.7f, 0.7f};
 constexpr Vec2 NorthWest{-0.7f, 0.7f};
 constexpr Vec2 SouthEast{0.7f, -0.7f};
 
-std::vector<Vec2> CourseOf(int index, bool lava) {
-    const std::vector<std::vector<Vec2>> climbs = {{North},
-                                                   {NorthEast, NorthWest, NorthEast, NorthWest},
-                                                   {NorthEast, North, NorthWest},
-                                                   {North, NorthEast, North},
-                                                   {NorthWest, NorthEast, NorthEast, NorthWest},
-                                                   {NorthEast, NorthEast, North},
-                                                   {North, NorthWest, NorthEast, North, NorthWest}};
+std::vector<Vec2> CourseOf(int index) {
     const std::vector<std::vector<Vec2>> rambles = {{North, North, East, -North, -North},
                                                     {East, North, -East, North, East},
                                                     {East, -North, -East, -North},
@@ -42,9 +38,8 @@ std::vector<Vec2> CourseOf(int index, bool lava) {
                                                     {SouthEast, East, North, North},
                                                     {East, East, North, -East, -East},
                                                     {North, East, North}};
-    const auto& courses = lava ? climbs : rambles;
-    std::vector<Vec2> course = courses[index % courses.size()];
-    if (index / courses.size() % 2 == 1)
+    std::vector<Vec2> course = rambles[index % rambles.size()];
+    if (index / rambles.size() % 2 == 1)
         for (Vec2& heading : course)
             heading.x = -heading.x;
     return course;
@@ -71,7 +66,8 @@ StagePlan StagePlan::For(int index) {
             .swipesCount = static_cast<int>(swipes * (rest ? 0.8f : 1)),
             .lavaSpeed =
                 static_cast<std::uint8_t>(lava ? std::lerp(8.0f, 18.0f, progress) - (rest ? 2 : 0) : 0),
-            .course = CourseOf(index, lava)};
+            .course = lava ? std::vector<Vec2>() : CourseOf(index),
+            .sweepWidth = lava ? SweepWidths[static_cast<std::size_t>(index) % SweepWidths.size()] : 0};
 }
 
 } // namespace quillrun

@@ -25,6 +25,8 @@ struct StagePlan {
     std::uint8_t lavaSpeed = 0;
     /// Which way the maze grows, from its start to its finish.
     std::vector<Vec2> course = {};
+    /// A stage with lava climbs instead in floors of about this width, sweeping to and fro across it.
+    int sweepWidth = 0;
 
     static StagePlan For(int index);
 

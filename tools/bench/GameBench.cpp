@@ -185,24 +185,28 @@ double HeapMiB() {
     return static_cast<double>(mallinfo2().uordblks) / (1 << 20);
 }
 
-/// A restless player for five minutes and then for an hour, as fast as the processor allows and without
-/// drawing. The heap in use after the hour has to be within 5 % of that after five minutes.
+/// A restless player for an hour, as fast as the processor allows and without drawing. The heap in use after
+/// the hour has to be within 5 % of that after five minutes. It is taken after half an hour too, to tell
+/// growth that goes on from pools and caches that fill up once, as the player comes upon more of the game.
 void MemoryOverAnHour(benchmark::State& state) {
+    constexpr std::pair<int, std::string_view> Marks[] = {{5, "5 min"}, {30, "30 min"}, {60, "60 min"}};
     for (auto _ : state) {
         Driver driver({.device = {.utcNow = GalleryTime}, .start = [] { StartGame(); }});
         // The real game keeps no list of the sounds it played or of the rumbles it asked for.
         driver.platform().audio().setKeepsHistory(false);
         driver.platform().system().setKeepsHistory(false);
         try {
-            PlayMonkey(driver, 300, MonkeySeed);
-            const double heapEarly = HeapMiB();
-            const double residentEarly = ResidentMiB();
-            PlayMonkey(driver, 3300, MonkeySeed + 1);
-            state.counters["heap MiB at 5 min"] = heapEarly;
-            state.counters["heap MiB at 60 min"] = HeapMiB();
-            state.counters["heap drift %"] = (HeapMiB() / heapEarly - 1) * 100;
-            state.counters["resident MiB at 5 min"] = residentEarly;
-            state.counters["resident MiB at 60 min"] = ResidentMiB();
+            int played = 0;
+            std::uint64_t seed = MonkeySeed;
+            double heapAtFive = 0;
+            for (const auto& [minutes, name] : Marks) {
+                PlayMonkey(driver, 60.0 * (minutes - played), seed++);
+                played = minutes;
+                heapAtFive = heapAtFive > 0 ? heapAtFive : HeapMiB();
+                state.counters[fmt::format("heap MiB at {}", name)] = HeapMiB();
+                state.counters[fmt::format("resident MiB at {}", name)] = ResidentMiB();
+            }
+            state.counters["heap drift %"] = (HeapMiB() / heapAtFive - 1) * 100;
         } catch (const std::exception& error) {
             return state.SkipWithError(error.what());
         }

@@ -2,9 +2,12 @@
 
 #include "engine/Math/Rect.h"
 
+#include <span>
+
 namespace quillrun {
 
 class Bitmap;
+struct PixelBox;
 
 /// The game's screen. Its size can change between any two frames.
 class Display {
@@ -22,10 +25,9 @@ public:
 
     /// Whether anybody sees what is presented. When not, frames need not be drawn.
     virtual bool watched() const = 0;
-    /// Shows a frame of `screenSize`. It stays up until the next, so an unchanged one need not be sent. The
-    /// display may keep the frame's pixels and hand back the bitmap it showed before, which holds no
-    /// particular picture: the caller draws the next frame afresh.
-    virtual void Present(Bitmap& frame) = 0;
+    /// Shows a frame of `screenSize`. It stays up until the next, so an unchanged one need not be sent. Only
+    /// the `changed` boxes differ from the frame presented before, unless the size did too.
+    virtual void Present(const Bitmap& frame, std::span<const PixelBox> changed) = 0;
 
     /// Sends the game to the background.
     virtual void Minimize() = 0;

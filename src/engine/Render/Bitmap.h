@@ -39,6 +39,7 @@ public:
     int height() const { return _size.y; }
     std::span<const Pixel> pixels() const { return _pixels; }
     Pixel* Row(int y) { return _pixels.data() + static_cast<std::ptrdiff_t>(y) * _size.x; }
+    const Pixel* Row(int y) const { return _pixels.data() + static_cast<std::ptrdiff_t>(y) * _size.x; }
     Pixel At(int x, int y) const { return _pixels[static_cast<std::size_t>(y) * _size.x + x]; }
 
     /// Takes a new size and one colour all over, keeping the memory when it is large enough.

@@ -100,8 +100,8 @@ private:
     double _texelsPerPixel;
 };
 
-Pixel* RowStart(const Quad& quad, int y, Bitmap& target) {
-    return target.Row(target.height() - 1 - y) + quad.bounds.left;
+Pixel* RowStart(const PixelBox& box, int y, Bitmap& target) {
+    return target.Row(target.height() - 1 - y) + box.left;
 }
 
 /// The largest grid of coverage that is searched for a gap before a quad is taken to hide all behind it.
@@ -127,32 +127,55 @@ bool HidesScreen(const Quad& quad, Vec2i screen) {
 } // namespace
 
 void Rasterizer::Draw(const DrawList& list, Bitmap& target) {
+    const Vec2i screen = list.screenSize();
     // Clearing a screen that the first quad paints over anyway would cost as much as painting it.
-    if (!list.quads().empty() && HidesScreen(list.quads().front(), list.screenSize()))
-        target.Resize(list.screenSize());
+    const bool covered = !list.quads().empty() && HidesScreen(list.quads().front(), screen);
+    if (covered)
+        target.Resize(screen);
     else
-        target.Reset(list.screenSize(), list.background());
+        target.Reset(screen, list.background());
+    DrawArea(list, {0, 0, screen.x, screen.y}, true, target);
+}
+
+void Rasterizer::Draw(const DrawList& list, std::span<const PixelBox> areas, Bitmap& target) {
+    if (target.size() != list.screenSize())
+        return Draw(list, target);
+    const bool covered = !list.quads().empty() && HidesScreen(list.quads().front(), list.screenSize());
+    for (const PixelBox& area : areas)
+        DrawArea(list, area.Intersection({0, 0, target.width(), target.height()}), covered, target);
+}
+
+/// Paints the area afresh, from the background up, unless it is `covered` already.
+void Rasterizer::DrawArea(const DrawList& list, const PixelBox& area, bool covered, Bitmap& target) {
+    if (area.empty())
+        return;
+    if (!covered)
+        target.Fill({area.left, target.height() - area.top}, {area.width(), area.top - area.bottom},
+                    list.background());
     _offsets.resize(target.width());
     _colors.resize(target.width());
     _keeps.resize(target.width());
     for (const Quad& quad : list.quads()) {
+        const PixelBox box = quad.bounds.Intersection(area);
+        if (box.empty())
+            continue;
         if (quad.kind == Quad::Kind::Inks)
-            DrawQuad(quad, InkShader(quad), target);
+            DrawQuad(quad, InkShader(quad), box, target);
         else
-            DrawQuad(quad, CoverageShader(quad), target);
+            DrawQuad(quad, CoverageShader(quad), box, target);
     }
 }
 
 template <class Shader>
-void Rasterizer::DrawQuad(const Quad& quad, Shader shade, Bitmap& target) {
+void Rasterizer::DrawQuad(const Quad& quad, Shader shade, const PixelBox& box, Bitmap& target) {
     if (IsUpright(quad.shape))
-        DrawUpright(quad, shade, target);
+        DrawUpright(quad, shade, box, target);
     else
-        DrawTurned(quad, shade, target);
+        DrawTurned(quad, shade, box, target);
 }
 
 template <class Shader>
-void Rasterizer::DrawUpright(const Quad& quad, Shader shade, Bitmap& target) {
+void Rasterizer::DrawUpright(const Quad& quad, Shader shade, const PixelBox& box, Bitmap& target) {
     const Affine& shape = quad.shape;
     const bool onItsSide = shape.xAxis.x == 0;
     const Vec2 extent = shape.xAxis + shape.yAxis;
@@ -160,10 +183,7 @@ void Rasterizer::DrawUpright(const Quad& quad, Shader shade, Bitmap& target) {
                               extent.x);
     const AxisSampler rows(onItsSide ? GridAxis::Across(quad) : GridAxis::Up(quad), shape.origin.y, extent.y);
 
-    const PixelBox box = quad.bounds;
     const int width = box.width();
-    if (width <= 0)
-        return;
     int* offsets = _offsets.data();
     Pixel* colors = _colors.data();
     std::uint32_t* keeps = _keeps.data();
@@ -186,14 +206,14 @@ void Rasterizer::DrawUpright(const Quad& quad, Shader shade, Bitmap& target) {
         }
         // A row that hides all behind it is its own colours: backdrops and tiles are mostly such rows.
         if (anyKeep == 0)
-            std::memcpy(RowStart(quad, y, target), colors, width * sizeof(Pixel));
+            std::memcpy(RowStart(box, y, target), colors, width * sizeof(Pixel));
         else if (anyColor != 0)
-            BlendRow(RowStart(quad, y, target), width);
+            BlendRow(RowStart(box, y, target), colors, keeps, width);
     }
 }
 
 template <class Shader>
-void Rasterizer::DrawTurned(const Quad& quad, Shader shade, Bitmap& target) {
+void Rasterizer::DrawTurned(const Quad& quad, Shader shade, const PixelBox& box, Bitmap& target) {
     const Affine& shape = quad.shape;
     const GridAxis across = GridAxis::Across(quad);
     const GridAxis up = GridAxis::Up(quad);
@@ -202,28 +222,31 @@ void Rasterizer::DrawTurned(const Quad& quad, Shader shade, Bitmap& target) {
     const double uStep = shape.yAxis.y * uScale;
     const double vStep = -shape.xAxis.y * vScale;
 
-    const PixelBox box = quad.bounds;
-    const int width = box.width();
+    // Each row is walked from the quad's own left edge, whatever part of it is drawn, so that the sums that
+    // step along it come out the same.
+    const int left = quad.bounds.left;
+    const int skipped = box.left - left;
+    const int width = box.right - left;
     Pixel* colors = _colors.data();
     std::uint32_t* keeps = _keeps.data();
     for (int y = box.top - 1; y >= box.bottom; --y) {
-        const double dx = box.left + 0.5 - shape.origin.x;
+        const double dx = left + 0.5 - shape.origin.x;
         const double dy = y + 0.5 - shape.origin.y;
         double u = (dx * shape.yAxis.y - dy * shape.yAxis.x) * uScale;
         double v = (dy * shape.xAxis.x - dx * shape.xAxis.y) * vScale;
         for (int i = 0; i < width; ++i, u += uStep, v += vStep) {
+            if (i < skipped)
+                continue;
             const bool inside = u >= 0 && u < across.length && v >= 0 && v < up.length;
             const Layer layer = inside ? shade(quad.texels[across.OffsetAt(u) + up.OffsetAt(v)]) : Layer{};
             colors[i] = layer.color;
             keeps[i] = layer.keep;
         }
-        BlendRow(RowStart(quad, y, target), width);
+        BlendRow(RowStart(box, y, target), colors + skipped, keeps + skipped, width - skipped);
     }
 }
 
-void Rasterizer::BlendRow(Pixel* target, int count) const {
-    const Pixel* colors = _colors.data();
-    const std::uint32_t* keeps = _keeps.data();
+void Rasterizer::BlendRow(Pixel* target, const Pixel* colors, const std::uint32_t* keeps, int count) {
     int i = 0;
     for (; i + BatchSize <= count; i += BatchSize) {
         FourPixels behind, color;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/Render/Bitmap.h"
+#include "engine/Render/Quad.h"
+
+#include <span>
 
 namespace quillrun {
 
 class DrawList;
-struct Quad;
 
 /// Turns a draw list into pixels, always taking the nearest texel. The window and the tests share it, so a
 /// screenshot is exactly what a player sees.
@@ -16,15 +18,19 @@ class Rasterizer {
 public:
     /// The target takes the list's screen size.
     void Draw(const DrawList& list, Bitmap& target);
+    /// Draws only these parts of the screen, over a target of the list's screen size that holds the rest.
+    /// Each pixel comes out exactly as a whole drawing gives it.
+    void Draw(const DrawList& list, std::span<const PixelBox> areas, Bitmap& target);
 
 private:
+    void DrawArea(const DrawList& list, const PixelBox& area, bool covered, Bitmap& target);
     template <class Shader>
-    void DrawQuad(const Quad& quad, Shader shade, Bitmap& target);
+    void DrawQuad(const Quad& quad, Shader shade, const PixelBox& box, Bitmap& target);
     template <class Shader>
-    void DrawUpright(const Quad& quad, Shader shade, Bitmap& target);
+    void DrawUpright(const Quad& quad, Shader shade, const PixelBox& box, Bitmap& target);
     template <class Shader>
-    void DrawTurned(const Quad& quad, Shader shade, Bitmap& target);
-    void BlendRow(Pixel* target, int count) const;
+    void DrawTurned(const Quad& quad, Shader shade, const PixelBox& box, Bitmap& target);
+    static void BlendRow(Pixel* target, const Pixel* colors, const std::uint32_t* keeps, int count);
 
     // For each pixel of the row: its texel's offset, its premultiplied colour, and the share left of what is
     // behind.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Render/ChangedAreas.h"
 #include "engine/Render/DrawList.h"
 #include "engine/Render/Rasterizer.h"
 
@@ -29,7 +30,9 @@ private:
 
     DrawList _composed;
     DrawList _shown;
+    ChangedAreas _changed;
     Rasterizer _rasterizer;
+    /// The picture of `_shown`.
     Bitmap _frame;
 };
 

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <csignal>
 #include <stdexcept>
 #include <utility>
@@ -87,10 +88,19 @@ float DesktopWindow::dpi() const {
     return (horizontal + vertical) / 2;
 }
 
-void DesktopWindow::Present(Bitmap& frame) {
-    // Taking the pixels saves copying a whole screen every frame.
-    std::swap(_frame, frame);
-    Repaint();
+void DesktopWindow::Present(const Bitmap& frame, std::span<const PixelBox> changed) {
+    if (frame.size() != _frame.size()) {
+        _frame = frame;
+        return Repaint();
+    }
+    // Most frames change a few small parts of the screen: only those are copied and sent on.
+    const PixelBox whole{0, 0, frame.width(), frame.height()};
+    for (const PixelBox& part : changed) {
+        const PixelBox box = part.Intersection(whole);
+        for (int row = frame.height() - box.top; row < frame.height() - box.bottom; ++row)
+            std::copy_n(frame.Row(row) + box.left, box.width(), _frame.Row(row) + box.left);
+    }
+    Repaint(changed);
 }
 
 void DesktopWindow::Minimize() {
@@ -117,7 +127,7 @@ void DesktopWindow::Raise() {
     SDL_RaiseWindow(_window);
 }
 
-void DesktopWindow::Repaint() {
+void DesktopWindow::Repaint(std::span<const PixelBox> changed) {
     SDL_Surface* surface = SDL_GetWindowSurface(_window);
     if (!surface)
         return;
@@ -128,13 +138,33 @@ void DesktopWindow::Repaint() {
         _overlay(_overlaidFrame);
     }
     Bitmap& picture = _overlay ? _overlaidFrame : _frame;
+    // A new surface, as after a resize, holds nothing yet; an overlay may lie anywhere.
+    const bool partly = !changed.empty() && !_overlay && surface == _painted && picture.size() == _fit.size;
+    _painted = surface;
+
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+        picture.Row(0), picture.width(), picture.height(), 32,
+        picture.width() * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGB888);
+    if (partly) {
+        _sentRects.clear();
+        const PixelBox whole{0, 0, picture.width(), picture.height()};
+        for (const PixelBox& part : changed) {
+            const PixelBox box = part.Intersection(whole);
+            if (box.empty())
+                continue;
+            SDL_Rect from{box.left, picture.height() - box.top, box.width(), box.top - box.bottom};
+            SDL_Rect to{_fit.topLeft.x + from.x, _fit.topLeft.y + from.y, from.w, from.h};
+            SDL_BlitSurface(source, &from, surface, &to);
+            _sentRects.push_back(to);
+        }
+        SDL_FreeSurface(source);
+        SDL_UpdateWindowSurfaceRects(_window, _sentRects.data(), static_cast<int>(_sentRects.size()));
+        return;
+    }
 
     if (_fit.size != _windowSize)
         SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     // The sizes differ, and the picture is stretched, only between a resize and the next frame.
-    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-        picture.Row(0), picture.width(), picture.height(), 32,
-        picture.width() * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGB888);
     SDL_Rect target{_fit.topLeft.x, _fit.topLeft.y, _fit.size.x, _fit.size.y};
     // SDL scales pixel by pixel even at the same size, where a plain blit copies whole rows.
     if (picture.size() == _fit.size)

@@ -2,10 +2,14 @@
 
 #include "engine/Device/Display.h"
 #include "engine/Render/Bitmap.h"
+#include "engine/Render/Quad.h"
 #include "platform/Desktop/ScreenFit.h"
 
 #include <functional>
+#include <vector>
 
+struct SDL_Rect;
+struct SDL_Surface;
 struct SDL_Window;
 
 namespace quillrun {
@@ -28,7 +32,7 @@ public:
     float dpi() const override;
     float density() const override { return 1; }
     bool watched() const override { return true; }
-    void Present(Bitmap& frame) override;
+    void Present(const Bitmap& frame, std::span<const PixelBox> changed) override;
     void Minimize() override;
     void setTargetFrameRate(int framesPerSecond) override;
 
@@ -44,7 +48,8 @@ public:
 private:
     static constexpr int DefaultFrameRate = 60;
 
-    void Repaint();
+    /// All of it unless only some boxes changed.
+    void Repaint(std::span<const PixelBox> changed = {});
 
     SDL_Window* _window = nullptr;
     Vec2i _windowSize;
@@ -52,6 +57,9 @@ private:
     Bitmap _frame;
     Overlay _overlay;
     Bitmap _overlaidFrame;
+    /// The surface that the last picture went to.
+    SDL_Surface* _painted = nullptr;
+    std::vector<SDL_Rect> _sentRects;
     int _targetFrameRate = DefaultFrameRate;
 };
 

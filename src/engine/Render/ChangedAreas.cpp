@@ -1,0 +1,149 @@
+#include "engine/Render/ChangedAreas.h"
+
+#include "engine/Render/DrawList.h"
+
+#include <algorithm>
+
+namespace quillrun {
+namespace {
+
+/// Beyond this many quads added or taken away, the frame is drawn whole. Finding the changes costs about
+/// the square of their count, and that many changes seldom leave much of the screen alone.
+constexpr int MostEdits = 128;
+
+std::int64_t Area(const PixelBox& box) {
+    return box.empty() ? 0 : static_cast<std::int64_t>(box.width()) * (box.top - box.bottom);
+}
+
+PixelBox Union(const PixelBox& a, const PixelBox& b) {
+    return {std::min(a.left, b.left), std::min(a.bottom, b.bottom), std::max(a.right, b.right),
+            std::max(a.top, b.top)};
+}
+
+} // namespace
+
+bool ChangedAreas::Find(const DrawList& shown, const DrawList& next) {
+    _boxes.clear();
+    if (shown.screenSize() != next.screenSize() || shown.background() != next.background())
+        return false;
+    std::span<const Quad> before = shown.quads();
+    std::span<const Quad> after = next.quads();
+    // Most frames change a few things in the middle of a long list.
+    const auto [firstBefore, firstAfter] = std::ranges::mismatch(before, after);
+    const auto same = firstBefore - before.begin();
+    before = before.subspan(same);
+    after = after.subspan(same);
+    const auto [lastBefore, lastAfter] =
+        std::ranges::mismatch(before.rbegin(), before.rend(), after.rbegin(), after.rend());
+    const auto sameAtEnd = lastBefore - before.rbegin();
+    before = before.first(before.size() - sameAtEnd);
+    after = after.first(after.size() - sameAtEnd);
+    if (!Match(before, after)) {
+        _boxes.clear();
+        return false;
+    }
+    std::int64_t changed = 0;
+    for (const PixelBox& box : _boxes)
+        changed += Area(box);
+    const Vec2i screen = next.screenSize();
+    if (2 * changed > static_cast<std::int64_t>(screen.x) * screen.y) {
+        _boxes.clear();
+        return false;
+    }
+    return true;
+}
+
+/// Finds the longest run of quads that both lists share in the same order, and adds the bounds of all the
+/// others. A pixel that none of those touch is painted by the same quads in the same order in both frames.
+/// The search is the usual one for the shortest edit script, given up after MostEdits steps.
+bool ChangedAreas::Match(std::span<const Quad> before, std::span<const Quad> after) {
+    const int n = static_cast<int>(before.size());
+    const int m = static_cast<int>(after.size());
+    const int most = std::min(n + m, MostEdits);
+    // Diagonal k, from -most - 1 to most + 1, is at k + offset.
+    const int offset = most + 1;
+    const int width = 2 * most + 3;
+    _reach.assign(width, 0);
+    _trace.clear();
+    int steps = -1;
+    for (int d = 0; d <= most && steps < 0; ++d) {
+        _trace.insert(_trace.end(), _reach.begin(), _reach.end());
+        for (int k = -d; k <= d; k += 2) {
+            int* reach = _reach.data() + offset;
+            int x = k == -d || (k != d && reach[k - 1] < reach[k + 1]) ? reach[k + 1] : reach[k - 1] + 1;
+            int y = x - k;
+            while (x < n && y < m && before[x] == after[y]) {
+                ++x;
+                ++y;
+            }
+            reach[k] = x;
+            if (x >= n && y >= m) {
+                steps = d;
+                break;
+            }
+        }
+    }
+    if (steps < 0)
+        return false;
+
+    int x = n;
+    int y = m;
+    for (int d = steps; d > 0; --d) {
+        const int* reach = _trace.data() + static_cast<std::ptrdiff_t>(d) * width + offset;
+        const int k = x - y;
+        const int previousK = k == -d || (k != d && reach[k - 1] < reach[k + 1]) ? k + 1 : k - 1;
+        const int previousX = reach[previousK];
+        const int previousY = previousX - previousK;
+        x = previousX;
+        y = previousY;
+        if (previousK == k + 1)
+            Add(after[y].bounds);
+        else
+            Add(before[x].bounds);
+    }
+    return true;
+}
+
+/// Keeps the boxes apart: one that overlaps another swallows it.
+void ChangedAreas::Add(const PixelBox& added) {
+    if (added.empty())
+        return;
+    PixelBox box = added;
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (auto other = _boxes.begin(); other != _boxes.end(); ++other) {
+            if (!other->Intersection(box).empty()) {
+                box = Union(box, *other);
+                _boxes.erase(other);
+                grown = true;
+                break;
+            }
+        }
+    }
+    _boxes.push_back(box);
+    if (std::ssize(_boxes) > MostAreas)
+        Merge();
+}
+
+/// Joins the two boxes that cost the least to draw together, and whatever the union then overlaps.
+void ChangedAreas::Merge() {
+    std::size_t first = 0;
+    std::size_t second = 1;
+    std::int64_t leastCost = -1;
+    for (std::size_t i = 0; i < _boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < _boxes.size(); ++j) {
+            const std::int64_t cost = Area(Union(_boxes[i], _boxes[j])) - Area(_boxes[i]) - Area(_boxes[j]);
+            if (leastCost < 0 || cost < leastCost) {
+                leastCost = cost;
+                first = i;
+                second = j;
+            }
+        }
+    }
+    const PixelBox joined = Union(_boxes[first], _boxes[second]);
+    _boxes.erase(_boxes.begin() + static_cast<std::ptrdiff_t>(second));
+    _boxes.erase(_boxes.begin() + static_cast<std::ptrdiff_t>(first));
+    Add(joined);
+}
+
+} // namespace quillrun

@@ -36,6 +36,8 @@ void GameObjectsPool::PreloadGameObjects(const PrefabBase& prefab, int count) {
     auto& free = _objectsPool[prefab.name()];
     while (std::ssize(free) < count)
         free.push_back(Build(prefab));
+    int& stock = _stock[prefab.name()];
+    stock = std::max(stock, count);
 }
 
 GameSuperObject& GameObjectsPool::Build(const PrefabBase& prefab) {
@@ -79,6 +81,19 @@ void GameObjectsPool::ReturnAllObjects() {
             ReturnGameObject(*newest);
         else
             newest->RemoveWithEffect(false);
+    }
+}
+
+void GameObjectsPool::TrimToStock() {
+    for (auto& [name, free] : _objectsPool) {
+        const auto stock = _stock.find(name);
+        if (stock == _stock.end())
+            continue;
+        while (std::ssize(free) > stock->second) {
+            if (free.back())
+                free.back()->node().Destroy();
+            free.pop_back();
+        }
     }
 }
 

@@ -22,6 +22,10 @@ public:
     /// For GameSuperObject::RemoveWithEffect. Returning an object twice does no harm.
     void ReturnGameObject(GameSuperObject& object);
     void ReturnAllObjects();
+    /// Lets go of what a run built beyond the usual stock of each preloaded kind, so that one large stage
+    /// does not hold its walls and pickups for the rest of the game. For between runs, when all have come
+    /// back.
+    void TrimToStock();
 
     /// In the order in which they were handed out.
     const std::vector<Ref<GameSuperObject>>& objectsOutsidePool() const { return _objectsOutsidePool; }
@@ -38,6 +42,8 @@ private:
     Ref<Node> _holder;
     std::vector<Ref<GameSuperObject>> _objectsOutsidePool;
     std::map<std::string, std::vector<Ref<GameSuperObject>>, std::less<>> _objectsPool;
+    /// The usual stock of each preloaded kind.
+    std::map<std::string, int, std::less<>> _stock;
     std::vector<Ref<GameSuperObject>> _leftBehind;
     int _stepsSinceCulling = 0;
     bool _initialized = false;

@@ -188,8 +188,10 @@ void GameplayController::End() {
     if (Instance() != this)
         return;
     _parameters.eventsHandler = nullptr;
-    if (GameObjectsPool* pool = GameObjectsPool::InstanceOrNull())
+    if (GameObjectsPool* pool = GameObjectsPool::InstanceOrNull()) {
         pool->ReturnAllObjects();
+        pool->TrimToStock();
+    }
     CancelDelayedCalls();
     _beats->CancelDelayedCalls();
     if (_mode)

@@ -31,6 +31,20 @@ TEST_F(GameObjectsPoolTest, HandsOutTheLastReturnedAndGrowsWhenDry) {
     EXPECT_EQ(&DotPrefab.Spawn(stage), dots.back());
 }
 
+TEST_F(GameObjectsPoolTest, ARunsEndLetsGoOfWhatItBuiltBeyondTheStock) {
+    pool.Initialize();
+    const int stock = pool.FreeCount(DotPrefab);
+    std::vector<Ref<DotController>> dots;
+    for (int i = 0; i < stock + 5; ++i)
+        dots.emplace_back(DotPrefab.Spawn(stage, {1, 1}));
+    Effects::GemGlow.Spawn(stage);
+    harness.run().Destroy();
+    EXPECT_EQ(pool.FreeCount(DotPrefab), stock);
+    EXPECT_EQ(pool.FreeCount(Effects::GemGlow), 1) << "a kind without a stock keeps what it made";
+    RunFrames();
+    EXPECT_EQ(std::ranges::count_if(dots, [](const Ref<DotController>& dot) { return !dot; }), 5);
+}
+
 TEST_F(GameObjectsPoolTest, TweensAndChildrenEndWithTheObject) {
     DotController& dot = DotPrefab.Spawn(stage, {1, 1});
     const SpriteEffect& glow = Effects::GemGlow.Spawn(dot.node());

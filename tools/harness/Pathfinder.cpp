@@ -8,7 +8,9 @@
 #include "core/GameObjects/Bosses/BossShotController.h"
 #include "core/GameObjects/Hazards/CannonController.h"
 #include "core/GameObjects/Hazards/RockController.h"
+#include "core/GameObjects/Mechanisms/PlatformBrickController.h"
 #include "core/GameObjects/Mechanisms/TimerWallController.h"
+#include "core/GameObjects/Monkeys/MonkeyController.h"
 #include "core/GameObjects/Pickups/GemController.h"
 #include "core/GameObjects/Player/PlayerController.h"
 #include "core/GameObjects/Snakes/PlayerSnakeController.h"
@@ -17,6 +19,7 @@
 #include "core/Gameplay/Modes/GemsMode.h"
 #include "engine/Math/Scalar.h"
 #include "engine/Physics/Physics.h"
+#include "engine/Render/Camera.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Time/Time.h"
 
@@ -66,6 +69,11 @@ constexpr float DropClearance = 6 * TileSize;
 /// must watch rocks fall before it knows how they speed up, in seconds.
 constexpr float RockReach = 0.11f;
 constexpr double RockLearning = 0.1;
+/// A monkey lets its rock go this far below its middle, in world units; the player minds the rock that it
+/// may let go within this many seconds, this many seconds apart.
+constexpr float MonkeyHand = 0.05f;
+constexpr float MonkeyPatience = 0.5f;
+constexpr float MonkeyStep = 0.25f;
 /// How long before the boss's beat the drops that wait are minded, in seconds.
 constexpr float DropWarning = 1;
 /// Up the shaft of a pipe zone: how far ahead the player looks, in world units; how near a hazard may come in
@@ -81,6 +89,17 @@ constexpr float MoverReach = 0.8f;
 constexpr float StandTime = 0.5f;
 /// A rock that falls on a landing must come no sooner than this after the hero gets there, in seconds.
 constexpr float RockStandTime = 1;
+/// How far ahead the player weighs a flight from a place about to be struck, in seconds.
+constexpr float FleeHorizon = 1.5f;
+/// How soon the hero dashes on from a place where it must not stay, in seconds.
+constexpr float HurryTime = 0.1f;
+/// A player that goes to and fro between places that it has stood on this often waits this long first, in
+/// seconds, while the lava is this many rows below.
+constexpr int PacingVisits = 3;
+constexpr double PacingWait = 0.7;
+constexpr float LavaWaitRows = 6;
+/// How near a platform must be for the hero to be holding it, in world units.
+constexpr float PlatformNear = 1.5f * TileSize;
 constexpr float Foresight = 1.5f;
 constexpr int LooksBeforeMoving = 3;
 /// How fast the hero runs up the shaft of a pipe zone, as a person sees it.
@@ -241,7 +260,7 @@ float StepFor(float speed) {
 /// its landing comes. A rock vanishes once it is far above the hero, so a dash down its column can outrun
 /// it. Until the player knows how rocks speed up, it keeps out from under any that falls.
 bool RockInTheWay(std::span<const Pathfinder::Rock> rocks, float gravity, Vec2 from, Vec2 to, float start,
-                  float speed) {
+                  float speed, float stand = RockStandTime) {
     const float length = (to - from).length();
     const float travel = speed > 0 ? length / speed : 0;
     const Vec2 direction = length > 0 ? (to - from) * (1 / length) : Vec2{};
@@ -253,9 +272,11 @@ bool RockInTheWay(std::span<const Pathfinder::Rock> rocks, float gravity, Vec2 f
                 return true;
             continue;
         }
-        for (float time = 0; time <= travel + RockStandTime; time += step) {
+        for (float time = 0; time <= travel + stand; time += step) {
             const Vec2 hero = from + direction * (std::min(time, travel) * speed);
-            const float falling = start + time;
+            const float falling = start + time - rock.drops;
+            if (falling < 0)
+                continue;
             const float y = rock.position.y - (rock.speed + gravity * falling / 2) * falling;
             if (std::abs(hero.x - rock.position.x) < RockReach && std::abs(hero.y - y) < RockReach)
                 return true;
@@ -303,13 +324,13 @@ std::optional<Vec2> PlaceOf(const Mover& mover, float time) {
 
 /// Whether a mover comes within reach of the hero, who is at `from` after `start` seconds and then goes
 /// straight to `to` at this speed, and stands there a while.
-bool Meets(const Mover& mover, Vec2 from, Vec2 to, float start, float speed) {
+bool Meets(const Mover& mover, Vec2 from, Vec2 to, float start, float speed, float stand = StandTime) {
     const float length = (to - from).length();
     const float travel = speed > 0 ? length / speed : 0;
     const Vec2 direction = length > 0 ? (to - from) * (1 / length) : Vec2{};
     const float step = StepFor(speed);
     // Movers turn at walls, so their way is foreseen only a short while.
-    for (float time = 0; time <= travel + StandTime && start + time < Foresight; time += step) {
+    for (float time = 0; time <= travel + stand && start + time < Foresight; time += step) {
         if (start + time < mover.appears)
             continue;
         const Vec2 hero = from + direction * (std::min(time, travel) * speed);
@@ -330,16 +351,42 @@ bool Meets(const Mover& mover, Vec2 from, Vec2 to, float start, float speed) {
     return false;
 }
 
+/// For how long the hero, who goes straight from `from` to `to` at this speed and then stands there, keeps
+/// clear of the rocks and the movers, up to the horizon, in seconds.
+float ClearFor(std::span<const Pathfinder::Rock> rocks, float gravity,
+               const std::map<const Node*, Mover>& movers, Vec2 from, Vec2 to, float speed, float horizon) {
+    const float length = (to - from).length();
+    const float travel = speed > 0 ? length / speed : 0;
+    const Vec2 direction = length > 0 ? (to - from) * (1 / length) : Vec2{};
+    const float step = StepFor(speed);
+    for (float time = 0; time <= horizon; time += step) {
+        const Vec2 hero = from + direction * (std::min(time, travel) * speed);
+        for (const Pathfinder::Rock& rock : rocks) {
+            const float falling = std::max(0.0f, time - rock.drops);
+            const float y = rock.position.y - (rock.speed + gravity * falling / 2) * falling;
+            if (std::abs(hero.x - rock.position.x) < RockReach && std::abs(hero.y - y) < RockReach)
+                return time;
+        }
+        for (const auto& [node, mover] : movers) {
+            if (const std::optional<Vec2> hazard = PlaceOf(mover, time);
+                hazard && (hero - *hazard).length() < MoverReach * TileSize)
+                return time;
+        }
+    }
+    return horizon;
+}
+
 /// Whether the hero, at `from` after `start` seconds and then going to `to` at this speed and standing there
 /// a while, is ever near the fish at `fish` while the fishes' spikes are out. They come out on a common beat,
 /// and stay out for a while; the player learns the beat by watching them.
-bool MeetsSpikes(Vec2 fish, Vec2 from, Vec2 to, float start, float speed, const Pathfinder::Beat& beat) {
+bool MeetsSpikes(Vec2 fish, Vec2 from, Vec2 to, float start, float speed, const Pathfinder::Beat& beat,
+                 float stand = StandTime) {
     const float length = (to - from).length();
     const float travel = speed > 0 ? length / speed : 0;
     const Vec2 direction = length > 0 ? (to - from) * (1 / length) : Vec2{};
     const auto now = static_cast<float>(Time::now() - beat.last);
     const float step = StepFor(speed);
-    for (float time = 0; time <= travel + StandTime; time += step) {
+    for (float time = 0; time <= travel + stand; time += step) {
         const Vec2 hero = from + direction * (std::min(time, travel) * speed);
         if (std::abs(hero.x - fish.x) > FishReach || std::abs(hero.y - fish.y) > FishReach)
             continue;
@@ -608,6 +655,7 @@ void Pathfinder::Watch() {
     }
     _waitingDrops = std::move(waiting);
     WatchRocks(time, delta);
+    WatchMonkeys();
     std::erase_if(_newBullets, [&](const auto& bullet) { return !_movers.contains(bullet.first); });
     // The spikes come out a moment after the beat.
     const bool spikesOut = !Scene::FindAllWithTag(Tags::FishSpikes).empty();
@@ -636,11 +684,35 @@ void Pathfinder::WatchRocks(double time, float delta) {
         if (before->second.speed <= 0) {
             rock.firstTime = time;
             rock.firstSpeed = rock.speed;
+            _rockStartSpeed = _rockStartSpeed > 0 ? std::min(_rockStartSpeed, rock.speed) : rock.speed;
         } else if (time - rock.firstTime >= RockLearning) {
             _rockGravity = (rock.speed - rock.firstSpeed) / static_cast<float>(time - rock.firstTime);
         }
     }
     _rocks = std::move(now);
+}
+
+/// A monkey lets one rock go, straight down from where it hovers; one that has done so is harmless.
+void Pathfinder::WatchMonkeys() {
+    const Ref<Camera> camera = Camera::main();
+    const float top = camera ? camera->node().position().y + camera->orthographicSize() : 0;
+    std::map<const Node*, bool> now;
+    for (const MonkeyController* monkey : Scene::FindAll<MonkeyController>()) {
+        const Node& node = monkey->node();
+        if (const auto before = _monkeys.find(&node); before != _monkeys.end())
+            now[&node] = before->second;
+        else if (camera && node.position().y < top)
+            now[&node] = false;
+    }
+    for (const auto& [node, rock] : _rocks) {
+        if (rock.speed > 0)
+            continue;
+        for (auto& [monkey, dropped] : now) {
+            if (std::abs(monkey->position().x - rock.position.x) < TileHalfSize)
+                dropped = true;
+        }
+    }
+    _monkeys = std::move(now);
 }
 
 /// A bullet seen for the first time has just left its cannon, which fires again on each cannon beat.
@@ -736,6 +808,15 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
     std::vector<Rock> rocks;
     for (const auto& [node, rock] : _rocks)
         rocks.push_back(rock);
+    // A monkey that still holds its rock may let it go now or a little later.
+    if (_rockGravity > 0 && _rockStartSpeed > 0) {
+        for (const auto& [monkey, dropped] : _monkeys) {
+            for (float when = 0; !dropped && when <= MonkeyPatience; when += MonkeyStep)
+                rocks.push_back({.position = monkey->position() + Vec2{0, -MonkeyHand},
+                                 .speed = _rockStartSpeed,
+                                 .drops = when});
+        }
+    }
     const bool dropsDue = std::ranges::any_of(Scene::FindAll<BossController>(),
                                               [](const BossController* boss) {
                                                   return boss->state() == BossController::State::Attack;
@@ -751,9 +832,15 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
     Gesture best = Gesture::None;
     Gesture lastWayOut = Gesture::None;
     std::array<std::optional<Vec2i>, Swipes.size() + 1> leaps;
+    // The first dashes that lead nowhere deadly, should the hero have to flee however it can.
+    std::vector<std::pair<Gesture, Vec2>> flights;
     // Should the hero's own place be about to be struck, a dash that only might be is better than waiting.
     Gesture gamble = Gesture::None;
-    const bool struck = UnderADrop(drops, hero.position(), hero.position()) ||
+    // Spikes that have popped out, or are about to: their warning shows before they are deadly.
+    std::set<Vec2i> armed;
+    for (const Node* spikes : Scene::FindAllWithTag(Tags::PoppedSpikes))
+        armed.insert(CellOf(spikes->position()));
+    const bool struck = armed.contains(here) || UnderADrop(drops, hero.position(), hero.position()) ||
                         RockInTheWay(rocks, _rockGravity, hero.position(), hero.position(), 0, speed) ||
                         std::ranges::any_of(_movers, [&](const auto& mover) {
                             return Meets(mover.second, hero.position(), hero.position(), 0, speed);
@@ -765,31 +852,51 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
             if (from.depth == 0 && StandsOn(hero.node(), DirectionOf(swipe)))
                 continue;
             const Dash dash = Foresee(hero.node(), from.place, DirectionOf(swipe));
-            if (dash.deadly || CellOf(dash.landing) == CellOf(from.place))
+            if (dash.deadly || CellOf(dash.landing) == CellOf(from.place) ||
+                armed.contains(CellOf(dash.landing)))
                 continue;
+            if (from.depth == 0)
+                flights.emplace_back(swipe, dash.landing);
             // Only the first two dashes come soon enough for a mover's way to be foreseen. Should the lava
-            // leave no time to wait, the first dash that only a mover makes unsafe is a last way out.
-            const auto meets = [&](const Mover& mover) {
-                return Meets(mover, from.place, dash.landing, from.time, speed);
+            // leave no time to wait, the first dash that only a mover makes unsafe is a last way out. A first
+            // dash to a place where the hero may not stay, but from which it can dash on at once, is only a
+            // way through: the player looks on from there, but does not stop there.
+            const auto unsafe = [&](float stand, float rockStand) {
+                const auto meets = [&](const Mover& mover) {
+                    return Meets(mover, from.place, dash.landing, from.time, speed, stand);
+                };
+                return std::ranges::any_of(_movers, [&](const auto& mover) { return meets(mover.second); }) ||
+                       std::ranges::any_of(coming, meets) || UnderADrop(drops, from.place, dash.landing) ||
+                       RockInTheWay(rocks, _rockGravity, from.place, dash.landing, from.time, speed,
+                                    rockStand);
             };
-            if (from.depth < 2 &&
-                (std::ranges::any_of(_movers, [&](const auto& mover) { return meets(mover.second); }) ||
-                 std::ranges::any_of(coming, meets) || UnderADrop(drops, from.place, dash.landing) ||
-                 RockInTheWay(rocks, _rockGravity, from.place, dash.landing, from.time, speed))) {
-                if (from.depth == 0 && lastWayOut == Gesture::None && dash.landing.y > hero.position().y)
-                    lastWayOut = swipe;
-                if (from.depth == 0 && gamble == Gesture::None &&
-                    !UnderADrop(drops, dash.landing, dash.landing) &&
-                    !RockInTheWay(rocks, _rockGravity, from.place, dash.landing, from.time, speed))
-                    gamble = swipe;
-                continue;
+            const auto spiked = [&](float stand) {
+                return std::ranges::any_of(dash.fishes, [&](Vec2 fish) {
+                    return MeetsSpikes(fish, from.place, dash.landing, from.time, speed, _fishBeat, stand);
+                });
+            };
+            bool hurried = false;
+            if (from.depth < 2 && unsafe(StandTime, RockStandTime)) {
+                if (from.depth == 0 && !unsafe(HurryTime, HurryTime)) {
+                    hurried = true;
+                } else {
+                    if (from.depth == 0 && lastWayOut == Gesture::None && dash.landing.y > hero.position().y)
+                        lastWayOut = swipe;
+                    if (from.depth == 0 && gamble == Gesture::None &&
+                        !UnderADrop(drops, dash.landing, dash.landing) &&
+                        !RockInTheWay(rocks, _rockGravity, from.place, dash.landing, from.time, speed))
+                        gamble = swipe;
+                    continue;
+                }
             }
-            if (std::ranges::any_of(dash.fishes, [&](Vec2 fish) {
-                    return MeetsSpikes(fish, from.place, dash.landing, from.time, speed, _fishBeat);
-                })) {
-                if (from.depth == 0 && lastWayOut == Gesture::None && dash.landing.y > hero.position().y)
-                    lastWayOut = swipe;
-                continue;
+            if (spiked(StandTime)) {
+                if (from.depth == 0 && !spiked(HurryTime)) {
+                    hurried = true;
+                } else {
+                    if (from.depth == 0 && lastWayOut == Gesture::None && dash.landing.y > hero.position().y)
+                        lastWayOut = swipe;
+                    continue;
+                }
             }
             const float time = from.time + (speed > 0 ? (dash.landing - from.place).length() / speed : 0);
             // Lava rises no faster than this, and the hero must be able to stand a while above it.
@@ -804,6 +911,11 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
             if (from.depth == 0 && dash.unforeseen)
                 leaps[static_cast<std::size_t>(swipe)] = CellOf(dash.landing);
             const int pickups = from.pickups + dash.pickups;
+            if (hurried) {
+                if (!dash.exit && !dash.unforeseen && seen.insert(CellOf(dash.landing)).second)
+                    queue.push_back({dash.landing, first, pickups, from.depth + 1, time});
+                continue;
+            }
             if (const float worth = WorthOf(dash, pickups, from.depth + 1, _visits, _highestRow) - lavaFear;
                 worth > bestWorth) {
                 best = first;
@@ -817,8 +929,38 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
     if (best == Gesture::None && rising &&
         hero.position().y - lava.level() < lava.speed() * LavaPatience + TileSize)
         return lastWayOut;
+    // When every way is struck too, the hero takes the one that keeps it clear the longest.
+    if (best == Gesture::None && struck && gamble == Gesture::None && _rockGravity > 0) {
+        float longest =
+            ClearFor(rocks, _rockGravity, _movers, hero.position(), hero.position(), speed, FleeHorizon);
+        for (const auto& [swipe, landing] : flights) {
+            if (const float clear =
+                    ClearFor(rocks, _rockGravity, _movers, hero.position(), landing, speed, FleeHorizon);
+                clear > longest) {
+                longest = clear;
+                gamble = swipe;
+            }
+        }
+    }
     if (best == Gesture::None && struck)
         return gamble;
+    // The best the player sees is a place that it has stood on again and again: it goes to and fro, and may
+    // be holding a platform fast by standing against it, which shuts the way on. By a platform it waits a
+    // while first, while its own place is safe and the lava far enough.
+    const double now = Time::now();
+    if (_pacingCell != here) {
+        _pacingCell = here;
+        _pacingSince = now;
+    }
+    const bool lavaAllows =
+        !rising || hero.position().y - lava.level() - lava.speed() * PacingWait > LavaWaitRows * TileSize;
+    const bool byPlatform =
+        std::ranges::any_of(Scene::FindAll<PlatformBrickController>(), [&](const auto* brick) {
+            return (brick->node().position() - hero.position()).length() < PlatformNear;
+        });
+    if (best != Gesture::None && bestWorth < 0 && _visits[here] >= PacingVisits && byPlatform && !struck &&
+        lavaAllows && now - _pacingSince < PacingWait)
+        return Gesture::None;
     // The hero never stands where a portal or a trampoline takes it on, so that place counts as seen once it
     // has been taken; else it would look new for ever, and the player would go to and fro through it.
     if (const std::optional<Vec2i> leap = leaps[static_cast<std::size_t>(best)])

@@ -13,17 +13,21 @@ namespace quillrun {
 class GameplayController;
 class Node;
 
-/// A player who reads the maze as a person does, from what stands on the screen, and answers with swipes.
-/// At each landing it looks a few dashes ahead: it heads for an exit or a bonus door in sight, then for
-/// pickups and places it has not been, then upwards, the more so as the lava comes near. It never dashes into
-/// a hazard that it can see, nor into the way of one that moves, whose speed it learns by watching it from
+/// A player who reads the maze as a person does, from what stands on the screen, and answers with swipes. At
+/// each landing it looks a few dashes ahead: it heads for an exit or a bonus door in sight, then for pickups
+/// and places it has not been, then upwards, the more so as the lava comes near. It never dashes into a
+/// hazard that it can see, nor into the way of one that moves, whose speed it learns by watching it from
 /// frame to frame; it learns the cannons' and the fishes' beats the same way, reads timer walls and levers,
-/// and does not stop where spikes are about to pop out. When no dash is safe yet it waits. Up the shaft of a
-/// pipe zone it keeps its lane until something comes near in it, and then crosses to the clearer one. It
-/// keeps out from under a boss's drops that fall, and those that wait while the boss winds up or its beat is
-/// near. A monkey's rock it watches fall, learns how it speeds up, and keeps out of its way; it may dash down
-/// under one that it outruns. A snake turns towards the nearest food that it can reach without meeting a wall
-/// or itself, and a gems board is solved by a search of its slides.
+/// and does not stop where spikes are about to pop out, nor where they show that they will. It may pass
+/// through a place where it must not stay when it can dash on from there at once. When no dash is safe yet it
+/// waits, and when its own place is about to be struck too, it takes the way that keeps it clear the longest.
+/// By a platform, where it may be holding the platform fast, it waits a while before it goes to and fro. Up
+/// the shaft of a pipe zone it keeps its lane until something comes near in it, and then crosses to the
+/// clearer one. It keeps out from under a boss's drops that fall, and those that wait while the boss winds up
+/// or its beat is near. A monkey's rock it watches fall, learns how it speeds up, and keeps out of its way;
+/// it may dash down under one that it outruns. It keeps away from under a monkey that still holds its rock. A
+/// snake turns towards the nearest food that it can reach without meeting a wall or itself, and a gems board
+/// is solved by a search of its slides.
 class Pathfinder {
 public:
     /// Call once a frame, so that the player sees how things move.
@@ -58,6 +62,8 @@ public:
         /// When it was first seen falling, and how fast, to learn how fast rocks speed up.
         double firstTime = 0;
         float firstSpeed = 0;
+        /// In seconds from now, for one that a monkey has yet to let go.
+        float drops = 0;
     };
 
     /// A common beat, as far as the player has seen it: when it last came, and how often, or 0 while unknown.
@@ -69,6 +75,7 @@ public:
 private:
     Gesture ChooseDash(const GameplayController& run);
     void WatchRocks(double time, float delta);
+    void WatchMonkeys();
     void LearnGun(const Node* bullet, const Mover& mover, double time);
 
     std::map<const Node*, Mover> _movers;
@@ -83,11 +90,18 @@ private:
     Beat _dropBeat;
     std::set<const Node*> _waitingDrops;
     std::map<const Node*, Rock> _rocks;
+    /// The monkeys in sight, and whether each has let its rock go; and how fast a rock falls when it is let
+    /// go, or 0 until the player has seen one.
+    std::map<const Node*, bool> _monkeys;
+    float _rockStartSpeed = 0;
     /// How fast a rock's fall speeds up, in world units a second each second, or 0 until the player has seen
     /// one fall for a while.
     float _rockGravity = 0;
     std::map<Vec2i, int> _visits;
     int _highestRow = 0;
+    /// Where the hero stands, and since when, to wait there a while before it goes to and fro.
+    std::optional<Vec2i> _pacingCell;
+    double _pacingSince = 0;
     Gesture _lastTurn = Gesture::None;
     int _guesses = 0;
 };

@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace quillrun {
 namespace {
 
@@ -70,6 +72,21 @@ protected:
         }
     }
 
+    /// Plays ten Arcade zones on each of these seeds that the build plays.
+    void ThroughTenArcadeZones(int first, int last) {
+        for (int seed = first; seed <= std::min(last, Seeds); ++seed) {
+            // A pooled object behaves a little differently the first time it is used, so each seed starts in
+            // an engine of its own, as a fresh game would, and plays the same whatever ran before it.
+            RestartEngine();
+            StagesLoader::Instance().PreloadStages();
+            RunHarness harness(GameplayType::Arcade, "", {.seed = seed});
+            const auto& arcade = *harness.run().modeAs<ArcadeMode>();
+            EXPECT_TRUE(Play(
+                harness, [&] { return arcade.currentZone() >= 10; }, 600))
+                << "seed " << seed << " ended in zone " << arcade.currentZone() << " " << Ending(harness);
+        }
+    }
+
     /// Where the hero stopped, and what ended it.
     static std::string Ending(const RunHarness& harness) {
         return fmt::format("at {},{} after {:.1f} s: {}", harness.heroCell().x, harness.heroCell().y,
@@ -77,18 +94,21 @@ protected:
     }
 };
 
-TEST_F(PathfinderTest, DISABLED_GetsThroughTenArcadeZonesOnEverySeed) {
-    for (int seed = 1; seed <= Seeds; ++seed) {
-        // A pooled object behaves a little differently the first time it is used, so each seed starts in an
-        // engine of its own, as a fresh game would, and plays the same whatever ran before it.
-        RestartEngine();
-        StagesLoader::Instance().PreloadStages();
-        RunHarness harness(GameplayType::Arcade, "", {.seed = seed});
-        const auto& arcade = *harness.run().modeAs<ArcadeMode>();
-        EXPECT_TRUE(Play(
-            harness, [&] { return arcade.currentZone() >= 10; }, 600))
-            << "seed " << seed << " ended in zone " << arcade.currentZone() << " " << Ending(harness);
-    }
+// Twenty seeds take minutes to play, so they are shared out over four test cases, which run side by side.
+TEST_F(PathfinderTest, DISABLED_GetsThroughTenArcadeZonesOnSeeds1To5) {
+    ThroughTenArcadeZones(1, 5);
+}
+
+TEST_F(PathfinderTest, DISABLED_GetsThroughTenArcadeZonesOnSeeds6To10) {
+    ThroughTenArcadeZones(6, 10);
+}
+
+TEST_F(PathfinderTest, DISABLED_GetsThroughTenArcadeZonesOnSeeds11To15) {
+    ThroughTenArcadeZones(11, 15);
+}
+
+TEST_F(PathfinderTest, DISABLED_GetsThroughTenArcadeZonesOnSeeds16To20) {
+    ThroughTenArcadeZones(16, 20);
 }
 
 TEST_F(PathfinderTest, GetsThroughTheSawsAndTheSnakesZones) {

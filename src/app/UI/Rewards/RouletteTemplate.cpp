@@ -49,8 +49,9 @@ RouletteController& RouletteTemplate(Node& root, RouletteController::Options opt
     const PopupFrame frame = AddPopupFrame(root, "Roulette");
     RouletteController::View view;
 
-    view.title = AddHeader(frame.panel, "str.chest.title");
-    view.close = AddCloseButton(view.title->node());
+    const auto title = AddHeader(frame.panel, "str.chest.title");
+    view.title = title;
+    view.close = AddCloseButton(title);
     const auto showcase = AddShowcase(frame.panel, PrizeShowcaseHeight);
     const auto chest = AddBox(showcase).Named("Chest");
     chest->Add<Floating>();

@@ -9,8 +9,9 @@ PopupOfferController& PopupOfferTemplate(Node& root, std::string_view offerName,
     const PopupFrame frame = AddPopupFrame(root, "PopupOffer");
     PopupOfferController::View view;
 
-    view.header = AddHeader(frame.panel, "str.offer.header.boosters", "\n");
-    view.close = AddCloseButton(view.header->node());
+    const auto header = AddHeader(frame.panel, "str.offer.header.boosters", "\n");
+    view.header = header;
+    view.close = AddCloseButton(header);
 
     const auto showcase = AddShowcase(frame.panel, 60, Palette::Purple);
     view.pattern = AddPattern(showcase, "offers/pattern-stars").Fill(2);

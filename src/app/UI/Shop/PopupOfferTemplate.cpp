@@ -25,7 +25,7 @@ PopupOfferController& PopupOfferTemplate(Node& root, std::string_view offerName,
     const auto perks = AddColumn(frame.panel, 2);
     view.perk = AddOfferPerk(perks).node();
 
-    const auto ends = AddRow(frame.panel, 2);
+    const auto ends = AddRow(frame.panel);
     view.ends = ends.node();
     AddText(ends, "str.specialOffer.endsIn").Tint(Look::Muted);
     AddPicture(ends, "ui/icons/clock-small").Tint(Palette::Green);

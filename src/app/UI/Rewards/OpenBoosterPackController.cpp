@@ -60,6 +60,9 @@ void OpenBoosterPackController::Initialize(std::string_view openReason) {
     _headerOffset = safeArea.top + 60;
     _footerOffset = -60 - safeArea.bottom;
     _topRest = _view.top->anchoredPosition();
+    // The blocks come back to where the template docked them, clear of the screen's edges.
+    _headerRest = _view.headerBlock->anchoredPosition().y;
+    _footerRest = _view.footerBlock->anchoredPosition().y;
 
     _boosterPacksToOpen = DataManager::Instance().boosterPacksToOpen();
     _view.headerBlock->setAnchoredY(_headerOffset);
@@ -175,13 +178,13 @@ void OpenBoosterPackController::ShowBoosterPack() {
                 .Append(Animate(pack).AnchoredY(-Bob, BobSeconds))
                 .Loops(Tween::Forever);
         });
-    for (const auto& [block, bounce] :
-         {std::pair(_view.headerBlock, -Bounce), std::pair(_view.footerBlock, Bounce)}) {
+    for (const auto& [block, bounce, rest] : {std::tuple(_view.headerBlock, -Bounce, _headerRest),
+                                              std::tuple(_view.footerBlock, Bounce, _footerRest)}) {
         KillTweensOf(block);
         Sequence(Ease::Linear)
             .AppendInterval(0.2f)
-            .Append(Animate(block).AnchoredY(bounce, 0.1f))
-            .Append(Animate(block).AnchoredY(0, 0.03f));
+            .Append(Animate(block).AnchoredY(rest + bounce, 0.1f))
+            .Append(Animate(block).AnchoredY(rest, 0.03f));
     }
 }
 
@@ -233,11 +236,12 @@ void OpenBoosterPackController::OpenBoosterPack() {
             .OnComplete([] { GameStateController::Instance().setTouchesEnabled(true); });
     });
 
-    for (const auto& [block, bounce, away] : {std::tuple(_view.headerBlock, -Bounce, _headerOffset),
-                                              std::tuple(_view.footerBlock, Bounce, _footerOffset)}) {
+    for (const auto& [block, bounce, rest, away] :
+         {std::tuple(_view.headerBlock, -Bounce, _headerRest, _headerOffset),
+          std::tuple(_view.footerBlock, Bounce, _footerRest, _footerOffset)}) {
         KillTweensOf(block);
         Sequence(Ease::Linear)
-            .Append(Animate(block).AnchoredY(bounce, 0.06f))
+            .Append(Animate(block).AnchoredY(rest + bounce, 0.06f))
             .Append(Animate(block).AnchoredY(away, 0.1f));
     }
     FlyCardsOut();
@@ -322,11 +326,12 @@ void OpenBoosterPackController::Close() {
         .Append(Animate(pack).Scale(PackSwell, 0.03f))
         .Append(Animate(pack).Scale(0, 0.1f))
         .AppendCallback([this] { Finish(); });
-    for (const auto& [block, bounce, away] : {std::tuple(_view.headerBlock, -Bounce, _headerOffset),
-                                              std::tuple(_view.footerBlock, Bounce, _footerOffset)}) {
+    for (const auto& [block, bounce, rest, away] :
+         {std::tuple(_view.headerBlock, -Bounce, _headerRest, _headerOffset),
+          std::tuple(_view.footerBlock, Bounce, _footerRest, _footerOffset)}) {
         KillTweensOf(block);
         Sequence(Ease::Linear)
-            .Append(Animate(block).AnchoredY(bounce, 0.03f))
+            .Append(Animate(block).AnchoredY(rest + bounce, 0.03f))
             .Append(Animate(block).AnchoredY(away, 0.1f));
     }
 }

@@ -87,6 +87,8 @@ private:
     float _packOffset = 0;
     float _headerOffset = 0;
     float _footerOffset = 0;
+    float _headerRest = 0;
+    float _footerRest = 0;
     Vec2 _topRest;
     Tween _animationSequence;
 };

@@ -34,6 +34,8 @@ RouletteController::Sector AddSector(Node& wheel, int index) {
 }
 
 constexpr float BurstRate = 12;
+/// Raises the count of spins from the block's foot to clear the main screen's tab bar.
+constexpr float CounterLift = 20;
 
 Node& UnlockEffectTemplate(Node& parent) {
     const auto burst = AddPicture(AddBox(parent).Named("Unlock"), "ui/packs/burst").Scaled(2).Pin(At::Center);
@@ -49,8 +51,9 @@ RouletteController& RouletteTemplate(Node& root, RouletteController::Options opt
     const PopupFrame frame = AddPopupFrame(root, "Roulette");
     RouletteController::View view;
 
-    view.title = AddHeader(frame.panel, "str.chest.title");
-    view.close = AddCloseButton(view.title->node());
+    const auto title = AddHeader(frame.panel, "str.chest.title");
+    view.title = title;
+    view.close = AddCloseButton(title);
     const auto showcase = AddShowcase(frame.panel, PrizeShowcaseHeight);
     const auto chest = AddBox(showcase).Named("Chest");
     chest->Add<Floating>();
@@ -83,7 +86,9 @@ RouletteController& RouletteTemplate(Node& root, RouletteController::Options opt
     AddPicture(view.pointer->node(), "ui/wheel/pointer").Pin(At::Top, 0, PointerAbovePin);
 
     view.wheelFooter = AddBottomBlock(frame.content);
+    // The count of spins stands just above the dimmed tab bar, where a bare text would run into its labels.
     view.counter = AddHeading(view.wheelFooter->node()).Named("Counter");
+    AddBox(view.wheelFooter->node(), 0, CounterLift);
 
     view.stars = AddRewardSparkles(frame.content);
     view.header = AddRewardHeader(frame.content);

@@ -9,8 +9,9 @@ PopupOfferController& PopupOfferTemplate(Node& root, std::string_view offerName,
     const PopupFrame frame = AddPopupFrame(root, "PopupOffer");
     PopupOfferController::View view;
 
-    view.header = AddHeader(frame.panel, "str.offer.header.boosters", "\n");
-    view.close = AddCloseButton(view.header->node());
+    const auto header = AddHeader(frame.panel, "str.offer.header.boosters", "\n");
+    view.header = header;
+    view.close = AddCloseButton(header);
 
     const auto showcase = AddShowcase(frame.panel, 60, Palette::Purple);
     view.pattern = AddPattern(showcase, "offers/pattern-stars").Fill(2);
@@ -24,7 +25,7 @@ PopupOfferController& PopupOfferTemplate(Node& root, std::string_view offerName,
     const auto perks = AddColumn(frame.panel, 2);
     view.perk = AddOfferPerk(perks).node();
 
-    const auto ends = AddRow(frame.panel, 2);
+    const auto ends = AddRow(frame.panel);
     view.ends = ends.node();
     AddText(ends, "str.specialOffer.endsIn").Tint(Look::Muted);
     AddPicture(ends, "ui/icons/clock-small").Tint(Palette::Green);

@@ -7,13 +7,13 @@
 namespace quillrun {
 namespace {
 
-/// A header, a picture, what the popup says, and one button that closes it, or none.
+/// A header, a picture on rays, what the popup says, and one button that closes it, or none.
 template <class Controller>
 Controller& AddMessagePopup(Node& root, std::string name, std::string_view header, std::string_view picture,
-                            std::string_view text, std::string_view button) {
+                            std::string_view text, std::string_view button, Color rays = Palette::Purple) {
     const PopupFrame frame = AddPopupFrame(root, std::move(name));
     const auto title = AddHeader(frame.panel, header);
-    AddFlipBook(AddShowcase(frame.panel, 40, Palette::Purple), picture, 4);
+    AddFlipBook(AddShowcase(frame.panel, 40, rays), picture, 4);
     AddParagraph(frame.panel, text);
     Controller& popup = root.Add<Controller>(frame);
     if (!button.empty()) {
@@ -70,8 +70,9 @@ EmailAskPopupController& EmailAskPopupTemplate(Node& root) {
 }
 
 WaitPopupController& WaitPopupTemplate(Node& root) {
+    // The spinner is framed in purple, which purple rays would swallow.
     return AddMessagePopup<WaitPopupController>(root, "Wait", "str.pay.wait.header", "shell/splash/loading",
-                                                "str.pay.wait.text", {});
+                                                "str.pay.wait.text", {}, Palette::Rare);
 }
 
 } // namespace quillrun

@@ -32,10 +32,12 @@ ButtonExt::States StatesOf(ButtonStyle style) {
     switch (style) {
     case ButtonStyle::Filled: return {filled, filled, pressed, off};
     case ButtonStyle::Outlined: return {State("outlined", Raised, {}, Palette::Yellow), filled, pressed, off};
-    case ButtonStyle::Tab:
-        return {State("tab", Sunk, Color::White(), Palette::Purple), State("tab-lit", {}, {}, Look::Ink),
-                State("tab", Sunk, Color::White(), Palette::Yellow),
-                State("tab", Sunk, Look::Muted, Look::Dim)};
+    case ButtonStyle::Tab: {
+        // A tab is disabled only while it is the one open, so it is lit as a selected tab is, never greyed.
+        const auto open = State("tab-lit", {}, {}, Look::Ink);
+        return {State("tab", Sunk, Color::White(), Palette::Purple), open,
+                State("tab", Sunk, Color::White(), Palette::Yellow), open};
+    }
     case ButtonStyle::Cell:
         return {State("cell", {}, Color::White(), {}), lit, State("card-lit", Sunk, {}, {}),
                 State("card", {}, Color::White(), {})};

@@ -16,6 +16,9 @@ namespace {
 constexpr Vec2 CellSize{100, 196};
 constexpr float PulseScale = 1.1f;
 constexpr float PulseSeconds = 0.1f;
+/// Power-up icons are 16 pixels, shown three times over: the box holds them whole, clear of the level above.
+constexpr int IconScale = 3;
+constexpr float IconHeight = 16 * IconScale;
 
 UpgradeNumbers NumbersOf(PowerupType type) {
     const PowerupState* state = SavesManager::gameProgress().FindPowerupState(type);
@@ -102,8 +105,8 @@ CellPowerupUpgrade& CellPowerupUpgradeTemplate(Node& parent) {
     const auto column = AddColumn(content, 3).Fill(5);
     view.header = AddHeading(column).Align(At::Center);
     view.level = AddLevelPlate(column).Align(At::Center);
-    const auto picture = AddBox(column, 0, 40);
-    view.icon = AddPicture(picture).Scaled(3).Pin(At::Center);
+    const auto picture = AddBox(column, 0, IconHeight);
+    view.icon = AddPicture(picture).Scaled(IconScale).Pin(At::Center);
     view.description = AddParagraph(column).Align(At::Center).Tint(Look::Muted).Height(30);
     AddText(column, "str.duration").Align(At::Center);
     const auto effect = AddRow(column, 3).Align(At::Center);

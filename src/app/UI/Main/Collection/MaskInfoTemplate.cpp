@@ -26,8 +26,9 @@ MaskFeatureBlock& MaskFeatureTemplate(Node& parent) {
 MaskInfoController& MaskInfoTemplate(Node& root, int maskId) {
     const PopupFrame frame = AddPopupFrame(root, "MaskInfo");
     MaskInfoController::View view;
-    view.header = AddHeader(frame.panel);
-    view.close = AddCloseButton(view.header->node());
+    const auto header = AddHeader(frame.panel);
+    view.header = header;
+    view.close = AddCloseButton(header);
     const auto showcase = AddShowcase(frame.panel, 52);
     view.mask = AddMaskPicture(showcase).Scaled(3);
     view.stars =

@@ -18,7 +18,10 @@ namespace {
 constexpr float FoldSeconds = 0.1f;
 constexpr float CheckSwell = 1.1f;
 constexpr float ClaimWidth = 52;
-constexpr float IconSize = 24;
+/// Mission icons are drawn at 12 to 16 pixels and shown at twice that: the box is as wide as the largest, so
+/// that every description starts at one x and none touches its icon; it stays a line high.
+constexpr float IconWidth = 32;
+constexpr float IconHeight = 24;
 
 } // namespace
 
@@ -107,7 +110,7 @@ MissionCell& MissionCellTemplate(Node& list) {
         AddCard(list, Axis::Vertical).Named("Mission").Height(MissionCell::Height).Pad(4).Align(At::Left);
     MissionCell::View view;
     const auto line = AddRow(card);
-    view.icon = AddPicture(AddBox(line, IconSize, IconSize)).Scaled(2).Pin(At::Center);
+    view.icon = AddPicture(AddBox(line, IconWidth, IconHeight)).Scaled(2).Pin(At::Center);
     view.description = AddText(line).Grow().Align(At::Left);
     view.check = AddPicture(line, "ui/icons/check").Tint(Palette::Green).Hidden();
     const auto progress = AddRow(card);

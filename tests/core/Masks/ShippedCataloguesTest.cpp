@@ -25,7 +25,8 @@ int SilhouetteDistance(const Sprite& a, const Sprite& b) {
     return distance;
 }
 
-/// Saves know a mask by its id, so a new mask takes the next one even where it stands before the December mask.
+/// Saves know a mask by its id, so a new mask takes the next id even where it stands before the December
+/// mask, which is always last.
 TEST_F(ShippedCatalogues, MaskIdsHaveNoGapsInOrOutOfSeason) {
     const std::vector<MaskData>& masks = MasksSettings::Instance().masksDataList;
     ASSERT_EQ(masks.size(), 24u);

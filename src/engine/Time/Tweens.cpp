@@ -43,12 +43,6 @@ void Tweens::KillOwnedBy(Lifetime owner, KillMode mode) {
     });
 }
 
-bool Tweens::IsAnimating(Lifetime target) {
-    bool found = false;
-    ForEachActive([&](const TweenTrack& track) { found |= track.target() == target; });
-    return found;
-}
-
 void Tweens::PauseAll() {
     ForEachActive([](TweenTrack& track) { track.paused = true; });
 }

@@ -25,7 +25,6 @@ public:
 
     static void KillOf(Lifetime target, KillMode mode = KillMode::Abandon);
     static void KillOwnedBy(Lifetime owner, KillMode mode = KillMode::Abandon);
-    static bool IsAnimating(Lifetime target);
 
     /// Pauses the tweens that exist now. Those made later play as usual.
     static void PauseAll();

@@ -38,7 +38,6 @@ public:
     bool isRtl() const;
     Casing casing() const;
     Typeface font() const { return _font; }
-    void setFont(Typeface font) { _font = font; }
 
 private:
     static constexpr const char* Undefined = "undefined";

@@ -3,6 +3,8 @@
 #include "helpers/Localization/LocalizationManager.h"
 #include "tests/support/EngineTest.h"
 
+#include <algorithm>
+
 namespace quillrun {
 namespace {
 
@@ -23,17 +25,22 @@ int SilhouetteDistance(const Sprite& a, const Sprite& b) {
     return distance;
 }
 
+/// Saves know a mask by its id, so a new mask takes the next id even where it stands before the December
+/// mask, which is always last.
 TEST_F(ShippedCatalogues, MaskIdsHaveNoGapsInOrOutOfSeason) {
     const std::vector<MaskData>& masks = MasksSettings::Instance().masksDataList;
     ASSERT_EQ(masks.size(), 24u);
-    int id = 0;
+    std::vector<int> ids;
     for (const MaskData& mask : masks) {
         SCOPED_TRACE(mask.name);
-        EXPECT_EQ(mask.id, id++);
+        ids.push_back(mask.id);
         EXPECT_FALSE(mask.disabled);
         EXPECT_EQ(mask.type == MaskType::Default, &mask == &masks.front());
         EXPECT_EQ(mask.type == MaskType::NewYearSpecial, &mask == &masks.back());
     }
+    std::ranges::sort(ids);
+    for (int id = 0; id < std::ssize(ids); ++id)
+        EXPECT_EQ(ids[id], id);
 }
 
 TEST_F(ShippedCatalogues, EveryMaskIsCompleteAndHasAShapeOfItsOwn) {

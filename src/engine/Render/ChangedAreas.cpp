@@ -7,9 +7,11 @@
 namespace quillrun {
 namespace {
 
-/// Beyond this many quads added or taken away, the frame is drawn whole. Finding the changes costs about
-/// the square of their count, and that many changes seldom leave much of the screen alone.
+/// Beyond this many quads added or taken away, the search for the fewest changes gives up: it costs about the
+/// square of their count. Snow at a large scale moves hundreds of small flakes each frame.
 constexpr int MostEdits = 128;
+/// How many quads of either list the walk that follows the search may pass over to get back into step.
+constexpr int MostSkipped = 4;
 
 std::int64_t Area(const PixelBox& box) {
     return box.empty() ? 0 : static_cast<std::int64_t>(box.width()) * (box.top - box.bottom);
@@ -40,7 +42,7 @@ bool ChangedAreas::Find(const DrawList& shown, const DrawList& next) {
     after = after.first(after.size() - sameAtEnd);
     if (!Match(before, after)) {
         _boxes.clear();
-        return false;
+        Pair(before, after);
     }
     std::int64_t changed = 0;
     for (const PixelBox& box : _boxes)
@@ -104,7 +106,47 @@ bool ChangedAreas::Match(std::span<const Quad> before, std::span<const Quad> aft
     return true;
 }
 
-/// Keeps the boxes apart: one that overlaps another swallows it.
+/// Walks both lists side by side and takes any two quads that differ as changed, unless passing over a few
+/// quads of either list finds the two in step again. Linear in the length of the lists, and seldom much worse
+/// than the search where many quads change in place.
+void ChangedAreas::Pair(std::span<const Quad> before, std::span<const Quad> after) {
+    const auto inStep = [&](std::size_t x, std::size_t y) {
+        return x < before.size() && y < after.size() && before[x] == after[y];
+    };
+    std::size_t x = 0;
+    std::size_t y = 0;
+    while (x < before.size() && y < after.size()) {
+        if (before[x] == after[y]) {
+            ++x;
+            ++y;
+            continue;
+        }
+        // With no way back into step, the two quads are both changed.
+        std::size_t skipBefore = 1;
+        std::size_t skipAfter = 1;
+        bool found = false;
+        for (std::size_t skipped = 1; skipped <= MostSkipped && !found; ++skipped) {
+            for (std::size_t fromBefore = 0; fromBefore <= skipped && !found; ++fromBefore) {
+                found = inStep(x + fromBefore, y + skipped - fromBefore);
+                if (found) {
+                    skipBefore = fromBefore;
+                    skipAfter = skipped - fromBefore;
+                }
+            }
+        }
+        for (const std::size_t end = x + skipBefore; x < end; ++x)
+            Add(before[x].bounds);
+        for (const std::size_t end = y + skipAfter; y < end; ++y)
+            Add(after[y].bounds);
+    }
+    for (; x < before.size(); ++x)
+        Add(before[x].bounds);
+    for (; y < after.size(); ++y)
+        Add(after[y].bounds);
+}
+
+/// Keeps the boxes apart: one that overlaps another swallows it. Once there are MostAreas, a new box is
+/// joined with the one that costs the least to draw together with it, and with whatever the union overlaps.
 void ChangedAreas::Add(const PixelBox& added) {
     if (added.empty())
         return;
@@ -120,29 +162,12 @@ void ChangedAreas::Add(const PixelBox& added) {
             }
         }
     }
-    _boxes.push_back(box);
-    if (std::ssize(_boxes) > MostAreas)
-        Merge();
-}
-
-/// Joins the two boxes that cost the least to draw together, and whatever the union then overlaps.
-void ChangedAreas::Merge() {
-    std::size_t first = 0;
-    std::size_t second = 1;
-    std::int64_t leastCost = -1;
-    for (std::size_t i = 0; i < _boxes.size(); ++i) {
-        for (std::size_t j = i + 1; j < _boxes.size(); ++j) {
-            const std::int64_t cost = Area(Union(_boxes[i], _boxes[j])) - Area(_boxes[i]) - Area(_boxes[j]);
-            if (leastCost < 0 || cost < leastCost) {
-                leastCost = cost;
-                first = i;
-                second = j;
-            }
-        }
-    }
-    const PixelBox joined = Union(_boxes[first], _boxes[second]);
-    _boxes.erase(_boxes.begin() + static_cast<std::ptrdiff_t>(second));
-    _boxes.erase(_boxes.begin() + static_cast<std::ptrdiff_t>(first));
+    if (std::ssize(_boxes) < MostAreas)
+        return _boxes.push_back(box);
+    const auto cheapest = std::ranges::min_element(
+        _boxes, {}, [&](const PixelBox& other) { return Area(Union(box, other)) - Area(other); });
+    const PixelBox joined = Union(box, *cheapest);
+    _boxes.erase(cheapest);
     Add(joined);
 }
 

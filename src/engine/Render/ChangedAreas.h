@@ -13,7 +13,7 @@ class DrawList;
 class ChangedAreas {
 public:
     /// At most this many boxes come out; more are merged.
-    static constexpr int MostAreas = 12;
+    static constexpr int MostAreas = 256;
 
     /// The boxes, none overlapping, outside which `next` gives the same pixels as `shown`. False, with no
     /// boxes, when the whole screen is to be drawn: the two differ in size or background, or so much has
@@ -23,8 +23,8 @@ public:
 
 private:
     bool Match(std::span<const Quad> before, std::span<const Quad> after);
+    void Pair(std::span<const Quad> before, std::span<const Quad> after);
     void Add(const PixelBox& box);
-    void Merge();
 
     /// For each diagonal of the edit graph, the farthest point reached in the step being taken; and the same
     /// for every step taken so far, to trace the way back.

@@ -191,24 +191,35 @@ void Rasterizer::DrawUpright(const Quad& quad, Shader shade, const PixelBox& box
         offsets[i] = columns.OffsetAt(box.left + i);
 
     const std::uint8_t* buffered = nullptr;
-    Pixel anyColor = 0;
+    // The part of the buffered row that shows anything: a clear texel has no colour, and leaves what is
+    // behind as it is. Sprites are mostly framed by such texels.
+    int first = 0;
+    int last = 0;
     std::uint32_t anyKeep = 0;
     for (int y = box.top - 1; y >= box.bottom; --y) {
         if (const std::uint8_t* texels = quad.texels + rows.OffsetAt(y); texels != buffered) {
             buffered = texels;
-            anyColor = 0;
             anyKeep = 0;
-            for (int i = 0; i < width; ++i) {
-                const Layer layer = shade(texels[offsets[i]]);
-                anyColor |= colors[i] = layer.color;
-                anyKeep |= keeps[i] = layer.keep;
+            // Art is shown enlarged, so each texel is shaded once for the run of pixels that it covers.
+            for (int i = 0; i < width;) {
+                const int offset = offsets[i];
+                const Layer layer = shade(texels[offset]);
+                anyKeep |= layer.keep;
+                for (; i < width && offsets[i] == offset; ++i) {
+                    colors[i] = layer.color;
+                    keeps[i] = layer.keep;
+                }
+            }
+            for (first = 0; first < width && colors[first] == 0; ++first) {
+            }
+            for (last = width; last > first && colors[last - 1] == 0; --last) {
             }
         }
         // A row that hides all behind it is its own colours: backdrops and tiles are mostly such rows.
         if (anyKeep == 0)
             std::memcpy(RowStart(box, y, target), colors, width * sizeof(Pixel));
-        else if (anyColor != 0)
-            BlendRow(RowStart(box, y, target), colors, keeps, width);
+        else if (first < last)
+            BlendRow(RowStart(box, y, target) + first, colors + first, keeps + first, last - first);
     }
 }
 

@@ -136,5 +136,31 @@ TEST_F(Redrawing, OnlyWhereSomethingMovedIsDrawnAgain) {
     EXPECT_FALSE(changed.Find(shown, next));
 }
 
+TEST_F(Redrawing, ManyThingsMovingAtOnceAreStillDrawnInPart) {
+    std::vector<Thing> things;
+    for (int i = 0; i < 80; ++i)
+        things.push_back({.kind = Thing::Kind::Glass,
+                          .position = Vec2i{4 * (i % 10) + 2, 4 * (i / 10) + 2}.ToVec2(),
+                          .size = {1, 1}});
+    DrawList shown;
+    DrawList next;
+    Compose(shown, things);
+    Bitmap picture = Whole(shown);
+    // Too many changes for the search: each moves, one is gone and one is new, as with falling snow.
+    for (Thing& thing : things)
+        thing.position.x += 1;
+    things.erase(things.begin() + 40);
+    things.insert(things.begin() + 10, {.kind = Thing::Kind::Sprite, .position = {20, 16}});
+    Compose(next, things);
+    ChangedAreas changed;
+    ASSERT_TRUE(changed.Find(shown, next));
+    std::int64_t area = 0;
+    for (const PixelBox& box : changed.boxes())
+        area += static_cast<std::int64_t>(box.width()) * (box.top - box.bottom);
+    EXPECT_LT(area, Screen.x * Screen.y / 4);
+    Rasterizer().Draw(next, changed.boxes(), picture);
+    EXPECT_EQ(picture, Whole(next));
+}
+
 } // namespace
 } // namespace quillrun

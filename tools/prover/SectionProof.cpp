@@ -237,8 +237,10 @@ void SectionProof::CheckRoles() {
                 "the hall between zones is empty but for its side walls");
     }
     const std::vector<Vec2i> doors = maze.Find(BonusDoor);
+    // The bonus zone is laid beside the section, on the door's side.
     if (_type == SectionType::BonusEnter)
-        Require(doors.size() == 1, "a bonus door section has one door, in column 0 or 12");
+        Require(doors.size() == 1 && (doors[0].x == 0 || doors[0].x == SectionWidth - 1),
+                "a bonus door section has one door, in column 0 or 12");
     else
         Require(doors.empty(), "only a bonus door section has a BonusDoor");
     if (_type == SectionType::BonusSnakes && _number == Role::Entry) {

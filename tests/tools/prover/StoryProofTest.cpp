@@ -62,6 +62,17 @@ TEST_F(StoryProofTest, RejectsASolutionThatDoesNotWin) {
     EXPECT_THAT(proof.faults(), Not(IsEmpty()));
 }
 
+TEST_F(StoryProofTest, RejectsSwipesThatNoPlayerCouldMake) {
+    EXPECT_TRUE(Solution::Parse("120R 124U").playable());
+    // None at all, the first before the HUD takes touches, and two too close together.
+    for (const std::string_view swipes : {"", "119R 140U", "120R 123U"}) {
+        StoryProof proof(Stage(Winnable), GameplayType::Story);
+        proof.Verify(Solution::Parse(swipes));
+        EXPECT_THAT(proof.faults(), Contains("the solution's swipes come too early or too close together"))
+            << swipes;
+    }
+}
+
 TEST_F(StoryProofTest, FindsTheFaultsOfABrokenStage) {
     struct Case {
         std::string_view grid;
@@ -273,6 +284,33 @@ lava 20
 #######
 )",
          "the route goes under the lava at column 1, row 1"},
+        // Once the hero has climbed to the top, the lava follows it to 16 rows below: the shaft down the left
+        // side goes deeper than that.
+        {R"(
+lava 20
+#######
+#*..-E#
+#.#.#.#
+#.#.#.#
+#.#.#.#
+#.#.#.#
+#.#.#.#
+#.#.#.#
+#.#.#.#
+#.#.#.#
+#.#.#.#
+#.#.#.#
+#.#.#.#
+#.#.#.#
+#.#.#.#
+#.#.#.#
+#.#.#.#
+#.#.#.#
+#.-.-.#
+#*-S-*#
+#######
+)",
+         "the route goes under the lava at column 1, row 2"},
         {R"(
 lava 20
 #########
@@ -319,6 +357,15 @@ lava 20
 #########
 )",
          "the exit can be reached before the fourth taught swipe", 0},
+        // The first swipe, to the right, runs onto spikes.
+        {R"(
+#########
+#*--#*-*#
+#-------#
+#E--S--x#
+#########
+)",
+         "a taught swipe is no short, safe dash from the stop at column 4, row 1", 0},
     };
     for (const auto& [grid, fault, index] : cases) {
         StageInfo stage = Stage(grid);

@@ -149,6 +149,17 @@ TEST(SectionProofTest, FindsTheFaultsOfBrokenSections) {
 ######.######
 )",
          SectionType::BonusEnter, 0, "the bonus door cannot be reached"},
+        // The door stands inside the section instead of in its side wall.
+        {R"(
+######.######
+######...####
+########.####
+#D--.....####
+####.########
+####...######
+######.######
+)",
+         SectionType::BonusEnter, 0, "a bonus door section has one door, in column 0 or 12"},
         {R"(
 #####-.-#####
 #####-..#####

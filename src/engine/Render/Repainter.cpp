@@ -41,11 +41,12 @@ std::span<const PixelBox> Repainter::Show(DrawList& next) {
     const Vec2i screen = next.screenSize();
     _whole = {0, 0, screen.x, screen.y};
     std::span<const PixelBox> changed(&_whole, 1);
-    if (_picture.size() == screen && _changed.Find(_shown, next)) {
-        _rasterizer.Draw(next, _changed.boxes(), _picture);
+    Bitmap& picture = *_picture;
+    if (picture.size() == screen && _changed.Find(_shown, next)) {
+        _rasterizer.Draw(next, _changed.boxes(), picture);
         changed = _changed.boxes();
     } else if (!ShowThroughVeil(next)) {
-        _rasterizer.Draw(next, _picture);
+        _rasterizer.Draw(next, picture);
     }
     std::swap(_shown, next);
     return changed;
@@ -53,7 +54,7 @@ std::span<const PixelBox> Repainter::Show(DrawList& next) {
 
 /// Keeps the picture beneath the veil only while it fades, since it costs a whole screen of memory.
 bool Repainter::ShowThroughVeil(const DrawList& next) {
-    const auto veil = _picture.size() == next.screenSize() ? ChangedVeil(_shown, next) : std::nullopt;
+    const auto veil = _picture->size() == next.screenSize() ? ChangedVeil(_shown, next) : std::nullopt;
     if (!veil || *veil == 0) {
         _beneathPicture = {};
         return false;
@@ -64,8 +65,8 @@ bool Repainter::ShowThroughVeil(const DrawList& next) {
     else
         _rasterizer.Draw(_nextBeneath, _beneathPicture);
     std::swap(_beneath, _nextBeneath);
-    _picture = _beneathPicture;
-    _rasterizer.DrawOver(next.quads().subspan(*veil), _picture);
+    *_picture = _beneathPicture;
+    _rasterizer.DrawOver(next.quads().subspan(*veil), *_picture);
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include "engine/Render/DrawList.h"
 #include "engine/Render/Rasterizer.h"
 
+#include <memory>
+
 namespace quillrun {
 
 /// Keeps the picture of the list on show, and brings it up to the next list by drawing again only what
@@ -15,8 +17,9 @@ namespace quillrun {
 class Repainter {
 public:
     const DrawList& shown() const { return _shown; }
-    /// The picture of `shown`.
-    const Bitmap& picture() const { return _picture; }
+    /// The picture of `shown`. It is drawn over in place for the next list, so a display may keep it and
+    /// show it again.
+    std::shared_ptr<const Bitmap> picture() const { return _picture; }
 
     /// Takes `next` for the list on show, leaving the one before in its place, and draws it. Gives the parts
     /// of the picture that may have changed.
@@ -28,7 +31,7 @@ private:
     DrawList _shown;
     ChangedAreas _changed;
     Rasterizer _rasterizer;
-    Bitmap _picture;
+    std::shared_ptr<Bitmap> _picture = std::make_shared<Bitmap>();
     PixelBox _whole;
     /// What lies beneath a fading veil: the list on show up to it, and its picture, which is empty when no
     /// veil fades.

@@ -197,7 +197,7 @@ TEST_F(Redrawing, AFadingVeilOverMovingThingsGivesTheWholePicture) {
         Compose(next, shown);
         const Bitmap whole = Whole(next);
         repainter.Show(next);
-        ASSERT_EQ(repainter.picture(), whole) << "frame " << frame;
+        ASSERT_EQ(*repainter.picture(), whole) << "frame " << frame;
     }
 }
 

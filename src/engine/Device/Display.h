@@ -2,6 +2,7 @@
 
 #include "engine/Math/Rect.h"
 
+#include <memory>
 #include <span>
 
 namespace quillrun {
@@ -26,8 +27,9 @@ public:
     /// Whether anybody sees what is presented. When not, frames need not be drawn.
     virtual bool watched() const = 0;
     /// Shows a frame of `screenSize`. It stays up until the next, so an unchanged one need not be sent. Only
-    /// the `changed` boxes differ from the frame presented before, unless the size did too.
-    virtual void Present(const Bitmap& frame, std::span<const PixelBox> changed) = 0;
+    /// the `changed` boxes differ from the frame presented before, unless the size did too. The display may
+    /// keep the frame to paint it again: it is drawn over only for the next one.
+    virtual void Present(std::shared_ptr<const Bitmap> frame, std::span<const PixelBox> changed) = 0;
 
     /// Sends the game to the background.
     virtual void Minimize() = 0;

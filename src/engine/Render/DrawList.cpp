@@ -118,6 +118,14 @@ bool DrawList::DrawsSameAs(const DrawList& other) const {
     return _screenSize == other._screenSize && _background == other._background && _quads == other._quads;
 }
 
+void DrawList::CopyFirst(const DrawList& other, std::size_t count) {
+    Reset(other._screenSize);
+    _background = other._background;
+    _seconds = other._seconds;
+    const auto quads = other.quads().first(std::min(count, other._quads.size()));
+    _quads.assign(quads.begin(), quads.end());
+}
+
 void DrawList::AddSlices(Middle middle, const Sprite& sprite, const Rect& rect, const Affine& placement,
                          Color tint, const Material& material) {
     if (rect.empty())

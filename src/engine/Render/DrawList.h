@@ -55,6 +55,8 @@ public:
     std::span<const Quad> quads() const { return _quads; }
     /// Whether the two would give the same picture by the same steps.
     bool DrawsSameAs(const DrawList& other) const;
+    /// Becomes the first `count` quads of another list, on its screen and background.
+    void CopyFirst(const DrawList& other, std::size_t count);
 
 private:
     enum class Middle { Stretched, Repeated };

@@ -134,7 +134,7 @@ void Rasterizer::Draw(const DrawList& list, Bitmap& target) {
         target.Resize(screen);
     else
         target.Reset(screen, list.background());
-    DrawArea(list, {0, 0, screen.x, screen.y}, true, target);
+    DrawArea(list.quads(), list.background(), {0, 0, screen.x, screen.y}, true, target);
 }
 
 void Rasterizer::Draw(const DrawList& list, std::span<const PixelBox> areas, Bitmap& target) {
@@ -142,20 +142,26 @@ void Rasterizer::Draw(const DrawList& list, std::span<const PixelBox> areas, Bit
         return Draw(list, target);
     const bool covered = !list.quads().empty() && HidesScreen(list.quads().front(), list.screenSize());
     for (const PixelBox& area : areas)
-        DrawArea(list, area.Intersection({0, 0, target.width(), target.height()}), covered, target);
+        DrawArea(list.quads(), list.background(), area.Intersection({0, 0, target.width(), target.height()}),
+                 covered, target);
+}
+
+void Rasterizer::DrawOver(std::span<const Quad> quads, Bitmap& target) {
+    DrawArea(quads, 0, {0, 0, target.width(), target.height()}, true, target);
 }
 
 /// Paints the area afresh, from the background up, unless it is `covered` already.
-void Rasterizer::DrawArea(const DrawList& list, const PixelBox& area, bool covered, Bitmap& target) {
+void Rasterizer::DrawArea(std::span<const Quad> quads, Pixel background, const PixelBox& area, bool covered,
+                          Bitmap& target) {
     if (area.empty())
         return;
     if (!covered)
         target.Fill({area.left, target.height() - area.top}, {area.width(), area.top - area.bottom},
-                    list.background());
+                    background);
     _offsets.resize(target.width());
     _colors.resize(target.width());
     _keeps.resize(target.width());
-    for (const Quad& quad : list.quads()) {
+    for (const Quad& quad : quads) {
         const PixelBox box = quad.bounds.Intersection(area);
         if (box.empty())
             continue;

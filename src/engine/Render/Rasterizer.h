@@ -21,9 +21,12 @@ public:
     /// Draws only these parts of the screen, over a target of the list's screen size that holds the rest.
     /// Each pixel comes out exactly as a whole drawing gives it.
     void Draw(const DrawList& list, std::span<const PixelBox> areas, Bitmap& target);
+    /// Lays these quads over the whole of a target that holds the picture of all that comes before them.
+    void DrawOver(std::span<const Quad> quads, Bitmap& target);
 
 private:
-    void DrawArea(const DrawList& list, const PixelBox& area, bool covered, Bitmap& target);
+    void DrawArea(std::span<const Quad> quads, Pixel background, const PixelBox& area, bool covered,
+                  Bitmap& target);
     template <class Shader>
     void DrawQuad(const Quad& quad, Shader shade, const PixelBox& box, Bitmap& target);
     template <class Shader>

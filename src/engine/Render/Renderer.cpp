@@ -18,19 +18,10 @@ bool Renderer::Present() {
     if (!display.watched())
         return false;
     ComposeScreen();
-    if (_composed.DrawsSameAs(_shown))
+    if (_composed.DrawsSameAs(_repainter.shown()))
         return false;
-    // The frame holds the picture of the list on show, so only what changed since is drawn again.
-    const bool partly = _frame.size() == _composed.screenSize() && _changed.Find(_shown, _composed);
-    std::swap(_composed, _shown);
-    const Vec2i screen = _shown.screenSize();
-    const PixelBox whole{0, 0, screen.x, screen.y};
-    const std::span<const PixelBox> areas = partly ? std::span(_changed.boxes()) : std::span(&whole, 1);
-    if (partly)
-        _rasterizer.Draw(_shown, areas, _frame);
-    else
-        _rasterizer.Draw(_shown, _frame);
-    display.Present(_frame, areas);
+    const std::span<const PixelBox> changed = _repainter.Show(_composed);
+    display.Present(_repainter.picture(), changed);
     return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Render/ChangedAreas.h"
 #include "engine/Render/DrawList.h"
 #include "engine/Render/Rasterizer.h"
+#include "engine/Render/Repainter.h"
 
 namespace quillrun {
 
@@ -29,11 +29,9 @@ private:
     Bitmap DrawComposed();
 
     DrawList _composed;
-    DrawList _shown;
-    ChangedAreas _changed;
+    Repainter _repainter;
+    /// For captures, which leave the picture on show as it is.
     Rasterizer _rasterizer;
-    /// The picture of `_shown`.
-    Bitmap _frame;
 };
 
 } // namespace quillrun

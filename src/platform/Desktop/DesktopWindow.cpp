@@ -88,19 +88,12 @@ float DesktopWindow::dpi() const {
     return (horizontal + vertical) / 2;
 }
 
-void DesktopWindow::Present(const Bitmap& frame, std::span<const PixelBox> changed) {
-    if (frame.size() != _frame.size()) {
-        _frame = frame;
-        return Repaint();
-    }
-    // Most frames change a few small parts of the screen: only those are copied and sent on.
-    const PixelBox whole{0, 0, frame.width(), frame.height()};
-    for (const PixelBox& part : changed) {
-        const PixelBox box = part.Intersection(whole);
-        for (int row = frame.height() - box.top; row < frame.height() - box.bottom; ++row)
-            std::copy_n(frame.Row(row) + box.left, box.width(), _frame.Row(row) + box.left);
-    }
-    Repaint(changed);
+void DesktopWindow::Present(std::shared_ptr<const Bitmap> frame, std::span<const PixelBox> changed) {
+    const bool resized = !_frame || frame->size() != _frameSize;
+    _frame = std::move(frame);
+    _frameSize = _frame->size();
+    // Most frames change a few small parts of the screen: only those are sent on.
+    Repaint(resized ? std::span<const PixelBox>() : changed);
 }
 
 void DesktopWindow::Minimize() {
@@ -131,19 +124,23 @@ void DesktopWindow::Repaint(std::span<const PixelBox> changed) {
     SDL_Surface* surface = SDL_GetWindowSurface(_window);
     if (!surface)
         return;
-    if (_frame.pixels().empty())
-        _frame.Reset(_fit.size);
+    // Black until the first frame.
+    Bitmap blank;
+    if (!_frame)
+        blank.Reset(_fit.size);
+    const Bitmap& frame = _frame ? *_frame : blank;
     if (_overlay) {
-        _overlaidFrame = _frame;
+        _overlaidFrame = frame;
         _overlay(_overlaidFrame);
     }
-    Bitmap& picture = _overlay ? _overlaidFrame : _frame;
+    const Bitmap& picture = _overlay ? _overlaidFrame : frame;
     // A new surface, as after a resize, holds nothing yet; an overlay may lie anywhere.
     const bool partly = !changed.empty() && !_overlay && surface == _painted && picture.size() == _fit.size;
     _painted = surface;
 
+    // SDL only reads from the surface that a blit starts from.
     SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-        picture.Row(0), picture.width(), picture.height(), 32,
+        const_cast<Pixel*>(picture.Row(0)), picture.width(), picture.height(), 32,
         picture.width() * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGB888);
     if (partly) {
         _sentRects.clear();

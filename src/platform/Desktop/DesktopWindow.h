@@ -32,7 +32,7 @@ public:
     float dpi() const override;
     float density() const override { return 1; }
     bool watched() const override { return true; }
-    void Present(const Bitmap& frame, std::span<const PixelBox> changed) override;
+    void Present(std::shared_ptr<const Bitmap> frame, std::span<const PixelBox> changed) override;
     void Minimize() override;
     void setTargetFrameRate(int framesPerSecond) override;
 
@@ -54,7 +54,9 @@ private:
     SDL_Window* _window = nullptr;
     Vec2i _windowSize;
     ScreenFit _fit;
-    Bitmap _frame;
+    /// The last frame, none before the first, and the size that it had then.
+    std::shared_ptr<const Bitmap> _frame;
+    Vec2i _frameSize;
     Overlay _overlay;
     Bitmap _overlaidFrame;
     /// The surface that the last picture went to.

@@ -16,7 +16,7 @@ public:
     float dpi() const override { return _dpi; }
     float density() const override { return _density; }
     bool watched() const override { return _watched; }
-    void Present(const Bitmap&, std::span<const PixelBox>) override {}
+    void Present(std::shared_ptr<const Bitmap>, std::span<const PixelBox>) override {}
     void Minimize() override { ++_minimizeCount; }
     void setTargetFrameRate(int framesPerSecond) override { _targetFrameRate = framesPerSecond; }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Render/DrawList.h"
 #include "engine/Render/Rasterizer.h"
+#include "engine/Render/Repainter.h"
 #include "tests/engine/Render/TestArt.h"
 
 #include <gtest/gtest.h>
@@ -160,6 +161,44 @@ TEST_F(Redrawing, ManyThingsMovingAtOnceAreStillDrawnInPart) {
     EXPECT_LT(area, Screen.x * Screen.y / 4);
     Rasterizer().Draw(next, changed.boxes(), picture);
     EXPECT_EQ(picture, Whole(next));
+}
+
+TEST_F(Redrawing, AFadingVeilOverMovingThingsGivesTheWholePicture) {
+    std::mt19937 random(7);
+    const auto any = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
+    const Thing veil{.kind = Thing::Kind::Glass, .position = {24, 16}, .size = {48, 32}};
+    std::vector<Thing> things;
+    for (int i = 0; i < 16; ++i)
+        things.push_back({static_cast<Thing::Kind>(i % 4), Vec2i{3 * i, 2 * i}.ToVec2(), 90.0f * (i % 4)});
+    // Two veils, with a flake beneath, one between them and one above.
+    things.insert(things.begin() + 12, 2, veil);
+    things.insert(things.begin() + 13, {Thing::Kind::Sprite, {20, 20}});
+    const auto fade = [&](float alpha) {
+        things[12].alpha = alpha;
+        things[14].alpha = alpha * alpha;
+    };
+
+    Repainter repainter;
+    DrawList next;
+    for (int frame = 0; frame < 200; ++frame) {
+        if (frame % 50 < 40)
+            fade(1 - static_cast<float>(frame % 50) / 40);
+        // Now and then something moves in any layer, or nothing does.
+        for (int moved = any(4); moved > 0; --moved) {
+            Thing& some = things[any(static_cast<int>(things.size()))];
+            if (some.size != veil.size)
+                some.position += Vec2{1, -1} * static_cast<float>(any(3) - 1);
+        }
+        // A veil that goes away is a change like any other.
+        const bool veiled = frame % 50 != 45;
+        std::vector<Thing> shown = things;
+        if (!veiled)
+            shown.erase(shown.begin() + 14);
+        Compose(next, shown);
+        const Bitmap whole = Whole(next);
+        repainter.Show(next);
+        ASSERT_EQ(*repainter.picture(), whole) << "frame " << frame;
+    }
 }
 
 } // namespace

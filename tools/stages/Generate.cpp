@@ -13,8 +13,8 @@ namespace quillrun {
 namespace {
 
 constexpr int MostDrafts = 200;
-/// A draft that keeps a clean run waiting for longer is dull.
-constexpr int LongestRunFrames = 62 * Solution::FramesPerSecond;
+/// A clean run of a story stage takes a minute at most. A longer draft is passed over for the next.
+constexpr int LongestRunFrames = 60 * Solution::FramesPerSecond;
 
 Tally ProveRooms(const std::vector<Room>& rooms, const ProvingOptions& options) {
     std::vector<StageSource> sources;

@@ -50,6 +50,9 @@ Database::Database(const std::filesystem::path& file) {
     Open(file.empty() ? ":memory:" : file.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = FULL");
+    // Our files hold a few dozen pages, which the system caches as well. The default cache of 2 MiB would
+    // grow with the file for as long as the game runs; this bound is reached within minutes and then holds.
+    Run("PRAGMA cache_size = -64");
 }
 
 Database Database::OpenForReading(const std::filesystem::path& file) {

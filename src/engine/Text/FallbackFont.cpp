@@ -60,13 +60,11 @@ private:
     bool _open = false;
 };
 
-FallbackFont::FallbackFont(std::filesystem::path file) : _file(std::move(file)) {}
+FallbackFont::FallbackFont(const std::filesystem::path& file) : _face(std::make_unique<Face>(file)) {}
 
 FallbackFont::~FallbackFont() = default;
 
 const Glyph* FallbackFont::Find(char32_t character) {
-    if (!_face)
-        _face = std::make_unique<Face>(_file);
     const auto [entry, isNew] = _glyphs.try_emplace(character);
     if (isNew)
         entry->second = _face->Load(character);

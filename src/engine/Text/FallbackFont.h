@@ -9,14 +9,15 @@
 
 namespace quillrun {
 
-/// A Unifont file, for the scripts that our own font leaves out. It is opened when a character is first asked
-/// of it, so a game in a Latin or Cyrillic language never pays for it.
+/// A Unifont file, for the scripts that our own font leaves out. It is opened at once: every game needs it
+/// sooner or later, since the list of languages names each in its own script, and a face opened halfway
+/// through a session would be memory that only appears later.
 class FallbackFont {
 public:
     /// The height of the grid that its glyphs are drawn on.
     static constexpr int CellHeight = 16;
 
-    explicit FallbackFont(std::filesystem::path file);
+    explicit FallbackFont(const std::filesystem::path& file);
     ~FallbackFont();
 
     /// Null when the font lacks the character. The glyph lives as long as the font.
@@ -25,7 +26,6 @@ public:
 private:
     class Face;
 
-    std::filesystem::path _file;
     std::unique_ptr<Face> _face;
     std::unordered_map<char32_t, std::optional<Glyph>> _glyphs;
 };

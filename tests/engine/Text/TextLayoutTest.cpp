@@ -76,11 +76,10 @@ TEST_F(TextLayoutTest, JapaneseHasItsOwnIdeographs) {
     EXPECT_NE(*fonts.Find(U'直', 8, Typeface::Japanese).glyph, *fonts.Find(U'直', 8).glyph);
 }
 
-TEST_F(TextLayoutTest, AFallbackFontIsOpenedOnFirstUseAndNamedWhenMissing) {
+TEST_F(TextLayoutTest, AMissingFallbackFontIsNamedAndHasNoGlyphs) {
     FallbackFont font("nowhere.otf");
-    EXPECT_FALSE(log.TakeError("nowhere.otf"));
-    EXPECT_EQ(font.Find(U'語'), nullptr);
     EXPECT_TRUE(log.TakeError("nowhere.otf"));
+    EXPECT_EQ(font.Find(U'語'), nullptr);
 }
 
 } // namespace

@@ -82,6 +82,8 @@ constexpr float DropWarning = 1;
 constexpr float RunHorizon = 3;
 constexpr float RunReaction = 1.2f;
 constexpr float RunMargin = 2 * TileSize;
+/// How far beyond its landing the hero's side reaches, in world units.
+constexpr float SideReach = 0.75f * TileSize;
 /// Between two ways that come equally near the food, the snake takes the freer one.
 constexpr float RoomWorth = 1e-3f;
 /// How near a moving hazard may come to the hero, in tiles, and for how long after a landing the player
@@ -445,9 +447,11 @@ float ClearAhead(const Node& hero, Vec2 from) {
 /// Whether the hero, who runs up while it dashes across, meets a hazard on the way, a tile tall as it is.
 bool HitOnTheWayAcross(const Node& hero, Vec2 from, Vec2 to, float rise) {
     const float across = (to - from).length();
-    for (float done = 0; done <= across; done += TileSize / 4) {
-        const float part = across > 0 ? done / across : 1;
-        const Vec2 at = from + (to - from) * part + Vec2{0, rise * part - TileHalfSize};
+    const Vec2 direction = across > 0 ? (to - from) * (1 / across) : Vec2{};
+    // It stops with its front against the wall beyond, where spikes may stand.
+    for (float done = 0; done <= across + SideReach; done += TileSize / 4) {
+        const float part = across > 0 ? std::min(1.0f, done / across) : 1;
+        const Vec2 at = from + direction * done + Vec2{0, rise * part - TileHalfSize};
         for (const RayHit& hit : Physics::RaycastAll(at, Direction::Up, TileSize, AllLayers)) {
             if (!IsPartOf(*hit.node, hero) && IsOneOf(hit.node->tag(), Hazards))
                 return true;

@@ -46,7 +46,7 @@ constexpr LayerMask SnakeStoppers = Layers(PhysicsLayer::Walls, PhysicsLayer::Sn
 /// In tiles: no stage is wider, and a section is far shorter.
 constexpr float LongestDash = 60;
 /// How many dashes the player thinks ahead, and how many landings it weighs at most.
-constexpr int LookAhead = 6;
+constexpr int LookAhead = 7;
 constexpr std::size_t MostLandings = 1000;
 /// What the player makes of a landing, in pickups: an exit outweighs all else, a place not yet seen is worth
 /// a few pickups, each row above the highest yet half of one, and each dash it takes to get there a fifth.

@@ -7,6 +7,7 @@
 #include "core/GameObjects/Bosses/BossController.h"
 #include "core/GameObjects/Bosses/BossShotController.h"
 #include "core/GameObjects/Hazards/CannonController.h"
+#include "core/GameObjects/Hazards/FishController.h"
 #include "core/GameObjects/Hazards/RockController.h"
 #include "core/GameObjects/Mechanisms/PlatformBrickController.h"
 #include "core/GameObjects/Mechanisms/TimerWallController.h"
@@ -45,7 +46,7 @@ constexpr LayerMask SnakeStoppers = Layers(PhysicsLayer::Walls, PhysicsLayer::Sn
 /// In tiles: no stage is wider, and a section is far shorter.
 constexpr float LongestDash = 60;
 /// How many dashes the player thinks ahead, and how many landings it weighs at most.
-constexpr int LookAhead = 6;
+constexpr int LookAhead = 7;
 constexpr std::size_t MostLandings = 1000;
 /// What the player makes of a landing, in pickups: an exit outweighs all else, a place not yet seen is worth
 /// a few pickups, each row above the highest yet half of one, and each dash it takes to get there a fifth.
@@ -81,6 +82,8 @@ constexpr float DropWarning = 1;
 constexpr float RunHorizon = 3;
 constexpr float RunReaction = 1.2f;
 constexpr float RunMargin = 2 * TileSize;
+/// How far beyond its landing the hero's side reaches, in world units.
+constexpr float SideReach = 0.75f * TileSize;
 /// Between two ways that come equally near the food, the snake takes the freer one.
 constexpr float RoomWorth = 1e-3f;
 /// How near a moving hazard may come to the hero, in tiles, and for how long after a landing the player
@@ -98,6 +101,13 @@ constexpr float HurryTime = 0.1f;
 constexpr int PacingVisits = 3;
 constexpr double PacingWait = 0.7;
 constexpr float LavaWaitRows = 6;
+/// How much better, in pickups, the way on must be than what the hero can do now for it to wait until that
+/// way is clear.
+constexpr float WaitGain = 2;
+/// What a wait further on costs, in pickups.
+constexpr float WaitCost = 1;
+/// How long the hero waits at most for a way on that it cannot take at once, in seconds: a fishes' beat.
+constexpr double StuckWait = 2;
 /// How near a platform must be for the hero to be holding it, in world units.
 constexpr float PlatformNear = 1.5f * TileSize;
 constexpr float Foresight = 1.5f;
@@ -115,6 +125,10 @@ constexpr double MinBeatGap = 0.3;
 constexpr float FishReach = 0.16f + TileHalfSize;
 constexpr float SpikesOut = 1.0f;
 constexpr double SpikesDelay = 0.15;
+/// A beat this late, in seconds, has not come.
+constexpr double BeatSlack = 0.3;
+/// While a beat is not known, a bullet is foreseen this often, in seconds, so that bullets close the way.
+constexpr float UnknownBeatStep = 0.1f;
 /// A gap between sightings shorter than this share of the beat that the player knew shows the true beat.
 constexpr float ShorterBeat = 0.9f;
 /// Two sightings further apart than this are not one beat after the other.
@@ -158,8 +172,9 @@ struct Dash {
     bool exit = false;
     /// It stops where spikes are about to pop out.
     bool trap = false;
-    /// The fishes that it comes near.
+    /// The fishes that it comes near, and whether the spikes of any of them are out now.
     std::vector<Vec2> fishes;
+    bool spikesOut = false;
     /// It meets a portal or a trampoline, and so goes on beyond where the player can foresee.
     bool unforeseen = false;
 };
@@ -181,6 +196,15 @@ Dash Foresee(const Node& hero, Vec2 from, Vec2 direction) {
             triggers.push_back(CellOf(hit.node->position()));
         if (tag == Tags::FishTrigger)
             dash.fishes.push_back(hit.node->position());
+        // Spikes that are about to pop out where the hero stands are left behind as it goes.
+        if (tag == Tags::PoppedSpikes && hit.distance < TileHalfSize)
+            continue;
+        // Fishes' spikes come and go on a beat, which the player weighs on its own; while they are out, they
+        // bar the way now.
+        if (tag == Tags::FishSpikes) {
+            dash.spikesOut = true;
+            continue;
+        }
         dash.deadly = dash.deadly || IsOneOf(tag, Hazards);
         // A timer wall shows whether it is solid; one that the hero passes turns solid behind it, and so the
         // maze changes as with a lever.
@@ -391,7 +415,7 @@ bool MeetsSpikes(Vec2 fish, Vec2 from, Vec2 to, float start, float speed, const 
         if (std::abs(hero.x - fish.x) > FishReach || std::abs(hero.y - fish.y) > FishReach)
             continue;
         // Until the beat is known, any time is unsafe.
-        if (beat.period <= 0)
+        if (beat.period <= 0 || beat.last <= 0)
             return true;
         if (std::fmod(now + start + time, beat.period) < SpikesOut)
             return true;
@@ -423,9 +447,11 @@ float ClearAhead(const Node& hero, Vec2 from) {
 /// Whether the hero, who runs up while it dashes across, meets a hazard on the way, a tile tall as it is.
 bool HitOnTheWayAcross(const Node& hero, Vec2 from, Vec2 to, float rise) {
     const float across = (to - from).length();
-    for (float done = 0; done <= across; done += TileSize / 4) {
-        const float part = across > 0 ? done / across : 1;
-        const Vec2 at = from + (to - from) * part + Vec2{0, rise * part - TileHalfSize};
+    const Vec2 direction = across > 0 ? (to - from) * (1 / across) : Vec2{};
+    // It stops with its front against the wall beyond, where spikes may stand.
+    for (float done = 0; done <= across + SideReach; done += TileSize / 4) {
+        const float part = across > 0 ? std::min(1.0f, done / across) : 1;
+        const Vec2 at = from + direction * done + Vec2{0, rise * part - TileHalfSize};
         for (const RayHit& hit : Physics::RaycastAll(at, Direction::Up, TileSize, AllLayers)) {
             if (!IsPartOf(*hit.node, hero) && IsOneOf(hit.node->tag(), Hazards))
                 return true;
@@ -666,6 +692,15 @@ void Pathfinder::Watch() {
         _fishBeat.last = beat;
     }
     _spikesWereOut = spikesOut;
+    // The fishes hold still between zones, so a beat that does not come when it should shows that the player
+    // no longer knows when the next one comes.
+    if (_fishBeat.last > 0 && _fishBeat.period > 0 && time - _fishBeat.last > _fishBeat.period + BeatSlack &&
+        !Scene::FindAll<FishController>().empty())
+        _fishBeat.last = 0;
+    if (_cannonBeat.last > 0 && _cannonBeat.period > 0 &&
+        time - _cannonBeat.last > _cannonBeat.period + BeatSlack &&
+        !Scene::FindAll<CannonController>().empty())
+        _cannonBeat.last = 0;
 }
 
 /// How fast each rock falls shows from one look to the next, and how fast rocks speed up from one that has
@@ -777,6 +812,12 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
         int pickups;
         int depth;
         float time;
+        /// Reached only after a wait for a dash that something passing makes unsafe, and whether that wait
+        /// is where the hero stands now.
+        bool blocked = false;
+        bool waitNow = false;
+        /// The hero may pass here but not stay.
+        bool passing = false;
     };
     // The bullets of the next beats, from every cannon that the player has seen fire, and from every cannon
     // in sight, which fires the way that its mouth looks.
@@ -788,10 +829,15 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
         if ((cannon->node().position() - hero.position()).length() <= GunRange)
             guns.push_back(GunOf(cannon->node()));
     }
-    if (_cannonBeat.period > 0) {
+    // Until the player knows when the cannons fire next, any of them may fire at any moment. Under a freeze,
+    // which all can see, cannons and fishes keep still.
+    const bool frozen = run.isFrozen();
+    if (!frozen) {
+        const bool known = _cannonBeat.period > 0 && _cannonBeat.last > 0;
         const auto since = static_cast<float>(Time::now() - _cannonBeat.last);
-        for (float beat = _cannonBeat.period - std::fmod(since, _cannonBeat.period); beat < Foresight;
-             beat += _cannonBeat.period) {
+        const float every = known ? _cannonBeat.period : UnknownBeatStep;
+        for (float beat = known ? _cannonBeat.period - std::fmod(since, _cannonBeat.period) : 0;
+             beat < Foresight; beat += every) {
             for (const Mover& gun : guns) {
                 coming.push_back({.position = gun.position - gun.velocity * beat,
                                   .velocity = gun.velocity,
@@ -817,6 +863,8 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
                                  .drops = when});
         }
     }
+    // A boss hangs its drops level with the hero, so under one the hero does not stop to wait.
+    const bool underBoss = !Scene::FindAll<BossController>().empty();
     const bool dropsDue = std::ranges::any_of(Scene::FindAll<BossController>(),
                                               [](const BossController* boss) {
                                                   return boss->state() == BossController::State::Attack;
@@ -829,6 +877,7 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
     }
     std::vector<Landing> queue{{hero.position(), Gesture::None, 0, 0, 0}};
     std::set<Vec2i> seen{here};
+    std::set<Vec2i> seenBlocked{here};
     Gesture best = Gesture::None;
     Gesture lastWayOut = Gesture::None;
     std::array<std::optional<Vec2i>, Swipes.size() + 1> leaps;
@@ -846,6 +895,11 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
                             return Meets(mover.second, hero.position(), hero.position(), 0, speed);
                         });
     float bestWorth = -std::numeric_limits<float>::infinity();
+    // The best that the hero would find, were it to wait until the first dashes that something passing makes
+    // unsafe are clear.
+    float blockedWorth = -std::numeric_limits<float>::infinity();
+    // The best of the dashes further on that something passing makes unsafe when the hero would come to them.
+    float timedWorth = -std::numeric_limits<float>::infinity();
     for (std::size_t next = 0; next < queue.size() && queue.size() < MostLandings; ++next) {
         const Landing from = queue[next];
         for (const Gesture swipe : Swipes) {
@@ -871,12 +925,19 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
                                     rockStand);
             };
             const auto spiked = [&](float stand) {
-                return std::ranges::any_of(dash.fishes, [&](Vec2 fish) {
-                    return MeetsSpikes(fish, from.place, dash.landing, from.time, speed, _fishBeat, stand);
-                });
+                return (from.depth == 0 && dash.spikesOut) ||
+                       (!frozen && std::ranges::any_of(dash.fishes, [&](Vec2 fish) {
+                           return MeetsSpikes(fish, from.place, dash.landing, from.time, speed, _fishBeat,
+                                              stand);
+                       }));
             };
+            // A dash that something passing makes unsafe now may be clear after a wait where the hero stands;
+            // one from a place where it must not stay may not.
             bool hurried = false;
-            if (from.depth < 2 && unsafe(StandTime, RockStandTime)) {
+            bool blocked = from.blocked;
+            bool waitNow = from.waitNow;
+            const bool mayWait = !from.passing && !blocked && !underBoss;
+            if (!blocked && from.depth < 2 && unsafe(StandTime, RockStandTime)) {
                 if (from.depth == 0 && !unsafe(HurryTime, HurryTime)) {
                     hurried = true;
                 } else {
@@ -886,16 +947,28 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
                         !UnderADrop(drops, dash.landing, dash.landing) &&
                         !RockInTheWay(rocks, _rockGravity, from.place, dash.landing, from.time, speed))
                         gamble = swipe;
-                    continue;
+                    if (!mayWait) {
+                        timedWorth = std::max(timedWorth, WorthOf(dash, from.pickups + dash.pickups,
+                                                                  from.depth + 1, _visits, _highestRow));
+                        continue;
+                    }
+                    blocked = true;
+                    waitNow = from.depth == 0;
                 }
             }
-            if (spiked(StandTime)) {
+            if (!blocked && spiked(StandTime)) {
                 if (from.depth == 0 && !spiked(HurryTime)) {
                     hurried = true;
                 } else {
                     if (from.depth == 0 && lastWayOut == Gesture::None && dash.landing.y > hero.position().y)
                         lastWayOut = swipe;
-                    continue;
+                    if (!mayWait) {
+                        timedWorth = std::max(timedWorth, WorthOf(dash, from.pickups + dash.pickups,
+                                                                  from.depth + 1, _visits, _highestRow));
+                        continue;
+                    }
+                    blocked = true;
+                    waitNow = from.depth == 0;
                 }
             }
             const float time = from.time + (speed > 0 ? (dash.landing - from.place).length() / speed : 0);
@@ -908,22 +981,32 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
                 lavaFear = LavaFear * std::max(0.0f, SafeRows - (dash.landing.y - lavaThen) / TileSize);
             }
             const Gesture first = from.first == Gesture::None ? swipe : from.first;
-            if (from.depth == 0 && dash.unforeseen)
-                leaps[static_cast<std::size_t>(swipe)] = CellOf(dash.landing);
             const int pickups = from.pickups + dash.pickups;
-            if (hurried) {
-                if (!dash.exit && !dash.unforeseen && seen.insert(CellOf(dash.landing)).second)
-                    queue.push_back({dash.landing, first, pickups, from.depth + 1, time});
+            // Spikes that are about to pop out give no time to wait.
+            const Landing landing{dash.landing, first,   pickups, from.depth + 1,
+                                  time,         blocked, waitNow, hurried || dash.trap};
+            const bool goesOn = !dash.exit && !dash.unforeseen && from.depth + 1 < LookAhead;
+            const float worth = WorthOf(dash, pickups, from.depth + 1, _visits, _highestRow) - lavaFear -
+                                (blocked ? WaitCost : 0);
+            if (waitNow) {
+                blockedWorth = std::max(blockedWorth, worth);
+                if (goesOn && seenBlocked.insert(CellOf(dash.landing)).second)
+                    queue.push_back(landing);
                 continue;
             }
-            if (const float worth = WorthOf(dash, pickups, from.depth + 1, _visits, _highestRow) - lavaFear;
-                worth > bestWorth) {
+            if (from.depth == 0 && dash.unforeseen)
+                leaps[static_cast<std::size_t>(swipe)] = CellOf(dash.landing);
+            if (hurried) {
+                if (!dash.exit && !dash.unforeseen && seen.insert(CellOf(dash.landing)).second)
+                    queue.push_back(landing);
+                continue;
+            }
+            if (worth > bestWorth) {
                 best = first;
                 bestWorth = worth;
             }
-            if (!dash.exit && !dash.unforeseen && from.depth + 1 < LookAhead &&
-                seen.insert(CellOf(dash.landing)).second)
-                queue.push_back({dash.landing, first, pickups, from.depth + 1, time});
+            if (goesOn && (blocked ? seenBlocked : seen).insert(CellOf(dash.landing)).second)
+                queue.push_back(landing);
         }
     }
     if (best == Gesture::None && rising &&
@@ -931,8 +1014,10 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
         return lastWayOut;
     // When every way is struck too, the hero takes the one that keeps it clear the longest.
     if (best == Gesture::None && struck && gamble == Gesture::None && _rockGravity > 0) {
-        float longest =
-            ClearFor(rocks, _rockGravity, _movers, hero.position(), hero.position(), speed, FleeHorizon);
+        // Spikes that pop out where it stands leave it no time to stay.
+        float longest = armed.contains(here) ? -1
+                                             : ClearFor(rocks, _rockGravity, _movers, hero.position(),
+                                                        hero.position(), speed, FleeHorizon);
         for (const auto& [swipe, landing] : flights) {
             if (const float clear =
                     ClearFor(rocks, _rockGravity, _movers, hero.position(), landing, speed, FleeHorizon);
@@ -942,18 +1027,40 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
             }
         }
     }
+    // Under a drop, any flight that leaves the column is better than waiting for it.
+    if (best == Gesture::None && struck && gamble == Gesture::None &&
+        UnderADrop(drops, hero.position(), hero.position())) {
+        for (const auto& [swipe, landing] : flights) {
+            if (!UnderADrop(drops, landing, landing) && !armed.contains(CellOf(landing))) {
+                gamble = swipe;
+                break;
+            }
+        }
+    }
     if (best == Gesture::None && struck)
         return gamble;
-    // The best the player sees is a place that it has stood on again and again: it goes to and fro, and may
-    // be holding a platform fast by standing against it, which shuts the way on. By a platform it waits a
-    // while first, while its own place is safe and the lava far enough.
+    const bool lavaAllows =
+        !rising || hero.position().y - lava.level() - lava.speed() * PacingWait > LavaWaitRows * TileSize;
+    // Rather than turn back, the hero waits where it stands for the way on to clear, while no fish is about
+    // to strike it there and the lava is far enough.
+    const bool spikedHere =
+        !frozen && std::ranges::any_of(Scene::FindAllWithTag(Tags::FishTrigger), [&](const Node* fish) {
+            return MeetsSpikes(fish->position(), hero.position(), hero.position(), 0, speed, _fishBeat);
+        });
     const double now = Time::now();
     if (_pacingCell != here) {
         _pacingCell = here;
         _pacingSince = now;
     }
-    const bool lavaAllows =
-        !rising || hero.position().y - lava.level() - lava.speed() * PacingWait > LavaWaitRows * TileSize;
+    // So too when all it can do now is go back, while a way on opens and closes further on, for a while.
+    const bool turnsBack =
+        bestWorth < 0 && timedWorth > bestWorth + WaitGain && now - _pacingSince < StuckWait;
+    if ((blockedWorth > bestWorth + WaitGain || turnsBack) && !struck && !spikedHere && lavaAllows &&
+        !underBoss)
+        return Gesture::None;
+    // The best the player sees is a place that it has stood on again and again: it goes to and fro, and may
+    // be holding a platform fast by standing against it, which shuts the way on. By a platform it waits a
+    // while first, while its own place is safe and the lava far enough.
     const bool byPlatform =
         std::ranges::any_of(Scene::FindAll<PlatformBrickController>(), [&](const auto* brick) {
             return (brick->node().position() - hero.position()).length() < PlatformNear;

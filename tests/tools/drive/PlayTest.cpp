@@ -33,8 +33,10 @@ constexpr Outcome Outcomes[] = {
      [](const GameplayController& run, const GameplayData&) { return run.stageCompleted(); }},
     {GameState::Arcade, "30 m",
      [](const GameplayController&, const GameplayData& data) { return data.distance >= 30; }},
-    {GameState::Color, "10 colour tiles",
-     [](const GameplayController&, const GameplayData& data) { return data.colorTiles >= 10; }},
+    {GameState::Color, "10 colour tiles or all of them",
+     [](const GameplayController& run, const GameplayData& data) {
+         return run.stageCompleted() || data.colorTiles >= 10;
+     }},
     {GameState::Boss, "10 dots",
      [](const GameplayController&, const GameplayData& data) { return data.dots >= 10; }},
     {GameState::Snake, "20 s alive",

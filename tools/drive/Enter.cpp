@@ -56,7 +56,8 @@ void ReachIdleMainScreen(Driver& driver) {
 void ReachMap(Driver& driver) {
     for (int look = 0; InRun(); ++look) {
         if (look == MostLooks)
-            throw DriveError(fmt::format("the run was never left; popups: {}", fmt::join(PopupClasses(), ", ")));
+            throw DriveError(
+                fmt::format("the run was never left; popups: {}", fmt::join(PopupClasses(), ", ")));
         driver.RunSeconds(LookSeconds);
         if (!TakesTouches())
             continue;

@@ -4,7 +4,9 @@
 #include "core/Gameplay/GameplayController.h"
 #include "engine/Render/Renderer.h"
 #include "tools/drive/Arguments.h"
+#include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/Enter.h"
 #include "tools/drive/Monkey.h"
 #include "tools/gallery/Gallery.h"
 
@@ -15,6 +17,7 @@
 
 #include <ctime>
 #include <fstream>
+#include <iterator>
 
 namespace quillrun {
 namespace {
@@ -185,23 +188,38 @@ double HeapMiB() {
     return static_cast<double>(mallinfo2().uordblks) / (1 << 20);
 }
 
+/// The save of a player who is well into the game, as the monkey's long sessions use it every other time.
+std::string AdvancedSave() {
+    std::ifstream file(std::string(QUILLRUN_SAVES) + "/advanced.json");
+    std::string save{std::istreambuf_iterator<char>(file), {}};
+    if (!file)
+        throw DriveError("the advanced save cannot be read");
+    return save;
+}
+
 /// A restless player for an hour, as fast as the processor allows and without drawing. The heap in use after
 /// the hour has to be within 5 % of that after five minutes. It is taken after half an hour too, to tell
 /// growth that goes on from pools and caches that fill up once, as the player comes upon more of the game.
+/// The player starts well into the game, so that the map has been built before the first mark, and each mark
+/// is read in the same place: the run left and the popups closed, on the map, as a player would leave them.
 void MemoryOverAnHour(benchmark::State& state) {
     constexpr std::pair<int, std::string_view> Marks[] = {{5, "5 min"}, {30, "30 min"}, {60, "60 min"}};
+    constexpr double SettleSeconds = 1;
     for (auto _ : state) {
         Driver driver({.device = {.utcNow = GalleryTime}, .start = [] { StartGame(); }});
         // The real game keeps no list of the sounds it played or of the rumbles it asked for.
         driver.platform().audio().setKeepsHistory(false);
         driver.platform().system().setKeepsHistory(false);
         try {
+            RunCommand(driver, "seed-save " + AdvancedSave());
             int played = 0;
             std::uint64_t seed = MonkeySeed;
             double heapAtFive = 0;
             for (const auto& [minutes, name] : Marks) {
                 PlayMonkey(driver, 60.0 * (minutes - played), seed++);
                 played = minutes;
+                ReachMap(driver);
+                driver.RunSeconds(SettleSeconds);
                 heapAtFive = heapAtFive > 0 ? heapAtFive : HeapMiB();
                 state.counters[fmt::format("heap MiB at {}", name)] = HeapMiB();
                 state.counters[fmt::format("resident MiB at {}", name)] = ResidentMiB();

@@ -1,8 +1,11 @@
 #include "tools/drive/Enter.h"
 
 #include "app/UI/Kit/Buttons/ButtonExt.h"
+#include "app/UI/Main/Map/SubScreenMapController.h"
 #include "app/UI/Shell/GameStateController.h"
+#include "engine/Scene/Scene.h"
 #include "tools/drive/Arguments.h"
+#include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Screen.h"
 
@@ -32,6 +35,10 @@ void Leave(Driver& driver) {
     }
 }
 
+bool InRun() {
+    return IsRunState(GameStateController::Instance().gameState());
+}
+
 } // namespace
 
 void ReachIdleMainScreen(Driver& driver) {
@@ -43,6 +50,31 @@ void ReachIdleMainScreen(Driver& driver) {
         idle = IsIdle() ? idle + 1 : 0;
         if (idle == 0 && TakesTouches())
             Leave(driver);
+    }
+}
+
+void ReachMap(Driver& driver) {
+    for (int look = 0; InRun(); ++look) {
+        if (look == MostLooks)
+            throw DriveError(
+                fmt::format("the run was never left; popups: {}", fmt::join(PopupClasses(), ", ")));
+        driver.RunSeconds(LookSeconds);
+        if (!TakesTouches())
+            continue;
+        // The back button pauses a live run, and the pause popup and the question after it both have an Exit.
+        const std::vector<std::string> popups = PopupClasses();
+        if (popups.empty())
+            driver.Press(Key::Escape);
+        else if (popups.back() == "PauseController" || popups.back() == "ConfirmExitController")
+            RunCommand(driver, "tap Exit");
+        else
+            Leave(driver);
+    }
+    ReachIdleMainScreen(driver);
+    if (!Scene::Find<SubScreenMapController>()) {
+        RunCommand(driver, "until button TabMap");
+        RunCommand(driver, "tap TabMap");
+        driver.RunUntil("the map", [] { return TakesTouches() && Scene::Find<SubScreenMapController>(); });
     }
 }
 

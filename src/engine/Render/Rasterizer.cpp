@@ -264,20 +264,19 @@ void Rasterizer::DrawUpright(const Quad& quad, Shader shade, const PixelBox& box
     int first = 0;
     int last = 0;
     std::uint32_t anyKeep = 0;
-    bool oneLayer = false;
+    // A quad that shows one texel across, such as a fill, gives rows of one layer.
+    const bool oneTexel =
+        std::all_of(offsets, offsets + width, [&](int offset) { return offset == offsets[0]; });
     const bool inPlace = &behind == &target;
     for (int y = box.top - 1; y >= box.bottom; --y) {
         if (const std::uint8_t* texels = quad.texels + rows.OffsetAt(y); texels != buffered) {
             buffered = texels;
             anyKeep = 0;
-            oneLayer = true;
-            const Layer firstLayer = shade(texels[offsets[0]]);
             // Art is shown enlarged, so each texel is shaded once for the run of pixels that it covers.
             for (int i = 0; i < width;) {
                 const int offset = offsets[i];
                 const Layer layer = shade(texels[offset]);
                 anyKeep |= layer.keep;
-                oneLayer &= layer.color == firstLayer.color && layer.keep == firstLayer.keep;
                 for (; i < width && offsets[i] == offset; ++i) {
                     colors[i] = layer.color;
                     keeps[i] = layer.keep;
@@ -301,7 +300,7 @@ void Rasterizer::DrawUpright(const Quad& quad, Shader shade, const PixelBox& box
         }
         if (first == last)
             continue;
-        if (oneLayer)
+        if (oneTexel)
             BlendRow(row + first, under + first, {colors[first], keeps[first]}, last - first);
         else
             BlendRow(row + first, under + first, colors + first, keeps + first, last - first);

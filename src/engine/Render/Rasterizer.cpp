@@ -104,6 +104,53 @@ Pixel* RowStart(const PixelBox& box, int y, Bitmap& target) {
     return target.Row(target.height() - 1 - y) + box.left;
 }
 
+const Pixel* RowStart(const PixelBox& box, int y, const Bitmap& target) {
+    return target.Row(target.height() - 1 - y) + box.left;
+}
+
+/// What is left of four pixels behind a layer: each channel times its keep, in 256ths.
+FourPixels Kept(FourPixels behind, EightChannels keep) {
+    const EightChannels channels = reinterpret_cast<EightChannels>(behind);
+    return reinterpret_cast<FourPixels>((channels & 0xFF) * keep >> 8 | ((channels >> 8) * keep & 0xFF00));
+}
+
+Pixel Kept(Pixel behind, std::uint32_t keep) {
+    const std::uint32_t share = keep >> 16;
+    return ((behind & EvenBytes) * share >> 8 & EvenBytes) | ((behind >> 8 & EvenBytes) * share & ~EvenBytes);
+}
+
+/// Lays a row of layers over the pixels behind, into the target, which may be the same row.
+void BlendRow(Pixel* target, const Pixel* behind, const Pixel* colors, const std::uint32_t* keeps,
+              int count) {
+    int i = 0;
+    for (; i + BatchSize <= count; i += BatchSize) {
+        FourPixels under, color;
+        EightChannels keep;
+        std::memcpy(&under, behind + i, sizeof under);
+        std::memcpy(&color, colors + i, sizeof color);
+        std::memcpy(&keep, keeps + i, sizeof keep);
+        const FourPixels blended = Kept(under, keep) + color;
+        std::memcpy(target + i, &blended, sizeof blended);
+    }
+    for (; i < count; ++i)
+        target[i] = Kept(behind[i], keeps[i]) + colors[i];
+}
+
+/// Lays one layer over a row: a veil of one colour over the screen is mostly such rows.
+void BlendRow(Pixel* target, const Pixel* behind, Layer layer, int count) {
+    const FourPixels color = FourPixels{} + layer.color;
+    const EightChannels keep = reinterpret_cast<EightChannels>(FourPixels{} + layer.keep);
+    int i = 0;
+    for (; i + BatchSize <= count; i += BatchSize) {
+        FourPixels under;
+        std::memcpy(&under, behind + i, sizeof under);
+        const FourPixels blended = Kept(under, keep) + color;
+        std::memcpy(target + i, &blended, sizeof blended);
+    }
+    for (; i < count; ++i)
+        target[i] = Kept(behind[i], layer.keep) + layer.color;
+}
+
 /// The largest grid of coverage that is searched for a gap before a quad is taken to hide all behind it.
 constexpr int MostTexelsSearched = 4096;
 
@@ -146,8 +193,16 @@ void Rasterizer::Draw(const DrawList& list, std::span<const PixelBox> areas, Bit
                  covered, target);
 }
 
-void Rasterizer::DrawOver(std::span<const Quad> quads, Bitmap& target) {
-    DrawArea(quads, 0, {0, 0, target.width(), target.height()}, true, target);
+void Rasterizer::DrawOver(std::span<const Quad> quads, const Bitmap& beneath, Bitmap& target) {
+    const PixelBox whole{0, 0, beneath.width(), beneath.height()};
+    if (quads.empty() || !IsUpright(quads.front().shape) || quads.front().bounds != whole) {
+        target = beneath;
+        DrawArea(quads, 0, whole, true, target);
+        return;
+    }
+    target.Resize(beneath.size());
+    DrawQuads(quads.first(1), whole, beneath, target);
+    DrawArea(quads.subspan(1), 0, whole, true, target);
 }
 
 /// Paints the area afresh, from the background up, unless it is `covered` already.
@@ -158,30 +213,37 @@ void Rasterizer::DrawArea(std::span<const Quad> quads, Pixel background, const P
     if (!covered)
         target.Fill({area.left, target.height() - area.top}, {area.width(), area.top - area.bottom},
                     background);
+    DrawQuads(quads, area, target, target);
+}
+
+void Rasterizer::DrawQuads(std::span<const Quad> quads, const PixelBox& area, const Bitmap& behind,
+                           Bitmap& target) {
     _offsets.resize(target.width());
     _colors.resize(target.width());
     _keeps.resize(target.width());
     for (const Quad& quad : quads) {
         const PixelBox box = quad.bounds.Intersection(area);
-        if (box.empty())
-            continue;
-        if (quad.kind == Quad::Kind::Inks)
-            DrawQuad(quad, InkShader(quad), box, target);
-        else
-            DrawQuad(quad, CoverageShader(quad), box, target);
+        if (!box.empty())
+            DrawQuad(quad, box, behind, target);
     }
 }
 
-template <class Shader>
-void Rasterizer::DrawQuad(const Quad& quad, Shader shade, const PixelBox& box, Bitmap& target) {
-    if (IsUpright(quad.shape))
-        DrawUpright(quad, shade, box, target);
+void Rasterizer::DrawQuad(const Quad& quad, const PixelBox& box, const Bitmap& behind, Bitmap& target) {
+    const auto draw = [&](auto shade) {
+        if (IsUpright(quad.shape))
+            DrawUpright(quad, shade, box, behind, target);
+        else
+            DrawTurned(quad, shade, box, target);
+    };
+    if (quad.kind == Quad::Kind::Inks)
+        draw(InkShader(quad));
     else
-        DrawTurned(quad, shade, box, target);
+        draw(CoverageShader(quad));
 }
 
 template <class Shader>
-void Rasterizer::DrawUpright(const Quad& quad, Shader shade, const PixelBox& box, Bitmap& target) {
+void Rasterizer::DrawUpright(const Quad& quad, Shader shade, const PixelBox& box, const Bitmap& behind,
+                             Bitmap& target) {
     const Affine& shape = quad.shape;
     const bool onItsSide = shape.xAxis.x == 0;
     const Vec2 extent = shape.xAxis + shape.yAxis;
@@ -202,6 +264,10 @@ void Rasterizer::DrawUpright(const Quad& quad, Shader shade, const PixelBox& box
     int first = 0;
     int last = 0;
     std::uint32_t anyKeep = 0;
+    // A quad that shows one texel across, such as a fill, gives rows of one layer.
+    const bool oneTexel =
+        std::all_of(offsets, offsets + width, [&](int offset) { return offset == offsets[0]; });
+    const bool inPlace = &behind == &target;
     for (int y = box.top - 1; y >= box.bottom; --y) {
         if (const std::uint8_t* texels = quad.texels + rows.OffsetAt(y); texels != buffered) {
             buffered = texels;
@@ -221,11 +287,23 @@ void Rasterizer::DrawUpright(const Quad& quad, Shader shade, const PixelBox& box
             for (last = width; last > first && colors[last - 1] == 0; --last) {
             }
         }
+        Pixel* row = RowStart(box, y, target);
         // A row that hides all behind it is its own colours: backdrops and tiles are mostly such rows.
-        if (anyKeep == 0)
-            std::memcpy(RowStart(box, y, target), colors, width * sizeof(Pixel));
-        else if (first < last)
-            BlendRow(RowStart(box, y, target) + first, colors + first, keeps + first, last - first);
+        if (anyKeep == 0) {
+            std::memcpy(row, colors, width * sizeof(Pixel));
+            continue;
+        }
+        const Pixel* under = inPlace ? row : RowStart(box, y, behind);
+        if (!inPlace) {
+            std::memcpy(row, under, first * sizeof(Pixel));
+            std::memcpy(row + last, under + last, (width - last) * sizeof(Pixel));
+        }
+        if (first == last)
+            continue;
+        if (oneTexel)
+            BlendRow(row + first, under + first, {colors[first], keeps[first]}, last - first);
+        else
+            BlendRow(row + first, under + first, colors + first, keeps + first, last - first);
     }
 }
 
@@ -259,28 +337,8 @@ void Rasterizer::DrawTurned(const Quad& quad, Shader shade, const PixelBox& box,
             colors[i] = layer.color;
             keeps[i] = layer.keep;
         }
-        BlendRow(RowStart(box, y, target), colors + skipped, keeps + skipped, width - skipped);
-    }
-}
-
-void Rasterizer::BlendRow(Pixel* target, const Pixel* colors, const std::uint32_t* keeps, int count) {
-    int i = 0;
-    for (; i + BatchSize <= count; i += BatchSize) {
-        FourPixels behind, color;
-        EightChannels keep;
-        std::memcpy(&behind, target + i, sizeof behind);
-        std::memcpy(&color, colors + i, sizeof color);
-        std::memcpy(&keep, keeps + i, sizeof keep);
-        const EightChannels channels = reinterpret_cast<EightChannels>(behind);
-        const EightChannels kept = (channels & 0xFF) * keep >> 8 | ((channels >> 8) * keep & 0xFF00);
-        behind = reinterpret_cast<FourPixels>(kept) + color;
-        std::memcpy(target + i, &behind, sizeof behind);
-    }
-    for (; i < count; ++i) {
-        const std::uint32_t keep = keeps[i] >> 16;
-        const std::uint32_t even = (target[i] & EvenBytes) * keep >> 8 & EvenBytes;
-        const std::uint32_t odd = (target[i] >> 8 & EvenBytes) * keep & ~EvenBytes;
-        target[i] = (even | odd) + colors[i];
+        Pixel* row = RowStart(box, y, target);
+        BlendRow(row, row, colors + skipped, keeps + skipped, width - skipped);
     }
 }
 

@@ -21,19 +21,24 @@ public:
     /// Draws only these parts of the screen, over a target of the list's screen size that holds the rest.
     /// Each pixel comes out exactly as a whole drawing gives it.
     void Draw(const DrawList& list, std::span<const PixelBox> areas, Bitmap& target);
-    /// Lays these quads over the whole of a target that holds the picture of all that comes before them.
-    void DrawOver(std::span<const Quad> quads, Bitmap& target);
+    /// Lays these quads over `beneath`, the picture of all that comes before them, into a target that takes
+    /// its size. When the lowest quad covers the screen it reads `beneath` as it draws, so the picture is not
+    /// copied first.
+    void DrawOver(std::span<const Quad> quads, const Bitmap& beneath, Bitmap& target);
 
 private:
     void DrawArea(std::span<const Quad> quads, Pixel background, const PixelBox& area, bool covered,
                   Bitmap& target);
+    /// Draws the quads in the area over what `behind` holds there; see `DrawQuad`.
+    void DrawQuads(std::span<const Quad> quads, const PixelBox& area, const Bitmap& behind, Bitmap& target);
+    /// Draws the part of the quad in `box` over what `behind` holds there. Only an upright quad may read a
+    /// picture other than the target.
+    void DrawQuad(const Quad& quad, const PixelBox& box, const Bitmap& behind, Bitmap& target);
     template <class Shader>
-    void DrawQuad(const Quad& quad, Shader shade, const PixelBox& box, Bitmap& target);
-    template <class Shader>
-    void DrawUpright(const Quad& quad, Shader shade, const PixelBox& box, Bitmap& target);
+    void DrawUpright(const Quad& quad, Shader shade, const PixelBox& box, const Bitmap& behind,
+                     Bitmap& target);
     template <class Shader>
     void DrawTurned(const Quad& quad, Shader shade, const PixelBox& box, Bitmap& target);
-    static void BlendRow(Pixel* target, const Pixel* colors, const std::uint32_t* keeps, int count);
 
     // For each pixel of the row: its texel's offset, its premultiplied colour, and the share left of what is
     // behind.

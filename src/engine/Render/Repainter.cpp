@@ -65,8 +65,7 @@ bool Repainter::ShowThroughVeil(const DrawList& next) {
     else
         _rasterizer.Draw(_nextBeneath, _beneathPicture);
     std::swap(_beneath, _nextBeneath);
-    *_picture = _beneathPicture;
-    _rasterizer.DrawOver(next.quads().subspan(*veil), *_picture);
+    _rasterizer.DrawOver(next.quads().subspan(*veil), _beneathPicture, *_picture);
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 namespace quillrun {
@@ -198,6 +199,39 @@ TEST_F(Redrawing, AFadingVeilOverMovingThingsGivesTheWholePicture) {
         const Bitmap whole = Whole(next);
         repainter.Show(next);
         ASSERT_EQ(*repainter.picture(), whole) << "frame " << frame;
+    }
+}
+
+TEST_F(Redrawing, AVeilIsLaidOverThePictureBeneathAsAWholeDrawingGivesIt) {
+    std::vector<Thing> things;
+    for (int i = 0; i < 8; ++i)
+        things.push_back({static_cast<Thing::Kind>(i % 4), Vec2i{5 * i, 3 * i}.ToVec2(), 90.0f * (i % 4)});
+    DrawList list;
+    Compose(list, things);
+    const std::size_t beneath = list.quads().size();
+    DrawList lower;
+    lower.CopyFirst(list, beneath);
+    const Bitmap picture = Whole(lower);
+    // Veils of art with clear texels at the ends of some rows, of one colour, and turned.
+    const Rect screen{0, 0, Screen.x, Screen.y};
+    const std::vector<std::function<void()>> veils = {
+        [&] {
+            list.AddTiled(flag, screen, Affine::From({}, 0, {1, 1}));
+        },
+        [&] {
+            list.AddFill(screen, Affine::From({}, 0, {1, 1}), Red.WithAlpha(0.4f));
+        },
+        [&] {
+            list.AddFill(Rect::Around({}, {80, 80}), Affine::From({24, 16}, 30, {1, 1}), Red.WithAlpha(0.4f));
+        },
+    };
+    for (std::size_t i = 0; i < veils.size(); ++i) {
+        Compose(list, things);
+        veils[i]();
+        list.AddSprite(flag, Rect::Around({}, {6, 4}), Affine::From({30, 9}, 0, {1, 1}));
+        Bitmap over;
+        Rasterizer().DrawOver(list.quads().subspan(beneath), picture, over);
+        EXPECT_EQ(over, Whole(list)) << "veil " << i;
     }
 }
 

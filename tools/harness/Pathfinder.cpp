@@ -10,7 +10,9 @@
 #include "core/GameObjects/Hazards/FishController.h"
 #include "core/GameObjects/Hazards/RockController.h"
 #include "core/GameObjects/Mechanisms/PlatformBrickController.h"
+#include "core/GameObjects/Mechanisms/PortalController.h"
 #include "core/GameObjects/Mechanisms/TimerWallController.h"
+#include "core/GameObjects/Mechanisms/TrampolineController.h"
 #include "core/GameObjects/Monkeys/MonkeyController.h"
 #include "core/GameObjects/Pickups/GemController.h"
 #include "core/GameObjects/Player/PlayerController.h"
@@ -32,6 +34,8 @@
 #include <optional>
 #include <set>
 #include <span>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace quillrun {
@@ -164,9 +168,18 @@ Vec2i CellOf(Vec2 place) {
     return {RoundToInt(place.x / TileSize), RoundToInt(place.y / TileSize)};
 }
 
+/// A straight stretch of a dash, from where the hero sets out to where it stops, or meets a portal or a
+/// trampoline that sends it on.
+struct Leg {
+    Vec2 from;
+    Vec2 to;
+};
+
 /// What one dash from a place would come to, as far as the world shows it now.
 struct Dash {
     Vec2 landing;
+    /// The way there: one leg, and one more for each portal or trampoline that it passes.
+    std::vector<Leg> legs;
     int pickups = 0;
     bool deadly = false;
     bool exit = false;
@@ -175,69 +188,120 @@ struct Dash {
     /// The fishes that it comes near, and whether the spikes of any of them are out now.
     std::vector<Vec2> fishes;
     bool spikesOut = false;
-    /// It meets a portal or a trampoline, and so goes on beyond where the player can foresee.
+    /// It goes on beyond where the player can foresee: through a lever or a timer wall, which change the
+    /// maze, out of the stage, or round portals and trampolines for ever.
     bool unforeseen = false;
 };
+
+/// How far the player follows a dash round portals and trampolines.
+constexpr int MostLeaps = 24;
+
+/// Where the dash goes on from a portal, which sends the hero on the same way from its partner, or from a
+/// trampoline, which turns it where it stands; nothing for a portal with no partner.
+std::optional<std::pair<Vec2, Vec2>> Onwards(const Node& node, Vec2 direction) {
+    if (const auto* portal = node.Get<PortalController>())
+        return portal->pairedPortal()
+                   ? std::optional{std::pair{portal->pairedPortal()->node().position(), direction}}
+                   : std::nullopt;
+    if (const auto* trampoline = node.Get<TrampolineController>())
+        return std::pair{node.position(), trampoline->Deflect(direction)};
+    return std::nullopt;
+}
 
 Dash Foresee(const Node& hero, Vec2 from, Vec2 direction) {
     Dash dash{from};
     std::vector<Vec2i> triggers;
     const auto land = [&](Vec2 landing) {
         dash.landing = landing;
+        dash.legs.push_back({from, landing});
         dash.trap = dash.trap || std::ranges::find(triggers, CellOf(landing)) != triggers.end();
         return dash;
     };
-    for (const RayHit& hit : Physics::RaycastAll(from, direction, LongestDash * TileSize, AllLayers)) {
-        if (IsPartOf(*hit.node, hero) || hit.node->tag() == Tags::PlayerTrail ||
-            hit.node->tag() == Tags::Checkpoint)
-            continue;
-        const std::string_view tag = hit.node->tag();
-        if (tag == Tags::PopOutTrigger && hit.node->active())
-            triggers.push_back(CellOf(hit.node->position()));
-        if (tag == Tags::FishTrigger)
-            dash.fishes.push_back(hit.node->position());
-        // Spikes that are about to pop out where the hero stands are left behind as it goes.
-        if (tag == Tags::PoppedSpikes && hit.distance < TileHalfSize)
-            continue;
-        // Fishes' spikes come and go on a beat, which the player weighs on its own; while they are out, they
-        // bar the way now.
-        if (tag == Tags::FishSpikes) {
-            dash.spikesOut = true;
-            continue;
+    for (int leaps = 0; leaps <= MostLeaps; ++leaps) {
+        std::optional<std::pair<Vec2, Vec2>> onwards;
+        for (const RayHit& hit : Physics::RaycastAll(from, direction, LongestDash * TileSize, AllLayers)) {
+            if (IsPartOf(*hit.node, hero) || hit.node->tag() == Tags::PlayerTrail ||
+                hit.node->tag() == Tags::Checkpoint)
+                continue;
+            const std::string_view tag = hit.node->tag();
+            if (tag == Tags::PopOutTrigger && hit.node->active())
+                triggers.push_back(CellOf(hit.node->position()));
+            if (tag == Tags::FishTrigger)
+                dash.fishes.push_back(hit.node->position());
+            // Spikes that are about to pop out where the hero stands are left behind as it goes.
+            if (tag == Tags::PoppedSpikes && hit.distance < TileHalfSize)
+                continue;
+            // Fishes' spikes come and go on a beat, which the player weighs on its own; while they are out,
+            // they bar the way now.
+            if (tag == Tags::FishSpikes) {
+                dash.spikesOut = true;
+                continue;
+            }
+            dash.deadly = dash.deadly || IsOneOf(tag, Hazards);
+            // A timer wall shows whether it is solid; one that the hero passes turns solid behind it, and so
+            // the maze changes as with a lever.
+            const TimerWallController* timer =
+                tag == Tags::TimerWall ? hit.node->Get<TimerWallController>() : nullptr;
+            if (timer && !timer->activated()) {
+                dash.pickups += LeverWorth;
+                dash.unforeseen = true;
+            }
+            const bool solid =
+                (Layers(hit.node->layer()) & DashStoppers) != 0 || (timer && timer->activated());
+            if (solid && tag != Tags::Ice) {
+                const int tiles = std::max(0, RoundToInt((hit.distance - TileHalfSize) / TileSize));
+                return land(from + direction * (static_cast<float>(tiles) * TileSize));
+            }
+            // The hero meets them with its front, so one that it stands in, as it may after one has thrown
+            // it, is behind it.
+            if (tag == Tags::Portal || tag == Tags::Trampoline) {
+                if (hit.distance < TileHalfSize)
+                    continue;
+                onwards = Onwards(*hit.node, direction);
+                if (!onwards) {
+                    dash.unforeseen = true;
+                    return land(hit.point);
+                }
+                dash.legs.push_back({from, tag == Tags::Portal ? hit.point - direction * TileHalfSize
+                                                               : hit.node->position()});
+                break;
+            }
+            // A bonus door leads out of the maze as an exit does.
+            dash.exit = dash.exit || tag == Tags::Exit || tag == Tags::ZoneExit || tag == Tags::BonusDoor;
+            dash.pickups += IsOneOf(tag, Pickups) ? 1 : 0;
+            // A lever opens and closes walls, after which the maze is not what it was.
+            if (tag == Tags::Lever) {
+                dash.pickups += LeverWorth;
+                dash.unforeseen = true;
+            }
         }
-        dash.deadly = dash.deadly || IsOneOf(tag, Hazards);
-        // A timer wall shows whether it is solid; one that the hero passes turns solid behind it, and so the
-        // maze changes as with a lever.
-        const TimerWallController* timer =
-            tag == Tags::TimerWall ? hit.node->Get<TimerWallController>() : nullptr;
-        if (timer && !timer->activated()) {
-            dash.pickups += LeverWorth;
-            dash.unforeseen = true;
-        }
-        const bool solid = (Layers(hit.node->layer()) & DashStoppers) != 0 || (timer && timer->activated());
-        if (solid && tag != Tags::Ice) {
-            const int tiles = std::max(0, RoundToInt((hit.distance - TileHalfSize) / TileSize));
-            return land(from + direction * (static_cast<float>(tiles) * TileSize));
-        }
-        // The hero meets them with its front, so one that it stands in, as it may after one has thrown it,
-        // is behind it.
-        if ((tag == Tags::Portal || tag == Tags::Trampoline) && hit.distance < TileHalfSize)
-            continue;
-        if (tag == Tags::Portal || tag == Tags::Trampoline) {
-            dash.unforeseen = true;
-            return land(hit.point);
-        }
-        // A bonus door leads out of the maze as an exit does.
-        dash.exit = dash.exit || tag == Tags::Exit || tag == Tags::ZoneExit || tag == Tags::BonusDoor;
-        dash.pickups += IsOneOf(tag, Pickups) ? 1 : 0;
-        // A lever opens and closes walls, after which the maze is not what it was.
-        if (tag == Tags::Lever) {
-            dash.pickups += LeverWorth;
-            dash.unforeseen = true;
-        }
+        if (!onwards)
+            break;
+        std::tie(from, direction) = *onwards;
     }
     dash.unforeseen = true;
     return land(from + direction * (LongestDash * TileSize));
+}
+
+/// Whether `meets` finds the hero in harm's way on some leg of a dash that it sets out on after `start`
+/// seconds at this speed, and at whose end it stands a while: it is asked of each leg, with the time that
+/// the hero sets out on it and how long it stays at its end.
+template <typename Meets>
+bool OnTheWay(const Dash& dash, float start, float speed, float stand, const Meets& meets) {
+    for (const Leg& leg : dash.legs) {
+        if (meets(leg.from, leg.to, start, &leg == &dash.legs.back() ? stand : 0))
+            return true;
+        start += speed > 0 ? (leg.to - leg.from).length() / speed : 0;
+    }
+    return false;
+}
+
+/// How long the dash takes at this speed.
+float TravelOf(const Dash& dash, float speed) {
+    float length = 0;
+    for (const Leg& leg : dash.legs)
+        length += (leg.to - leg.from).length();
+    return speed > 0 ? length / speed : 0;
 }
 
 /// What falls through the maze, ever faster, or will: a boss's drop, or a monkey's rock while the player does
@@ -375,16 +439,26 @@ bool Meets(const Mover& mover, Vec2 from, Vec2 to, float start, float speed, flo
     return false;
 }
 
-/// For how long the hero, who goes straight from `from` to `to` at this speed and then stands there, keeps
-/// clear of the rocks and the movers, up to the horizon, in seconds.
+/// Where the hero is after this many seconds on its way along these legs at this speed; at the end it stays.
+Vec2 PlaceAlong(std::span<const Leg> legs, float speed, float time) {
+    float left = time * speed;
+    for (const Leg& leg : legs) {
+        const float length = (leg.to - leg.from).length();
+        if (left <= length)
+            return length > 0 ? leg.from + (leg.to - leg.from) * (left / length) : leg.from;
+        left -= length;
+    }
+    return legs.back().to;
+}
+
+/// For how long the hero, who goes along these legs at this speed and then stands there, keeps clear of the
+/// rocks and the movers, up to the horizon, in seconds.
 float ClearFor(std::span<const Pathfinder::Rock> rocks, float gravity,
-               const std::map<const Node*, Mover>& movers, Vec2 from, Vec2 to, float speed, float horizon) {
-    const float length = (to - from).length();
-    const float travel = speed > 0 ? length / speed : 0;
-    const Vec2 direction = length > 0 ? (to - from) * (1 / length) : Vec2{};
+               const std::map<const Node*, Mover>& movers, std::span<const Leg> legs, float speed,
+               float horizon) {
     const float step = StepFor(speed);
     for (float time = 0; time <= horizon; time += step) {
-        const Vec2 hero = from + direction * (std::min(time, travel) * speed);
+        const Vec2 hero = PlaceAlong(legs, speed, time);
         for (const Pathfinder::Rock& rock : rocks) {
             const float falling = std::max(0.0f, time - rock.drops);
             const float y = rock.position.y - (rock.speed + gravity * falling / 2) * falling;
@@ -882,7 +956,7 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
     Gesture lastWayOut = Gesture::None;
     std::array<std::optional<Vec2i>, Swipes.size() + 1> leaps;
     // The first dashes that lead nowhere deadly, should the hero have to flee however it can.
-    std::vector<std::pair<Gesture, Vec2>> flights;
+    std::vector<std::pair<Gesture, Dash>> flights;
     // Should the hero's own place be about to be struck, a dash that only might be is better than waiting.
     Gesture gamble = Gesture::None;
     // Spikes that have popped out, or are about to: their warning shows before they are deadly.
@@ -910,26 +984,37 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
                 armed.contains(CellOf(dash.landing)))
                 continue;
             if (from.depth == 0)
-                flights.emplace_back(swipe, dash.landing);
+                flights.emplace_back(swipe, dash);
             // Only the first two dashes come soon enough for a mover's way to be foreseen. Should the lava
-            // leave no time to wait, the first dash that only a mover makes unsafe is a last way out. A first
-            // dash to a place where the hero may not stay, but from which it can dash on at once, is only a
-            // way through: the player looks on from there, but does not stop there.
+            // leave no time to wait, the first dash that only a mover makes unsafe is a last way out. A dash
+            // to a place where the hero may not stay, but from which it can dash on at once, is only a way
+            // through: the player looks on from there, but does not stop there. Such ways through may follow
+            // one another from where the hero stands.
             const auto unsafe = [&](float stand, float rockStand) {
-                const auto meets = [&](const Mover& mover) {
-                    return Meets(mover, from.place, dash.landing, from.time, speed, stand);
+                const auto onLeg = [&](Vec2 legFrom, Vec2 legTo, float start, float legStand) {
+                    const auto meets = [&](const Mover& mover) {
+                        return Meets(mover, legFrom, legTo, start, speed, legStand);
+                    };
+                    return std::ranges::any_of(_movers,
+                                               [&](const auto& mover) { return meets(mover.second); }) ||
+                           std::ranges::any_of(coming, meets) || UnderADrop(drops, legFrom, legTo);
                 };
-                return std::ranges::any_of(_movers, [&](const auto& mover) { return meets(mover.second); }) ||
-                       std::ranges::any_of(coming, meets) || UnderADrop(drops, from.place, dash.landing) ||
-                       RockInTheWay(rocks, _rockGravity, from.place, dash.landing, from.time, speed,
-                                    rockStand);
+                return OnTheWay(dash, from.time, speed, stand, onLeg) ||
+                       OnTheWay(dash, from.time, speed, rockStand,
+                                [&](Vec2 legFrom, Vec2 legTo, float start, float legStand) {
+                                    return RockInTheWay(rocks, _rockGravity, legFrom, legTo, start, speed,
+                                                        legStand);
+                                });
             };
             const auto spiked = [&](float stand) {
                 return (from.depth == 0 && dash.spikesOut) ||
-                       (!frozen && std::ranges::any_of(dash.fishes, [&](Vec2 fish) {
-                           return MeetsSpikes(fish, from.place, dash.landing, from.time, speed, _fishBeat,
-                                              stand);
-                       }));
+                       (!frozen && OnTheWay(dash, from.time, speed, stand,
+                                            [&](Vec2 legFrom, Vec2 legTo, float start, float legStand) {
+                                                return std::ranges::any_of(dash.fishes, [&](Vec2 fish) {
+                                                    return MeetsSpikes(fish, legFrom, legTo, start, speed,
+                                                                       _fishBeat, legStand);
+                                                });
+                                            }));
             };
             // A dash that something passing makes unsafe now may be clear after a wait where the hero stands;
             // one from a place where it must not stay may not.
@@ -938,14 +1023,18 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
             bool waitNow = from.waitNow;
             const bool mayWait = !from.passing && !blocked && !underBoss;
             if (!blocked && from.depth < 2 && unsafe(StandTime, RockStandTime)) {
-                if (from.depth == 0 && !unsafe(HurryTime, HurryTime)) {
+                if ((from.depth == 0 || from.passing) && !unsafe(HurryTime, HurryTime)) {
                     hurried = true;
                 } else {
                     if (from.depth == 0 && lastWayOut == Gesture::None && dash.landing.y > hero.position().y)
                         lastWayOut = swipe;
                     if (from.depth == 0 && gamble == Gesture::None &&
                         !UnderADrop(drops, dash.landing, dash.landing) &&
-                        !RockInTheWay(rocks, _rockGravity, from.place, dash.landing, from.time, speed))
+                        !OnTheWay(dash, from.time, speed, RockStandTime,
+                                  [&](Vec2 legFrom, Vec2 legTo, float start, float legStand) {
+                                      return RockInTheWay(rocks, _rockGravity, legFrom, legTo, start, speed,
+                                                          legStand);
+                                  }))
                         gamble = swipe;
                     if (!mayWait) {
                         timedWorth = std::max(timedWorth, WorthOf(dash, from.pickups + dash.pickups,
@@ -971,7 +1060,7 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
                     waitNow = from.depth == 0;
                 }
             }
-            const float time = from.time + (speed > 0 ? (dash.landing - from.place).length() / speed : 0);
+            const float time = from.time + TravelOf(dash, speed);
             // Lava rises no faster than this, and the hero must be able to stand a while above it.
             float lavaFear = 0;
             if (rising) {
@@ -1015,12 +1104,12 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
     // When every way is struck too, the hero takes the one that keeps it clear the longest.
     if (best == Gesture::None && struck && gamble == Gesture::None && _rockGravity > 0) {
         // Spikes that pop out where it stands leave it no time to stay.
-        float longest = armed.contains(here) ? -1
-                                             : ClearFor(rocks, _rockGravity, _movers, hero.position(),
-                                                        hero.position(), speed, FleeHorizon);
-        for (const auto& [swipe, landing] : flights) {
-            if (const float clear =
-                    ClearFor(rocks, _rockGravity, _movers, hero.position(), landing, speed, FleeHorizon);
+        const Leg stay{hero.position(), hero.position()};
+        float longest = armed.contains(here)
+                            ? -1
+                            : ClearFor(rocks, _rockGravity, _movers, {&stay, 1}, speed, FleeHorizon);
+        for (const auto& [swipe, flight] : flights) {
+            if (const float clear = ClearFor(rocks, _rockGravity, _movers, flight.legs, speed, FleeHorizon);
                 clear > longest) {
                 longest = clear;
                 gamble = swipe;
@@ -1030,8 +1119,9 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
     // Under a drop, any flight that leaves the column is better than waiting for it.
     if (best == Gesture::None && struck && gamble == Gesture::None &&
         UnderADrop(drops, hero.position(), hero.position())) {
-        for (const auto& [swipe, landing] : flights) {
-            if (!UnderADrop(drops, landing, landing) && !armed.contains(CellOf(landing))) {
+        for (const auto& [swipe, flight] : flights) {
+            if (!UnderADrop(drops, flight.landing, flight.landing) &&
+                !armed.contains(CellOf(flight.landing))) {
                 gamble = swipe;
                 break;
             }

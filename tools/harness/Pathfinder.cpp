@@ -74,6 +74,8 @@ constexpr float DropClearance = 6 * TileSize;
 /// must watch rocks fall before it knows how they speed up, in seconds.
 constexpr float RockReach = 0.11f;
 constexpr double RockLearning = 0.1;
+/// A rock this far above the hero is gone from sight for good, in world units.
+constexpr float RockLost = 1.6f;
 /// A monkey lets its rock go this far below its middle, in world units; the player minds the rock that it
 /// may let go within this many seconds, this many seconds apart.
 constexpr float MonkeyHand = 0.05f;
@@ -346,7 +348,8 @@ float StepFor(float speed) {
 /// Whether a monkey's rock strikes the hero, who is at `from` after `start` seconds, then goes straight to
 /// `to` at this speed and stands there a while; the hero must have time to leave before one that falls on
 /// its landing comes. A rock vanishes once it is far above the hero, so a dash down its column can outrun
-/// it. Until the player knows how rocks speed up, it keeps out from under any that falls.
+/// it, and one that has vanished comes no more. Until the player knows how rocks speed up, it keeps out from
+/// under any that falls.
 bool RockInTheWay(std::span<const Pathfinder::Rock> rocks, float gravity, Vec2 from, Vec2 to, float start,
                   float speed, float stand = RockStandTime) {
     const float length = (to - from).length();
@@ -366,6 +369,8 @@ bool RockInTheWay(std::span<const Pathfinder::Rock> rocks, float gravity, Vec2 f
             if (falling < 0)
                 continue;
             const float y = rock.position.y - (rock.speed + gravity * falling / 2) * falling;
+            if (y - hero.y > RockLost)
+                break;
             if (std::abs(hero.x - rock.position.x) < RockReach && std::abs(hero.y - y) < RockReach)
                 return true;
         }
@@ -457,12 +462,17 @@ float ClearFor(std::span<const Pathfinder::Rock> rocks, float gravity,
                const std::map<const Node*, Mover>& movers, std::span<const Leg> legs, float speed,
                float horizon) {
     const float step = StepFor(speed);
+    // A rock that has gone from sight comes no more.
+    std::vector<bool> gone(rocks.size());
     for (float time = 0; time <= horizon; time += step) {
         const Vec2 hero = PlaceAlong(legs, speed, time);
-        for (const Pathfinder::Rock& rock : rocks) {
+        for (std::size_t i = 0; i < rocks.size(); ++i) {
+            const Pathfinder::Rock& rock = rocks[i];
             const float falling = std::max(0.0f, time - rock.drops);
             const float y = rock.position.y - (rock.speed + gravity * falling / 2) * falling;
-            if (std::abs(hero.x - rock.position.x) < RockReach && std::abs(hero.y - y) < RockReach)
+            gone[i] = gone[i] || (falling > 0 && y - hero.y > RockLost);
+            if (!gone[i] && std::abs(hero.x - rock.position.x) < RockReach &&
+                std::abs(hero.y - y) < RockReach)
                 return time;
         }
         for (const auto& [node, mover] : movers) {

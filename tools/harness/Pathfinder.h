@@ -31,9 +31,10 @@ class Node;
 /// it waits a while before it goes to and fro. Up the shaft of a pipe zone it keeps its lane until something
 /// comes near in it, and then crosses to the clearer one. It keeps out from under a boss's drops that fall,
 /// and those that wait while the boss winds up or its beat is near. A monkey's rock it watches fall, learns
-/// how it speeds up, and keeps out of its way; it may dash down under one that it outruns. It keeps away from
-/// under a monkey that still holds its rock. A snake turns towards the nearest food that it can reach without
-/// meeting a wall or itself, and a gems board is solved by a search of its slides.
+/// how it speeds up, and keeps out of its way; it may dash down under one that it outruns, which is gone once
+/// it is far above. It keeps away from under a monkey that still holds its rock. A snake turns towards the
+/// nearest food that it can reach without meeting a wall or itself, and a gems board is solved by a search of
+/// its slides.
 class Pathfinder {
 public:
     /// Call once a frame, so that the player sees how things move.

@@ -35,6 +35,8 @@
 #include <set>
 #include <span>
 #include <tuple>
+#include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -150,12 +152,37 @@ constexpr std::string_view Hazards[] = {
 /// The hazards that move, and whose way the player foresees.
 constexpr std::string_view Movers[] = {Tags::Bat,       Tags::Bullet,    Tags::Rock,       Tags::LightBall,
                                        Tags::SnakeHead, Tags::WallSnake, Tags::FishSpikes, Tags::Teeth};
+/// Every tag that the player heeds, in the scene that it walks each frame.
+constexpr std::string_view Heeded[] = {
+    Tags::Bat,       Tags::Bullet,     Tags::Rock,  Tags::LightBall,   Tags::SnakeHead,
+    Tags::WallSnake, Tags::FishSpikes, Tags::Teeth, Tags::FishTrigger, Tags::PoppedSpikes};
 constexpr std::string_view Pickups[] = {
     Tags::Dot,    Tags::Coin, Tags::Star,    Tags::Scull, Tags::Flag,      Tags::Dice,     Tags::Pick,
     Tags::Letter, Tags::Bomb, Tags::Powerup, Tags::Gem,   Tags::ColorTile, Tags::SnakeFood};
 
 bool IsOneOf(std::string_view tag, std::span<const std::string_view> tags) {
     return std::ranges::find(tags, tag) != tags.end();
+}
+
+/// The controllers that the player heeds.
+enum class Kind { Other, Rock, Shot, Monkey, Fish, Cannon, Boss, Brick };
+
+/// What a component is. The whole scene is walked each frame, so this is worked out once for each type.
+Kind KindOf(const Component& component) {
+    static std::unordered_map<std::type_index, Kind> kinds;
+    const auto [known, added] = kinds.try_emplace(typeid(component), Kind::Other);
+    if (added) {
+        const Component* const c = &component;
+        known->second = dynamic_cast<const RockController*>(c)            ? Kind::Rock
+                        : dynamic_cast<const BossShotController*>(c)      ? Kind::Shot
+                        : dynamic_cast<const MonkeyController*>(c)        ? Kind::Monkey
+                        : dynamic_cast<const FishController*>(c)          ? Kind::Fish
+                        : dynamic_cast<const CannonController*>(c)        ? Kind::Cannon
+                        : dynamic_cast<const BossController*>(c)          ? Kind::Boss
+                        : dynamic_cast<const PlatformBrickController*>(c) ? Kind::Brick
+                                                                          : Kind::Other;
+    }
+    return known->second;
 }
 
 bool IsPartOf(const Node& node, const Node& whole) {
@@ -715,7 +742,57 @@ GemsBoard BoardOf(const PlayerController& hero) {
 
 } // namespace
 
+void Pathfinder::Look() {
+    _sight = {};
+    // A node that is being destroyed is still searched for its controllers, but no longer shows its tag.
+    const auto walk = [this](const auto& self, const Node& parent) -> void {
+        for (const Node* child : parent.children()) {
+            if (!child->activeSelf())
+                continue;
+            if (const auto* tag = std::ranges::find(Heeded, child->tag());
+                child->active() && tag != std::end(Heeded))
+                _sight.tagged[*tag].push_back(child);
+            for (int index = 0; index < child->componentCount(); ++index) {
+                const Component& component = child->component(index);
+                switch (KindOf(component)) {
+                case Kind::Rock:
+                    _sight.rocks.push_back(static_cast<const RockController*>(&component));
+                    break;
+                case Kind::Shot:
+                    _sight.shots.push_back(static_cast<const BossShotController*>(&component));
+                    break;
+                case Kind::Monkey:
+                    _sight.monkeys.push_back(static_cast<const MonkeyController*>(&component));
+                    break;
+                case Kind::Fish:
+                    _sight.fishes.push_back(static_cast<const FishController*>(&component));
+                    break;
+                case Kind::Cannon:
+                    _sight.cannons.push_back(static_cast<const CannonController*>(&component));
+                    break;
+                case Kind::Boss:
+                    _sight.bosses.push_back(static_cast<const BossController*>(&component));
+                    break;
+                case Kind::Brick:
+                    _sight.bricks.push_back(static_cast<const PlatformBrickController*>(&component));
+                    break;
+                case Kind::Other: break;
+                }
+            }
+            self(self, *child);
+        }
+    };
+    walk(walk, Scene::current().root());
+}
+
+const std::vector<const Node*>& Pathfinder::Tagged(std::string_view tag) const {
+    static const std::vector<const Node*> none;
+    const auto found = _sight.tagged.find(tag);
+    return found != _sight.tagged.end() ? found->second : none;
+}
+
 void Pathfinder::Watch() {
+    Look();
     const double time = Time::now();
     // The first look only sets the clock: the engine's time may have run on before this player came.
     const auto delta = static_cast<float>(time - _watched.value_or(time));
@@ -725,7 +802,7 @@ void Pathfinder::Watch() {
     ++_looks;
     std::map<const Node*, Mover> now;
     for (const std::string_view tag : Movers) {
-        for (const Node* node : Scene::FindAllWithTag(tag)) {
+        for (const Node* node : Tagged(tag)) {
             if (node->Get<BossShotController>() || node->Get<RockController>())
                 continue;
             Mover& mover = now[node] = {node->position(), {}};
@@ -752,7 +829,7 @@ void Pathfinder::Watch() {
     // The boss lets its drops go on a beat: those that waited fall.
     std::set<const Node*> waiting;
     bool released = false;
-    for (const BossShotController* shot : Scene::FindAll<BossShotController>()) {
+    for (const BossShotController* shot : _sight.shots) {
         if (!shot->activated())
             waiting.insert(&shot->node());
         else
@@ -768,7 +845,7 @@ void Pathfinder::Watch() {
     WatchMonkeys();
     std::erase_if(_newBullets, [&](const auto& bullet) { return !_movers.contains(bullet.first); });
     // The spikes come out a moment after the beat.
-    const bool spikesOut = !Scene::FindAllWithTag(Tags::FishSpikes).empty();
+    const bool spikesOut = !Tagged(Tags::FishSpikes).empty();
     if (spikesOut && !_spikesWereOut) {
         const double beat = time - SpikesDelay;
         if (_fishBeat.last > 0 && beat - _fishBeat.last < LongestBeat)
@@ -779,11 +856,10 @@ void Pathfinder::Watch() {
     // The fishes hold still between zones, so a beat that does not come when it should shows that the player
     // no longer knows when the next one comes.
     if (_fishBeat.last > 0 && _fishBeat.period > 0 && time - _fishBeat.last > _fishBeat.period + BeatSlack &&
-        !Scene::FindAll<FishController>().empty())
+        !_sight.fishes.empty())
         _fishBeat.last = 0;
     if (_cannonBeat.last > 0 && _cannonBeat.period > 0 &&
-        time - _cannonBeat.last > _cannonBeat.period + BeatSlack &&
-        !Scene::FindAll<CannonController>().empty())
+        time - _cannonBeat.last > _cannonBeat.period + BeatSlack && !_sight.cannons.empty())
         _cannonBeat.last = 0;
 }
 
@@ -791,7 +867,7 @@ void Pathfinder::Watch() {
 /// been watched for a while.
 void Pathfinder::WatchRocks(double time, float delta) {
     std::map<const Node*, Rock> now;
-    for (const RockController* controller : Scene::FindAll<RockController>()) {
+    for (const RockController* controller : _sight.rocks) {
         const Node& node = controller->node();
         Rock& rock = now[&node] = {node.position()};
         const auto before = _rocks.find(&node);
@@ -816,7 +892,7 @@ void Pathfinder::WatchMonkeys() {
     const Ref<Camera> camera = Camera::main();
     const float top = camera ? camera->node().position().y + camera->orthographicSize() : 0;
     std::map<const Node*, bool> now;
-    for (const MonkeyController* monkey : Scene::FindAll<MonkeyController>()) {
+    for (const MonkeyController* monkey : _sight.monkeys) {
         const Node& node = monkey->node();
         if (const auto before = _monkeys.find(&node); before != _monkeys.end())
             now[&node] = before->second;
@@ -909,7 +985,7 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
     std::erase_if(_guns,
                   [&](const Mover& gun) { return (gun.position - hero.position()).length() > GunRange; });
     std::vector<Mover> guns = _guns;
-    for (const CannonController* cannon : Scene::FindAll<CannonController>()) {
+    for (const CannonController* cannon : _sight.cannons) {
         if ((cannon->node().position() - hero.position()).length() <= GunRange)
             guns.push_back(GunOf(cannon->node()));
     }
@@ -948,14 +1024,14 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
         }
     }
     // A boss hangs its drops level with the hero, so under one the hero does not stop to wait.
-    const bool underBoss = !Scene::FindAll<BossController>().empty();
-    const bool dropsDue = std::ranges::any_of(Scene::FindAll<BossController>(),
+    const bool underBoss = !_sight.bosses.empty();
+    const bool dropsDue = std::ranges::any_of(_sight.bosses,
                                               [](const BossController* boss) {
                                                   return boss->state() == BossController::State::Attack;
                                               }) ||
                           (_dropBeat.period > 0 &&
                            _dropBeat.period - static_cast<float>(Time::now() - _dropBeat.last) < DropWarning);
-    for (const BossShotController* shot : Scene::FindAll<BossShotController>()) {
+    for (const BossShotController* shot : _sight.shots) {
         if (shot->activated() || dropsDue)
             drops.push_back({shot->node().position(), shot->activated()});
     }
@@ -971,7 +1047,7 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
     Gesture gamble = Gesture::None;
     // Spikes that have popped out, or are about to: their warning shows before they are deadly.
     std::set<Vec2i> armed;
-    for (const Node* spikes : Scene::FindAllWithTag(Tags::PoppedSpikes))
+    for (const Node* spikes : Tagged(Tags::PoppedSpikes))
         armed.insert(CellOf(spikes->position()));
     const bool struck = armed.contains(here) || UnderADrop(drops, hero.position(), hero.position()) ||
                         RockInTheWay(rocks, _rockGravity, hero.position(), hero.position(), 0, speed) ||
@@ -1143,10 +1219,9 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
         !rising || hero.position().y - lava.level() - lava.speed() * PacingWait > LavaWaitRows * TileSize;
     // Rather than turn back, the hero waits where it stands for the way on to clear, while no fish is about
     // to strike it there and the lava is far enough.
-    const bool spikedHere =
-        !frozen && std::ranges::any_of(Scene::FindAllWithTag(Tags::FishTrigger), [&](const Node* fish) {
-            return MeetsSpikes(fish->position(), hero.position(), hero.position(), 0, speed, _fishBeat);
-        });
+    const bool spikedHere = !frozen && std::ranges::any_of(Tagged(Tags::FishTrigger), [&](const Node* fish) {
+        return MeetsSpikes(fish->position(), hero.position(), hero.position(), 0, speed, _fishBeat);
+    });
     const double now = Time::now();
     if (_pacingCell != here) {
         _pacingCell = here;
@@ -1161,10 +1236,9 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
     // The best the player sees is a place that it has stood on again and again: it goes to and fro, and may
     // be holding a platform fast by standing against it, which shuts the way on. By a platform it waits a
     // while first, while its own place is safe and the lava far enough.
-    const bool byPlatform =
-        std::ranges::any_of(Scene::FindAll<PlatformBrickController>(), [&](const auto* brick) {
-            return (brick->node().position() - hero.position()).length() < PlatformNear;
-        });
+    const bool byPlatform = std::ranges::any_of(_sight.bricks, [&](const auto* brick) {
+        return (brick->node().position() - hero.position()).length() < PlatformNear;
+    });
     if (best != Gesture::None && bestWorth < 0 && _visits[here] >= PacingVisits && byPlatform && !struck &&
         lavaAllows && now - _pacingSince < PacingWait)
         return Gesture::None;

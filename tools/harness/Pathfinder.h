@@ -6,12 +6,20 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <vector>
 
 namespace quillrun {
 
+class BossController;
+class BossShotController;
+class CannonController;
+class FishController;
 class GameplayController;
+class MonkeyController;
 class Node;
+class PlatformBrickController;
+class RockController;
 
 /// A player who reads the maze as a person does, from what stands on the screen, and answers with swipes. At
 /// each landing it looks a few dashes ahead: it heads for an exit or a bonus door in sight, then for pickups
@@ -39,7 +47,7 @@ class Pathfinder {
 public:
     /// Call once a frame, so that the player sees how things move.
     void Watch();
-    /// The swipe to make now, or None to wait.
+    /// The swipe to make now, or None to wait; called after the frame's Watch.
     Gesture Choose(const GameplayController& run);
 
     /// Where something that moves is now, how fast it goes, in world units a second, and for how many
@@ -80,11 +88,27 @@ public:
     };
 
 private:
+    /// What the player heeds in the scene, gathered in one walk of it each frame: the things with these
+    /// tags, and those that these controllers drive.
+    struct Sight {
+        std::map<std::string_view, std::vector<const Node*>> tagged;
+        std::vector<const RockController*> rocks;
+        std::vector<const BossShotController*> shots;
+        std::vector<const MonkeyController*> monkeys;
+        std::vector<const FishController*> fishes;
+        std::vector<const CannonController*> cannons;
+        std::vector<const BossController*> bosses;
+        std::vector<const PlatformBrickController*> bricks;
+    };
+
+    void Look();
+    const std::vector<const Node*>& Tagged(std::string_view tag) const;
     Gesture ChooseDash(const GameplayController& run);
     void WatchRocks(double time, float delta);
     void WatchMonkeys();
     void LearnGun(const Node* bullet, const Mover& mover, double time);
 
+    Sight _sight;
     std::map<const Node*, Mover> _movers;
     std::optional<double> _watched;
     int _looks = 0;

@@ -1,6 +1,7 @@
 #include "engine/Physics/PhysicsWorld.h"
 
 #include "engine/Core/Guarded.h"
+#include "engine/Core/SpareRoom.h"
 
 #include <algorithm>
 
@@ -16,8 +17,10 @@ void PhysicsWorld::Add(BoxCollider& collider) {
 
 void PhysicsWorld::Remove(BoxCollider& collider) {
     collider._presence.End();
-    if (collider._senses != 0)
+    if (collider._senses != 0) {
         std::erase(_sensors, &collider);
+        ReleaseSpareRoom(_sensors);
+    }
     Place(collider, {});
 }
 
@@ -38,6 +41,7 @@ void PhysicsWorld::RefreshStale() {
         Place(*collider, box.hasArea() ? UniformGrid::CellsUnder(box.bounds()) : UniformGrid::Cells{});
     }
     _stale.clear();
+    ReleaseSpareRoom(_stale);
 }
 
 void PhysicsWorld::Place(BoxCollider& collider, const UniformGrid::Cells& cells) {

@@ -1,5 +1,6 @@
 #include "engine/Render/WorldGraphics.h"
 
+#include "engine/Core/SpareRoom.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/DrawList.h"
 #include "engine/Render/WorldGraphic.h"
@@ -16,6 +17,7 @@ void WorldGraphics::Remove(WorldGraphic& graphic) {
     _live[graphic._liveIndex] = _live.back();
     _live.back()->_liveIndex = graphic._liveIndex;
     _live.pop_back();
+    ReleaseSpareRoom(_live);
 }
 
 void WorldGraphics::Draw(const Camera& camera, DrawList& list) {

@@ -1,5 +1,7 @@
 #include "engine/Scene/CallbackList.h"
 
+#include "engine/Core/SpareRoom.h"
+
 namespace quillrun {
 
 void CallbackList::Add(Component& component) {
@@ -27,6 +29,7 @@ void CallbackList::CloseGaps() {
     if (!std::exchange(_hasGaps, false))
         return;
     std::erase(_components, nullptr);
+    ReleaseSpareRoom(_components);
     for (std::size_t i = 0; i < _components.size(); ++i)
         (_components[i]->*_membership).index = static_cast<int>(i);
 }

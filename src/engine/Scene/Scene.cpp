@@ -1,5 +1,6 @@
 #include "engine/Scene/Scene.h"
 
+#include "engine/Core/SpareRoom.h"
 #include "engine/Engine.h"
 #include "engine/Scene/Instantiate.h"
 
@@ -120,10 +121,12 @@ void Scene::DestroyDoomed() {
         if (Component* component = _doomedComponents[i].get())
             RemoveNow(*component);
     _doomedComponents.clear();
+    ReleaseSpareRoom(_doomedComponents);
     for (std::size_t i = 0; i < _doomedNodes.size(); ++i)
         if (Node* node = _doomedNodes[i].get())
             node->DestroyNow();
     _doomedNodes.clear();
+    ReleaseSpareRoom(_doomedNodes);
 }
 
 void Scene::RemoveNow(Component& component) {
@@ -138,6 +141,8 @@ void Scene::RemoveNow(Component& component) {
 void Scene::ReleaseDestroyed() {
     _destroyedComponents.clear();
     _destroyedNodes.clear();
+    ReleaseSpareRoom(_destroyedComponents);
+    ReleaseSpareRoom(_destroyedNodes);
 }
 
 template <class Call>

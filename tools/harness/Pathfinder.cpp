@@ -67,7 +67,7 @@ constexpr int LeverWorth = 2;
 constexpr float LavaFear = 2;
 constexpr float SafeRows = 14;
 /// How long the hero may wait for a mover to pass before the lava reaches it, in seconds.
-constexpr float LavaPatience = 1.5f;
+constexpr float LavaPatience = 1;
 /// A drop falls through walls, ever faster: the hero keeps out of the column under one, and crosses it
 /// only while a falling one is still this far above, in world units.
 constexpr float DropReach = TileSize;
@@ -101,7 +101,7 @@ constexpr float RoomWorth = 1e-3f;
 constexpr float MoverReach = 0.8f;
 constexpr float StandTime = 0.5f;
 /// A rock that falls on a landing must come no sooner than this after the hero gets there, in seconds.
-constexpr float RockStandTime = 1;
+constexpr float RockStandTime = 0.7f;
 /// How far ahead the player weighs a flight from a place about to be struck, in seconds.
 constexpr float FleeHorizon = 1.5f;
 /// How soon the hero dashes on from a place where it must not stay, in seconds.

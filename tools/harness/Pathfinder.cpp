@@ -83,6 +83,8 @@ constexpr float RockLost = 1.6f;
 constexpr float MonkeyHand = 0.05f;
 constexpr float MonkeyPatience = 0.5f;
 constexpr float MonkeyStep = 0.25f;
+/// How far off the time that a monkey is due to let go the player may be, in seconds.
+constexpr float MonkeySlack = 0.1f;
 /// How long before the boss's beat the drops that wait are minded, in seconds.
 constexpr float DropWarning = 1;
 /// Up the shaft of a pipe zone: how far ahead the player looks, in world units; how near a hazard may come in
@@ -842,7 +844,7 @@ void Pathfinder::Watch() {
     }
     _waitingDrops = std::move(waiting);
     WatchRocks(time, delta);
-    WatchMonkeys();
+    WatchMonkeys(time);
     std::erase_if(_newBullets, [&](const auto& bullet) { return !_movers.contains(bullet.first); });
     // The spikes come out a moment after the beat.
     const bool spikesOut = !Tagged(Tags::FishSpikes).empty();
@@ -887,24 +889,28 @@ void Pathfinder::WatchRocks(double time, float delta) {
     _rocks = std::move(now);
 }
 
-/// A monkey lets one rock go, straight down from where it hovers; one that has done so is harmless.
-void Pathfinder::WatchMonkeys() {
+/// A monkey lets one rock go, straight down from where it hovers; one that has done so is harmless. Each
+/// climbs down as fast and hovers as long, so the first that lets go shows how long they hold their rocks.
+void Pathfinder::WatchMonkeys(double time) {
     const Ref<Camera> camera = Camera::main();
     const float top = camera ? camera->node().position().y + camera->orthographicSize() : 0;
-    std::map<const Node*, bool> now;
+    std::map<const Node*, Monkey> now;
     for (const MonkeyController* monkey : _sight.monkeys) {
         const Node& node = monkey->node();
         if (const auto before = _monkeys.find(&node); before != _monkeys.end())
             now[&node] = before->second;
         else if (camera && node.position().y < top)
-            now[&node] = false;
+            now[&node] = {time};
     }
     for (const auto& [node, rock] : _rocks) {
         if (rock.speed > 0)
             continue;
-        for (auto& [monkey, dropped] : now) {
-            if (std::abs(monkey->position().x - rock.position.x) < TileHalfSize)
-                dropped = true;
+        for (auto& [monkey, seen] : now) {
+            if (std::abs(monkey->position().x - rock.position.x) >= TileHalfSize || seen.dropped)
+                continue;
+            seen.dropped = true;
+            const auto held = static_cast<float>(time - seen.seen);
+            _monkeyHold = _monkeyHold > 0 ? std::min(_monkeyHold, held) : held;
         }
     }
     _monkeys = std::move(now);
@@ -1014,10 +1020,17 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
     std::vector<Rock> rocks;
     for (const auto& [node, rock] : _rocks)
         rocks.push_back(rock);
-    // A monkey that still holds its rock may let it go now or a little later.
+    // A monkey that still holds its rock lets it go when its time is up, give or take a little, or, until
+    // the player knows how long they hold them or once one is late, now or a little later.
     if (_rockGravity > 0 && _rockStartSpeed > 0) {
-        for (const auto& [monkey, dropped] : _monkeys) {
-            for (float when = 0; !dropped && when <= MonkeyPatience; when += MonkeyStep)
+        for (const auto& [monkey, watched] : _monkeys) {
+            if (watched.dropped)
+                continue;
+            const float due = static_cast<float>(watched.seen - Time::now()) + _monkeyHold;
+            const bool timed = _monkeyHold > 0 && due > -MonkeySlack;
+            const float earliest = timed ? std::max(0.0f, due - MonkeySlack) : 0;
+            const float latest = timed ? due + MonkeySlack : MonkeyPatience;
+            for (float when = earliest; when <= latest; when += timed ? MonkeySlack / 2 : MonkeyStep)
                 rocks.push_back({.position = monkey->position() + Vec2{0, -MonkeyHand},
                                  .speed = _rockStartSpeed,
                                  .drops = when});

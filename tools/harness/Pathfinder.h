@@ -40,9 +40,9 @@ class RockController;
 /// comes near in it, and then crosses to the clearer one. It keeps out from under a boss's drops that fall,
 /// and those that wait while the boss winds up or its beat is near. A monkey's rock it watches fall, learns
 /// how it speeds up, and keeps out of its way; it may dash down under one that it outruns, which is gone once
-/// it is far above. It keeps away from under a monkey that still holds its rock. A snake turns towards the
-/// nearest food that it can reach without meeting a wall or itself, and a gems board is solved by a search of
-/// its slides.
+/// it is far above. It learns how long a monkey holds its rock once it has come into sight, and keeps away
+/// from under one whose rock is due. A snake turns towards the nearest food that it can reach without meeting
+/// a wall or itself, and a gems board is solved by a search of its slides.
 class Pathfinder {
 public:
     /// Call once a frame, so that the player sees how things move.
@@ -81,6 +81,12 @@ public:
         float drops = 0;
     };
 
+    /// A monkey in sight: when it came into sight, and whether it has let its rock go.
+    struct Monkey {
+        double seen = 0;
+        bool dropped = false;
+    };
+
     /// A common beat, as far as the player has seen it: when it last came, and how often, or 0 while unknown.
     struct Beat {
         double last = 0;
@@ -105,7 +111,7 @@ private:
     const std::vector<const Node*>& Tagged(std::string_view tag) const;
     Gesture ChooseDash(const GameplayController& run);
     void WatchRocks(double time, float delta);
-    void WatchMonkeys();
+    void WatchMonkeys(double time);
     void LearnGun(const Node* bullet, const Mover& mover, double time);
 
     Sight _sight;
@@ -121,9 +127,10 @@ private:
     Beat _dropBeat;
     std::set<const Node*> _waitingDrops;
     std::map<const Node*, Rock> _rocks;
-    /// The monkeys in sight, and whether each has let its rock go; and how fast a rock falls when it is let
-    /// go, or 0 until the player has seen one.
-    std::map<const Node*, bool> _monkeys;
+    /// The monkeys in sight; how long a monkey holds its rock once it has come into sight, in seconds; and
+    /// how fast a rock falls when it is let go; each 0 until the player has seen one let go.
+    std::map<const Node*, Monkey> _monkeys;
+    float _monkeyHold = 0;
     float _rockStartSpeed = 0;
     /// How fast a rock's fall speeds up, in world units a second each second, or 0 until the player has seen
     /// one fall for a while.

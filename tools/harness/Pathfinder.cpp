@@ -135,6 +135,10 @@ constexpr double MinBeatGap = 0.3;
 constexpr float FishReach = 0.16f + TileHalfSize;
 constexpr float SpikesOut = 1.0f;
 constexpr double SpikesDelay = 0.15;
+/// How finely the player weighs a wait for the spikes to go in, and how long before the lava comes it must
+/// be on its way, in seconds.
+constexpr float SpikesStep = 1.0f / 60;
+constexpr float LavaMargin = 0.3f;
 /// A beat this late, in seconds, has not come.
 constexpr double BeatSlack = 0.3;
 /// While a beat is not known, a bullet is foreseen this often, in seconds, so that bullets close the way.
@@ -531,6 +535,32 @@ bool MeetsSpikes(Vec2 fish, Vec2 from, Vec2 to, float start, float speed, const 
         if (beat.period <= 0 || beat.last <= 0)
             return true;
         if (std::fmod(now + start + time, beat.period) < SpikesOut)
+            return true;
+    }
+    return false;
+}
+
+/// Whether the hero, who must flee the lava by this dash, which the fishes' spikes bar now, may wait where it
+/// stands until they have gone in: it knows when they do, it is clear of them here, and the lava leaves it
+/// the time to wait and then go.
+bool WaitForSpikes(const Dash& dash, Vec2 here, float speed, const Pathfinder::Beat& beat,
+                   const LavaController& lava) {
+    if (beat.period <= 0 || beat.last <= 0 || lava.speed() <= 0 ||
+        std::ranges::any_of(dash.fishes,
+                            [&](Vec2 fish) { return MeetsSpikes(fish, here, here, 0, speed, beat); }))
+        return false;
+    const auto spiked = [&](float start) {
+        return OnTheWay(dash, start, speed, HurryTime,
+                        [&](Vec2 legFrom, Vec2 legTo, float legStart, float stand) {
+                            return std::ranges::any_of(dash.fishes, [&](Vec2 fish) {
+                                return MeetsSpikes(fish, legFrom, legTo, legStart, speed, beat, stand);
+                            });
+                        });
+    };
+    const float lavaTime =
+        (here.y - lava.level() - TileSize) / lava.speed() - TravelOf(dash, speed) - LavaMargin;
+    for (float wait = SpikesStep; wait < lavaTime; wait += SpikesStep) {
+        if (!spiked(wait))
             return true;
     }
     return false;
@@ -1053,6 +1083,8 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
     std::set<Vec2i> seenBlocked{here};
     Gesture best = Gesture::None;
     Gesture lastWayOut = Gesture::None;
+    // That way out, when only the fishes' spikes bar it.
+    std::optional<Dash> spikedWayOut;
     std::array<std::optional<Vec2i>, Swipes.size() + 1> leaps;
     // The first dashes that lead nowhere deadly, should the hero have to flee however it can.
     std::vector<std::pair<Gesture, Dash>> flights;
@@ -1148,8 +1180,11 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
                 if (from.depth == 0 && !spiked(HurryTime)) {
                     hurried = true;
                 } else {
-                    if (from.depth == 0 && lastWayOut == Gesture::None && dash.landing.y > hero.position().y)
+                    if (from.depth == 0 && lastWayOut == Gesture::None &&
+                        dash.landing.y > hero.position().y) {
                         lastWayOut = swipe;
+                        spikedWayOut = dash;
+                    }
                     if (!mayWait) {
                         timedWorth = std::max(timedWorth, WorthOf(dash, from.pickups + dash.pickups,
                                                                   from.depth + 1, _visits, _highestRow));
@@ -1198,8 +1233,12 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
         }
     }
     if (best == Gesture::None && rising &&
-        hero.position().y - lava.level() < lava.speed() * LavaPatience + TileSize)
+        hero.position().y - lava.level() < lava.speed() * LavaPatience + TileSize) {
+        if (spikedWayOut && !struck && !frozen &&
+            WaitForSpikes(*spikedWayOut, hero.position(), speed, _fishBeat, lava))
+            return Gesture::None;
         return lastWayOut;
+    }
     // When every way is struck too, the hero takes the one that keeps it clear the longest.
     if (best == Gesture::None && struck && gamble == Gesture::None && _rockGravity > 0) {
         // Spikes that pop out where it stands leave it no time to stay.

@@ -1239,16 +1239,20 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
             return Gesture::None;
         return lastWayOut;
     }
-    // When every way is struck too, the hero takes the one that keeps it clear the longest.
-    if (best == Gesture::None && struck && gamble == Gesture::None && _rockGravity > 0) {
-        // Spikes that pop out where it stands leave it no time to stay.
+    // When every way is struck too, the hero takes the one that keeps it clear the longest. A dash that only
+    // might be struck is kept, unless another way keeps the hero clear for longer.
+    if (best == Gesture::None && struck && (gamble != Gesture::None || _rockGravity > 0)) {
+        // Spikes that pop out where it stands, or a drop above it, leave it no time to stay.
         const Leg stay{hero.position(), hero.position()};
-        float longest = armed.contains(here)
+        float longest = armed.contains(here) || UnderADrop(drops, hero.position(), hero.position())
                             ? -1
                             : ClearFor(rocks, _rockGravity, _movers, {&stay, 1}, speed, FleeHorizon);
+        const Gesture likely = std::exchange(gamble, Gesture::None);
         for (const auto& [swipe, flight] : flights) {
+            if (UnderADrop(drops, flight.landing, flight.landing))
+                continue;
             if (const float clear = ClearFor(rocks, _rockGravity, _movers, flight.legs, speed, FleeHorizon);
-                clear > longest) {
+                clear > longest || (swipe == likely && clear >= longest)) {
                 longest = clear;
                 gamble = swipe;
             }

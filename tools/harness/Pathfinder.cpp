@@ -102,6 +102,8 @@ constexpr float MoverReach = 0.8f;
 constexpr float StandTime = 0.5f;
 /// A rock that falls on a landing must come no sooner than this after the hero gets there, in seconds.
 constexpr float RockStandTime = 0.7f;
+/// One that falls there sooner than this after the hero gets there leaves it no time to wait, in seconds.
+constexpr float RockTrapTime = 1.5f;
 /// How far ahead the player weighs a flight from a place about to be struck, in seconds.
 constexpr float FleeHorizon = 1.5f;
 /// How soon the hero dashes on from a place where it must not stay, in seconds.
@@ -396,12 +398,16 @@ bool RockInTheWay(std::span<const Pathfinder::Rock> rocks, float gravity, Vec2 f
                 return true;
             continue;
         }
+        // A monkey lets go from above where the hero is then, or, if that was before this stretch, where
+        // the stretch begins.
+        const float letGo =
+            rock.held ? (from + direction * (std::clamp(rock.drops - start, 0.0f, travel) * speed)).y : 0;
         for (float time = 0; time <= travel + stand; time += step) {
             const Vec2 hero = from + direction * (std::min(time, travel) * speed);
             const float falling = start + time - rock.drops;
             if (falling < 0)
                 continue;
-            const float y = rock.position.y - (rock.speed + gravity * falling / 2) * falling;
+            const float y = letGo + rock.position.y - (rock.speed + gravity * falling / 2) * falling;
             if (y - hero.y > RockLost)
                 break;
             if (std::abs(hero.x - rock.position.x) < RockReach && std::abs(hero.y - y) < RockReach)
@@ -502,7 +508,8 @@ float ClearFor(std::span<const Pathfinder::Rock> rocks, float gravity,
         for (std::size_t i = 0; i < rocks.size(); ++i) {
             const Pathfinder::Rock& rock = rocks[i];
             const float falling = std::max(0.0f, time - rock.drops);
-            const float y = rock.position.y - (rock.speed + gravity * falling / 2) * falling;
+            const float letGo = rock.held ? PlaceAlong(legs, speed, rock.drops).y : 0;
+            const float y = letGo + rock.position.y - (rock.speed + gravity * falling / 2) * falling;
             gone[i] = gone[i] || (falling > 0 && y - hero.y > RockLost);
             if (!gone[i] && std::abs(hero.x - rock.position.x) < RockReach &&
                 std::abs(hero.y - y) < RockReach)
@@ -941,6 +948,8 @@ void Pathfinder::WatchMonkeys(double time) {
             seen.dropped = true;
             const auto held = static_cast<float>(time - seen.seen);
             _monkeyHold = _monkeyHold > 0 ? std::min(_monkeyHold, held) : held;
+            if (camera)
+                _monkeyHeight = monkey->position().y - camera->node().position().y;
         }
     }
     _monkeys = std::move(now);
@@ -1052,7 +1061,9 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
         rocks.push_back(rock);
     // A monkey that still holds its rock lets it go when its time is up, give or take a little, or, until
     // the player knows how long they hold them or once one is late, now or a little later.
-    if (_rockGravity > 0 && _rockStartSpeed > 0) {
+    const Ref<Camera> camera = Camera::main();
+    if (_rockGravity > 0 && _rockStartSpeed > 0 && camera) {
+        const float cameraY = camera->node().position().y;
         for (const auto& [monkey, watched] : _monkeys) {
             if (watched.dropped)
                 continue;
@@ -1060,10 +1071,14 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
             const bool timed = _monkeyHold > 0 && due > -MonkeySlack;
             const float earliest = timed ? std::max(0.0f, due - MonkeySlack) : 0;
             const float latest = timed ? due + MonkeySlack : MonkeyPatience;
+            // One that still climbs down stops where the others hover.
+            const float above = _monkeyHeight > 0 ? std::min(monkey->position().y - cameraY, _monkeyHeight)
+                                                  : monkey->position().y - cameraY;
             for (float when = earliest; when <= latest; when += timed ? MonkeySlack / 2 : MonkeyStep)
-                rocks.push_back({.position = monkey->position() + Vec2{0, -MonkeyHand},
+                rocks.push_back({.position = {monkey->position().x, above - MonkeyHand},
                                  .speed = _rockStartSpeed,
-                                 .drops = when});
+                                 .drops = when,
+                                 .held = true});
         }
     }
     // A boss hangs its drops level with the hero, so under one the hero does not stop to wait.
@@ -1176,6 +1191,14 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
                     waitNow = from.depth == 0;
                 }
             }
+            // A rock that falls there a little later leaves the hero time to dash on, but not to wait for a
+            // way on to clear, so such a landing is a way through only.
+            if (!blocked && !hurried && (from.depth == 0 || from.passing) &&
+                OnTheWay(dash, from.time, speed, RockTrapTime,
+                         [&](Vec2 legFrom, Vec2 legTo, float start, float legStand) {
+                             return RockInTheWay(rocks, _rockGravity, legFrom, legTo, start, speed, legStand);
+                         }))
+                hurried = true;
             if (!blocked && spiked(StandTime)) {
                 if (from.depth == 0 && !spiked(HurryTime)) {
                     hurried = true;

@@ -42,7 +42,9 @@ class RockController;
 /// boss's drops that fall, and those that wait while the boss winds up or its beat is near. A monkey's rock
 /// it watches fall, learns how it speeds up, and keeps out of its way; it may dash down under one that it
 /// outruns, which is gone once it is far above. It learns how long a monkey holds its rock once it has come
-/// into sight, and keeps away from under one whose rock is due. A snake turns towards the nearest food that
+/// into sight, and keeps away from under one whose rock is due; a monkey hovers at its place on the screen,
+/// so the rock falls from above wherever the hero is when it is let go. Where a rock falls a little after
+/// the hero gets there, it only passes through. A snake turns towards the nearest food that
 /// it can reach without meeting a wall or itself, and a gems board is solved by a search of its slides.
 class Pathfinder {
 public:
@@ -80,6 +82,9 @@ public:
         float firstSpeed = 0;
         /// In seconds from now, for one that a monkey has yet to let go.
         float drops = 0;
+        /// For one that a monkey holds, its height is counted from the hero's when it is let go: a monkey
+        /// hovers at its place on the screen, and the camera keeps level with the hero.
+        bool held = false;
     };
 
     /// A monkey in sight: when it came into sight, and whether it has let its rock go.
@@ -128,10 +133,12 @@ private:
     Beat _dropBeat;
     std::set<const Node*> _waitingDrops;
     std::map<const Node*, Rock> _rocks;
-    /// The monkeys in sight; how long a monkey holds its rock once it has come into sight, in seconds; and
-    /// how fast a rock falls when it is let go; each 0 until the player has seen one let go.
+    /// The monkeys in sight; how long a monkey holds its rock once it has come into sight, in seconds; how
+    /// far above the middle of the screen it hovers; and how fast a rock falls when it is let go; each 0
+    /// until the player has seen one let go.
     std::map<const Node*, Monkey> _monkeys;
     float _monkeyHold = 0;
+    float _monkeyHeight = 0;
     float _rockStartSpeed = 0;
     /// How fast a rock's fall speeds up, in world units a second each second, or 0 until the player has seen
     /// one fall for a while.

@@ -42,7 +42,8 @@ class RockController;
 /// boss's drops that fall, and those that wait while the boss winds up or its beat is near. A monkey's rock
 /// it watches fall, learns how it speeds up, and keeps out of its way; it may dash down under one that it
 /// outruns, which is gone once it is far above. It learns how long a monkey holds its rock once it has come
-/// into sight, and keeps away from under one whose rock is due. A snake turns towards the nearest food that
+/// into sight, and keeps away from under one whose rock is due. Where a rock falls soon, it does not wait for
+/// a way on to clear. A snake turns towards the nearest food that
 /// it can reach without meeting a wall or itself, and a gems board is solved by a search of its slides.
 class Pathfinder {
 public:

@@ -75,7 +75,7 @@ constexpr float DropClearance = 6 * TileSize;
 /// How near a rock comes to the hero before it strikes, in world units, with a margin; how long the player
 /// must watch rocks fall before it knows how they speed up, in seconds.
 constexpr float RockReach = 0.11f;
-constexpr double RockLearning = 0.1;
+constexpr double RockLearning = 0.03;
 /// A rock this far above the hero is gone from sight for good, in world units.
 constexpr float RockLost = 1.6f;
 /// A monkey lets its rock go this far below its middle, in world units; the player minds the rock that it
@@ -104,6 +104,9 @@ constexpr float StandTime = 0.5f;
 constexpr float RockStandTime = 0.7f;
 /// One that falls there sooner than this after the hero gets there leaves it no time to wait, in seconds.
 constexpr float RockTrapTime = 1.5f;
+/// The hero does not wait for a way on to clear where a rock strikes within this many seconds, in seconds:
+/// the rock that would clear the way may be the one that falls there.
+constexpr float RockThreat = 2;
 /// How far ahead the player weighs a flight from a place about to be struck, in seconds.
 constexpr float FleeHorizon = 1.5f;
 /// How soon the hero dashes on from a place where it must not stay, in seconds.
@@ -507,7 +510,10 @@ float ClearFor(std::span<const Pathfinder::Rock> rocks, float gravity,
         const Vec2 hero = PlaceAlong(legs, speed, time);
         for (std::size_t i = 0; i < rocks.size(); ++i) {
             const Pathfinder::Rock& rock = rocks[i];
-            const float falling = std::max(0.0f, time - rock.drops);
+            // One that a monkey still holds is not there yet.
+            const float falling = time - rock.drops;
+            if (falling < 0)
+                continue;
             const float letGo = rock.held ? PlaceAlong(legs, speed, rock.drops).y : 0;
             const float y = letGo + rock.position.y - (rock.speed + gravity * falling / 2) * falling;
             gone[i] = gone[i] || (falling > 0 && y - hero.y > RockLost);
@@ -1023,6 +1029,8 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
         bool waitNow = false;
         /// The hero may pass here but not stay.
         bool passing = false;
+        /// A rock strikes here soon.
+        bool rocked = false;
     };
     // The bullets of the next beats, from every cannon that the player has seen fire, and from every cannon
     // in sight, which fires the way that its mouth looks.
@@ -1093,7 +1101,10 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
         if (shot->activated() || dropsDue)
             drops.push_back({shot->node().position(), shot->activated()});
     }
-    std::vector<Landing> queue{{hero.position(), Gesture::None, 0, 0, 0}};
+    const auto rocked = [&](Vec2 place, float time) {
+        return !rocks.empty() && RockInTheWay(rocks, _rockGravity, place, place, time, speed, RockThreat);
+    };
+    std::vector<Landing> queue{{.place = hero.position(), .rocked = rocked(hero.position(), 0)}};
     std::set<Vec2i> seen{here};
     std::set<Vec2i> seenBlocked{here};
     Gesture best = Gesture::None;
@@ -1167,7 +1178,7 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
             bool hurried = false;
             bool blocked = from.blocked;
             bool waitNow = from.waitNow;
-            const bool mayWait = !from.passing && !blocked && !underBoss;
+            const bool mayWait = !from.passing && !from.rocked && !blocked && !underBoss;
             if (!blocked && from.depth < 2 && unsafe(StandTime, RockStandTime)) {
                 if ((from.depth == 0 || from.passing) && !unsafe(HurryTime, HurryTime)) {
                     hurried = true;
@@ -1228,9 +1239,17 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
             }
             const Gesture first = from.first == Gesture::None ? swipe : from.first;
             const int pickups = from.pickups + dash.pickups;
-            // Spikes that are about to pop out give no time to wait.
-            const Landing landing{dash.landing, first,   pickups, from.depth + 1,
-                                  time,         blocked, waitNow, hurried || dash.trap};
+            // Spikes that are about to pop out give no time to wait. A wait is weighed only at the first
+            // landings, so only there does it matter whether a rock falls soon.
+            const Landing landing{dash.landing,
+                                  first,
+                                  pickups,
+                                  from.depth + 1,
+                                  time,
+                                  blocked,
+                                  waitNow,
+                                  hurried || dash.trap,
+                                  from.depth == 0 && rocked(dash.landing, time)};
             const bool goesOn = !dash.exit && !dash.unforeseen && from.depth + 1 < LookAhead;
             const float worth = WorthOf(dash, pickups, from.depth + 1, _visits, _highestRow) - lavaFear -
                                 (blocked ? WaitCost : 0);

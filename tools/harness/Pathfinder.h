@@ -44,7 +44,8 @@ class RockController;
 /// outruns, which is gone once it is far above. It learns how long a monkey holds its rock once it has come
 /// into sight, and keeps away from under one whose rock is due; a monkey hovers at its place on the screen,
 /// so the rock falls from above wherever the hero is when it is let go. Where a rock falls a little after
-/// the hero gets there, it only passes through. A snake turns towards the nearest food that
+/// the hero gets there, it only passes through, and where one falls soon, it does not wait for a way on to
+/// clear. A snake turns towards the nearest food that
 /// it can reach without meeting a wall or itself, and a gems board is solved by a search of its slides.
 class Pathfinder {
 public:

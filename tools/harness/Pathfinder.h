@@ -42,8 +42,11 @@ class RockController;
 /// boss's drops that fall, and those that wait while the boss winds up or its beat is near. A monkey's rock
 /// it watches fall, learns how it speeds up, and keeps out of its way; it may dash down under one that it
 /// outruns, which is gone once it is far above. It learns how long a monkey holds its rock once it has come
-/// into sight, and keeps away from under one whose rock is due. A snake turns towards the nearest food that
-/// it can reach without meeting a wall or itself, and a gems board is solved by a search of its slides.
+/// into sight, and keeps away from under one whose rock is due. A wall snake's body comes along its row at a
+/// steady speed a while after the row comes into sight: the player keeps off the row's open tiles while the
+/// body is over them or on its way, and until it has seen how long a snake waits before it sets out, off
+/// those that the body has yet to pass. A snake turns towards the nearest food that it can reach without
+/// meeting a wall or itself, and a gems board is solved by a search of its slides.
 class Pathfinder {
 public:
     /// Call once a frame, so that the player sees how things move.
@@ -88,6 +91,17 @@ public:
         bool dropped = false;
     };
 
+    /// A row of wall that a wall snake slides through, as far as the player has seen it: where its open tiles
+    /// lie and how far each is from where the snake comes in; its height; when the row came into sight, or 0
+    /// if the snake was already on its way; and when the snake set out along it, or 0 while it has yet to.
+    struct SnakeRow {
+        std::vector<Vec2> tiles;
+        std::vector<float> offsets;
+        float y = 0;
+        double seen = 0;
+        double setOut = 0;
+    };
+
     /// A common beat, as far as the player has seen it: when it last came, and how often, or 0 while unknown.
     struct Beat {
         double last = 0;
@@ -113,6 +127,8 @@ private:
     Gesture ChooseDash(const GameplayController& run);
     void WatchRocks(double time, float delta);
     void WatchMonkeys(double time);
+    void WatchSnakes(double time);
+    bool SnakeInTheWay(Vec2 from, Vec2 to, float start, float speed, float stand) const;
     void LearnGun(const Node* bullet, const Mover& mover, double time);
 
     Sight _sight;
@@ -136,6 +152,10 @@ private:
     /// How fast a rock's fall speeds up, in world units a second each second, or 0 until the player has seen
     /// one fall for a while.
     float _rockGravity = 0;
+    /// The rows that wall snakes slide through, by snake; and how long a snake waits before it sets out along
+    /// a row, in seconds, or 0 until the player has seen one do so.
+    std::map<const Node*, SnakeRow> _snakeRows;
+    float _snakeWarning = 0;
     std::map<Vec2i, int> _visits;
     int _highestRow = 0;
     /// Where the hero stands, and since when, to wait there a while before it goes to and fro.

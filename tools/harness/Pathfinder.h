@@ -45,8 +45,11 @@ class RockController;
 /// into sight, and keeps away from under one whose rock is due; a monkey hovers at its place on the screen,
 /// so the rock falls from above wherever the hero is when it is let go. Where a rock falls a little after
 /// the hero gets there, it only passes through, and where one falls soon, it does not wait for a way on to
-/// clear. A snake turns towards the nearest food that
-/// it can reach without meeting a wall or itself, and a gems board is solved by a search of its slides.
+/// clear. A wall snake's body comes along its row at a steady speed a while after the row comes into sight:
+/// the player keeps off the row's open tiles while the body is over them or on its way, and until it has
+/// seen how long a snake waits before it sets out, off those that the body has yet to pass. A snake turns
+/// towards the nearest food that it can reach without meeting a wall or itself, and a gems board is solved
+/// by a search of its slides.
 class Pathfinder {
 public:
     /// Call once a frame, so that the player sees how things move.
@@ -94,6 +97,17 @@ public:
         bool dropped = false;
     };
 
+    /// A row of wall that a wall snake slides through, as far as the player has seen it: where its open tiles
+    /// lie and how far each is from where the snake comes in; its height; when the row came into sight, or 0
+    /// if the snake was already on its way; and when the snake set out along it, or 0 while it has yet to.
+    struct SnakeRow {
+        std::vector<Vec2> tiles;
+        std::vector<float> offsets;
+        float y = 0;
+        double seen = 0;
+        double setOut = 0;
+    };
+
     /// A common beat, as far as the player has seen it: when it last came, and how often, or 0 while unknown.
     struct Beat {
         double last = 0;
@@ -119,6 +133,8 @@ private:
     Gesture ChooseDash(const GameplayController& run);
     void WatchRocks(double time, float delta);
     void WatchMonkeys(double time);
+    void WatchSnakes(double time);
+    bool SnakeInTheWay(Vec2 from, Vec2 to, float start, float speed, float stand) const;
     void LearnGun(const Node* bullet, const Mover& mover, double time);
 
     Sight _sight;
@@ -144,6 +160,10 @@ private:
     /// How fast a rock's fall speeds up, in world units a second each second, or 0 until the player has seen
     /// one fall for a while.
     float _rockGravity = 0;
+    /// The rows that wall snakes slide through, by snake; and how long a snake waits before it sets out along
+    /// a row, in seconds, or 0 until the player has seen one do so.
+    std::map<const Node*, SnakeRow> _snakeRows;
+    float _snakeWarning = 0;
     std::map<Vec2i, int> _visits;
     int _highestRow = 0;
     /// Where the hero stands, and since when, to wait there a while before it goes to and fro.

@@ -297,7 +297,7 @@ Dash Foresee(const Node& hero, Vec2 from, Vec2 direction) {
                 return land(from + direction * (static_cast<float>(tiles) * TileSize));
             }
             // The hero meets them with its front, so one that it stands in, as it may after one has thrown
-            // it, is behind it.
+            // it, is behind it. A trampoline, like a portal, takes the hero on as soon as its front meets it.
             if (tag == Tags::Portal || tag == Tags::Trampoline) {
                 if (hit.distance < TileHalfSize)
                     continue;
@@ -306,8 +306,7 @@ Dash Foresee(const Node& hero, Vec2 from, Vec2 direction) {
                     dash.unforeseen = true;
                     return land(hit.point);
                 }
-                dash.legs.push_back({from, tag == Tags::Portal ? hit.point - direction * TileHalfSize
-                                                               : hit.node->position()});
+                dash.legs.push_back({from, hit.point - direction * TileHalfSize});
                 break;
             }
             // A bonus door leads out of the maze as an exit does.

@@ -1381,11 +1381,26 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
         float longest = armed.contains(here) || UnderADrop(drops, hero.position(), hero.position())
                             ? -1
                             : ClearFor(rocks, _rockGravity, _movers, {&stay, 1}, speed, FleeHorizon);
+        // A flight is weighed with the best dash on from where it lands, for the hero may flee on from there.
+        const auto clearFor = [&](const Dash& flight) {
+            float clear = ClearFor(rocks, _rockGravity, _movers, flight.legs, speed, FleeHorizon);
+            for (const Gesture swipe : Swipes) {
+                const Dash onward = Foresee(hero.node(), flight.landing, DirectionOf(swipe));
+                if (onward.deadly || CellOf(onward.landing) == CellOf(flight.landing) ||
+                    armed.contains(CellOf(onward.landing)) ||
+                    UnderADrop(drops, onward.landing, onward.landing))
+                    continue;
+                std::vector<Leg> legs = flight.legs;
+                legs.insert(legs.end(), onward.legs.begin(), onward.legs.end());
+                clear = std::max(clear, ClearFor(rocks, _rockGravity, _movers, legs, speed, FleeHorizon));
+            }
+            return clear;
+        };
         const Gesture likely = std::exchange(gamble, Gesture::None);
         for (const auto& [swipe, flight] : flights) {
             if (UnderADrop(drops, flight.landing, flight.landing))
                 continue;
-            if (const float clear = ClearFor(rocks, _rockGravity, _movers, flight.legs, speed, FleeHorizon);
+            if (const float clear = clearFor(flight);
                 clear > longest || (swipe == likely && clear >= longest)) {
                 longest = clear;
                 gamble = swipe;

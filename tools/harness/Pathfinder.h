@@ -49,7 +49,7 @@ class RockController;
 /// the player keeps off the row's open tiles while the body is over them or on its way, and until it has
 /// seen how long a snake waits before it sets out, off those that the body has yet to pass. A snake turns
 /// towards the nearest food that it can reach without meeting a wall or itself, and a gems board is solved
-/// by a search of its slides.
+/// by a search of its slides. When it flees, it weighs each way with the dash on from where that way ends.
 class Pathfinder {
 public:
     /// Call once a frame, so that the player sees how things move.

@@ -30,26 +30,26 @@ class RockController;
 /// through portals and off trampolines to where it stops, and minds the hazards along every stretch of it. It
 /// may pass through places where it must not stay, one after another, when it can dash on from each at once.
 /// When no dash is safe yet it waits, and when its own place is about to be struck too, it takes the way that
-/// keeps it clear the longest. It waits too, while its own place is safe and the lava far enough, rather than
-/// turn back when the way on is shut for a moment by something that passes, now or at a landing further on;
-/// and it plans such a wait at a landing where it may stay. When the lava drives it on by a way that the
-/// fishes' spikes bar, it waits for them to go in, if the lava leaves it the time. Under a boss, whose drops
-/// hang level with it, it does not stop to wait, and it leaves the column under a drop that is about to fall
-/// however it can. Until it knows when the cannons or the fishes strike next, as after a beat that did not
-/// come, it takes any moment for one; under a freeze they keep still. By a platform, where it may be holding
-/// the platform fast, it waits a while before it goes to and fro. Up the shaft of a pipe zone it keeps its
-/// lane until something comes near in it, and then crosses to the clearer one. It keeps out from under a
-/// boss's drops that fall, and those that wait while the boss winds up or its beat is near. A monkey's rock
-/// it watches fall, learns how it speeds up, and keeps out of its way; it may dash down under one that it
-/// outruns, which is gone once it is far above. It learns how long a monkey holds its rock once it has come
-/// into sight, and keeps away from under one whose rock is due; a monkey hovers at its place on the screen,
-/// so the rock falls from above wherever the hero is when it is let go. Where a rock falls a little after
-/// the hero gets there, it only passes through, and where one falls soon, it does not wait for a way on to
-/// clear. A wall snake's body comes along its row at a steady speed a while after the row comes into sight:
-/// the player keeps off the row's open tiles while the body is over them or on its way, and until it has
-/// seen how long a snake waits before it sets out, off those that the body has yet to pass. A snake turns
-/// towards the nearest food that it can reach without meeting a wall or itself, and a gems board is solved
-/// by a search of its slides. When it flees, it weighs each way with the dash on from where that way ends.
+/// keeps it clear the longest, weighing each with the best dash on from where it ends. It waits too, while
+/// its own place is safe and the lava far enough, rather than turn back when the way on is shut for a moment
+/// by something that passes, now or at a landing further on; and it plans such a wait at a landing where it
+/// may stay. When the lava drives it on by a way that the fishes' spikes bar, it waits for them to go in, if
+/// the lava leaves it the time. Under a boss, whose drops hang level with it, it does not stop to wait, and
+/// it leaves the column under a drop that is about to fall however it can. Until it knows when the cannons or
+/// the fishes strike next, as after a beat that did not come, it takes any moment for one; under a freeze
+/// they keep still. By a platform, where it may be holding the platform fast, it waits a while before it goes
+/// to and fro. Up the shaft of a pipe zone it keeps its lane until something comes near in it, and then
+/// crosses to the clearer one. It keeps out from under a boss's drops that fall, and those that wait while
+/// the boss winds up or its beat is near. A monkey's rock it watches fall, learns how it speeds up, and keeps
+/// out of its way; it may dash down under one that it outruns, which is gone once it is far above. It learns
+/// how long a monkey holds its rock once it has come into sight, and keeps away from under one whose rock is
+/// due; a monkey hovers at its place on the screen, so the rock falls from above wherever the hero is when it
+/// is let go. Where a rock falls a little after the hero gets there, it only passes through, and where one
+/// falls soon, it does not wait for a way on to clear. A wall snake's body comes along its row at a steady
+/// speed a while after the row comes into sight: the player keeps off the row's open tiles while the body is
+/// over them or on its way, and until it has seen how long a snake waits before it sets out, off those that
+/// the body has yet to pass. A snake turns towards the nearest food that it can reach without meeting a wall
+/// or itself, and a gems board is solved by a search of its slides.
 class Pathfinder {
 public:
     /// Call once a frame, so that the player sees how things move.

@@ -501,6 +501,23 @@ Vec2 PlaceAlong(std::span<const Leg> legs, float speed, float time) {
     return legs.back().to;
 }
 
+/// Whether a monkey's rock strikes the hero on some leg of a dash that it sets out on after `start` seconds
+/// at this speed, and at whose end it stands a while. A monkey lets go from above where the hero is at that
+/// moment, which may be on an earlier leg of the dash than the one where the rock comes down.
+bool RockOnTheWay(std::span<const Pathfinder::Rock> rocks, float gravity, const Dash& dash, float start,
+                  float speed, float stand) {
+    std::vector<Pathfinder::Rock> placed(rocks.begin(), rocks.end());
+    for (Pathfinder::Rock& rock : placed) {
+        if (rock.held && gravity > 0) {
+            rock.position.y += PlaceAlong(dash.legs, speed, std::max(0.0f, rock.drops - start)).y;
+            rock.held = false;
+        }
+    }
+    return OnTheWay(dash, start, speed, stand, [&](Vec2 legFrom, Vec2 legTo, float legStart, float legStand) {
+        return RockInTheWay(placed, gravity, legFrom, legTo, legStart, speed, legStand);
+    });
+}
+
 /// For how long the hero, who goes along these legs at this speed and then stands there, keeps clear of the
 /// rocks and the movers, up to the horizon, in seconds.
 float ClearFor(std::span<const Pathfinder::Rock> rocks, float gravity,
@@ -1249,11 +1266,7 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
                            SnakeInTheWay(legFrom, legTo, start, speed, legStand);
                 };
                 return OnTheWay(dash, from.time, speed, stand, onLeg) ||
-                       OnTheWay(dash, from.time, speed, rockStand,
-                                [&](Vec2 legFrom, Vec2 legTo, float start, float legStand) {
-                                    return RockInTheWay(rocks, _rockGravity, legFrom, legTo, start, speed,
-                                                        legStand);
-                                });
+                       RockOnTheWay(rocks, _rockGravity, dash, from.time, speed, rockStand);
             };
             const auto spiked = [&](float stand) {
                 return (from.depth == 0 && dash.spikesOut) ||
@@ -1279,11 +1292,7 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
                         lastWayOut = swipe;
                     if (from.depth == 0 && gamble == Gesture::None &&
                         !UnderADrop(drops, dash.landing, dash.landing) &&
-                        !OnTheWay(dash, from.time, speed, RockStandTime,
-                                  [&](Vec2 legFrom, Vec2 legTo, float start, float legStand) {
-                                      return RockInTheWay(rocks, _rockGravity, legFrom, legTo, start, speed,
-                                                          legStand);
-                                  }))
+                        !RockOnTheWay(rocks, _rockGravity, dash, from.time, speed, RockStandTime))
                         gamble = swipe;
                     if (!mayWait) {
                         timedWorth = std::max(timedWorth, WorthOf(dash, from.pickups + dash.pickups,
@@ -1297,10 +1306,7 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
             // A rock that falls there a little later leaves the hero time to dash on, but not to wait for a
             // way on to clear, so such a landing is a way through only.
             if (!blocked && !hurried && (from.depth == 0 || from.passing) &&
-                OnTheWay(dash, from.time, speed, RockTrapTime,
-                         [&](Vec2 legFrom, Vec2 legTo, float start, float legStand) {
-                             return RockInTheWay(rocks, _rockGravity, legFrom, legTo, start, speed, legStand);
-                         }))
+                RockOnTheWay(rocks, _rockGravity, dash, from.time, speed, RockTrapTime))
                 hurried = true;
             if (!blocked && spiked(StandTime)) {
                 if (from.depth == 0 && !spiked(HurryTime)) {

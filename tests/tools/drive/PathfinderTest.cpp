@@ -74,6 +74,8 @@ protected:
 
     /// Plays ten Arcade zones on each of these seeds that the build plays.
     void ThroughTenArcadeZones(int first, int last) {
+        if (first > Seeds)
+            GTEST_SKIP() << "this build plays only the first " << Seeds << " seeds";
         for (int seed = first; seed <= std::min(last, Seeds); ++seed) {
             // A pooled object behaves a little differently the first time it is used, so each seed starts in
             // an engine of its own, as a fresh game would, and plays the same whatever ran before it.
@@ -95,15 +97,16 @@ protected:
 };
 
 // Twenty seeds take minutes to play, so they are shared out over four test cases, which run side by side.
+// Those with a seed that the player does not yet get through stay disabled.
 TEST_F(PathfinderTest, DISABLED_GetsThroughTenArcadeZonesOnSeeds1To5) {
     ThroughTenArcadeZones(1, 5);
 }
 
-TEST_F(PathfinderTest, DISABLED_GetsThroughTenArcadeZonesOnSeeds6To10) {
+TEST_F(PathfinderTest, GetsThroughTenArcadeZonesOnSeeds6To10) {
     ThroughTenArcadeZones(6, 10);
 }
 
-TEST_F(PathfinderTest, DISABLED_GetsThroughTenArcadeZonesOnSeeds11To15) {
+TEST_F(PathfinderTest, GetsThroughTenArcadeZonesOnSeeds11To15) {
     ThroughTenArcadeZones(11, 15);
 }
 

@@ -87,6 +87,8 @@ constexpr float MonkeyPatience = 0.5f;
 constexpr float MonkeyStep = 0.25f;
 /// How far off the time that a monkey is due to let go the player may be, in seconds.
 constexpr float MonkeySlack = 0.1f;
+/// How long the player waits to see what a monkey does, before it has seen one let go, in seconds.
+constexpr double MonkeyWait = 1;
 /// How long before the boss's beat the drops that wait are minded, in seconds.
 constexpr float DropWarning = 1;
 /// Up the shaft of a pipe zone: how far ahead the player looks, in world units; how near a hazard may come in
@@ -1406,6 +1408,11 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
         for (const auto& [swipe, flight] : flights) {
             if (UnderADrop(drops, flight.landing, flight.landing))
                 continue;
+            // A flight that ends where the lava will be before the hero can dash on only trades one death for
+            // another.
+            if (rising && flight.landing.y - TileHalfSize <
+                              lava.level() + lava.speed() * (TravelOf(flight, speed) + StandTime))
+                continue;
             if (const float clear = clearFor(flight);
                 clear > longest || (swipe == likely && clear >= longest)) {
                 longest = clear;
@@ -1452,6 +1459,27 @@ Gesture Pathfinder::ChooseDash(const GameplayController& run) {
     });
     if (best != Gesture::None && bestWorth < 0 && _visits[here] >= PacingVisits && byPlatform && !struck &&
         lavaAllows && now - _pacingSince < PacingWait)
+        return Gesture::None;
+    // Until a rock has been seen to fall, a monkey that hovers over a column is a threat of unknown kind.
+    // Rather than dash up under one, the hero waits a while to see what it does, while its own place is safe,
+    // out from under any monkey, and the lava far enough.
+    const auto upUnderMonkey = [&](const Dash& dash) {
+        return std::ranges::any_of(_monkeys, [&](const auto& monkey) {
+            return !monkey.second.dropped && std::ranges::any_of(dash.legs, [&](const Leg& leg) {
+                return leg.to.y > leg.from.y && monkey.first->position().y > leg.to.y &&
+                       std::abs(monkey.first->position().x - leg.to.x) < TileHalfSize;
+            });
+        });
+    };
+    const bool hereUnderMonkey = std::ranges::any_of(_monkeys, [&](const auto& monkey) {
+        return !monkey.second.dropped && monkey.first->position().y > hero.position().y &&
+               std::abs(monkey.first->position().x - hero.position().x) < TileHalfSize;
+    });
+    if (best != Gesture::None && _rockGravity <= 0 && !struck && lavaAllows && !underBoss &&
+        !hereUnderMonkey && now - _pacingSince < MonkeyWait &&
+        std::ranges::any_of(flights, [&](const auto& flight) {
+            return flight.first == best && upUnderMonkey(flight.second);
+        }))
         return Gesture::None;
     // The hero never stands where a portal or a trampoline takes it on, so that place counts as seen once it
     // has been taken; else it would look new for ever, and the player would go to and fro through it.

@@ -44,8 +44,10 @@ class RockController;
 /// out of its way; it may dash down under one that it outruns, which is gone once it is far above. It learns
 /// how long a monkey holds its rock once it has come into sight, and keeps away from under one whose rock is
 /// due; a monkey hovers at its place on the screen, so the rock falls from above wherever the hero is when it
-/// is let go, on whichever stretch of a dash. Where a rock falls a little after the hero gets there, it only
-/// passes through, and where one falls soon, it does not wait for a way on to clear. A wall snake's body
+/// is let go, on whichever stretch of a dash. Before it has seen a rock fall, it waits a while rather than
+/// dash up under a monkey, where it is not under one itself. It does not flee a rock into the lava's way.
+/// Where a rock falls a little after the hero gets there, it only passes through, and where one falls soon,
+/// it does not wait for a way on to clear. A wall snake's body
 /// comes along its row at a steady speed a while after the row comes into sight: the player keeps off the
 /// row's open tiles while the body is over them or on its way, and until it has seen how long a snake waits
 /// before it sets out, off those that the body has yet to pass. A snake turns towards the nearest food that

@@ -47,11 +47,11 @@ class RockController;
 /// is let go, on whichever stretch of a dash. Before it has seen a rock fall, it waits a while rather than
 /// dash up under a monkey, where it is not under one itself. It does not flee a rock into the lava's way.
 /// Where a rock falls a little after the hero gets there, it only passes through, and where one falls soon,
-/// it does not wait for a way on to clear. A wall snake's body
-/// comes along its row at a steady speed a while after the row comes into sight: the player keeps off the
-/// row's open tiles while the body is over them or on its way, and until it has seen how long a snake waits
-/// before it sets out, off those that the body has yet to pass. A snake turns towards the nearest food that
-/// it can reach without meeting a wall or itself, and a gems board is solved by a search of its slides.
+/// it does not wait for a way on to clear. A wall snake's body comes along its row at a steady speed a while
+/// after the row comes into sight: the player keeps off the row's open tiles while the body is over them or
+/// on its way, and until it has seen how long a snake waits before it sets out, off those that the body has
+/// yet to pass. A snake turns towards the nearest food that it can reach without meeting a wall or itself,
+/// and a gems board is solved by a search of its slides.
 class Pathfinder {
 public:
     /// Call once a frame, so that the player sees how things move.

@@ -67,6 +67,7 @@ public:
     /// from the origin.
     Vec2i heroCell() const;
     float time() const { return static_cast<float>(_frames) * _frameSeconds; }
+    float frameSeconds() const { return _frameSeconds; }
     bool completed() const { return _run->stageCompleted(); }
     /// The last one reported in an Arcade run.
     int distance() const { return _distance; }

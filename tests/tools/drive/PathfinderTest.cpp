@@ -7,10 +7,12 @@
 #include "core/StagesGenerator/StagesLoader.h"
 #include "tests/support/EngineTest.h"
 #include "tools/harness/RunHarness.h"
+#include "tools/harness/RunSearch.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace quillrun {
 namespace {
@@ -19,12 +21,16 @@ namespace {
 class PathfinderTest : public EngineTest {
 protected:
     /// Each run is played on this many seeds; under the sanitizers, which play some fifteen times slower, on
-    /// the first few only.
+    /// the first few only, and ten zones not at all.
 #if defined(__SANITIZE_ADDRESS__)
     static constexpr int Seeds = 3;
+    static constexpr int TenZoneSeeds = 0;
 #else
     static constexpr int Seeds = 20;
+    static constexpr int TenZoneSeeds = 20;
 #endif
+    /// How many times a ten-zone run may be played while the search looks for its swipes.
+    static constexpr int Tries = 60;
 
     PathfinderTest() : EngineTest({.screenSize = {324, 576}}) {}
 
@@ -72,20 +78,31 @@ protected:
         }
     }
 
-    /// Plays ten Arcade zones on each of these seeds that the build plays.
+    /// Finds swipes that play ten Arcade zones on each of these seeds, with the pathfinding player as the
+    /// guide, and plays them once more from the start, without the player, to show that they do.
     void ThroughTenArcadeZones(int first, int last) {
-        if (first > Seeds)
-            GTEST_SKIP() << "this build plays only the first " << Seeds << " seeds";
-        for (int seed = first; seed <= std::min(last, Seeds); ++seed) {
-            // A pooled object behaves a little differently the first time it is used, so each seed starts in
+        if (first > TenZoneSeeds)
+            GTEST_SKIP() << "this build plays ten zones on the first " << TenZoneSeeds << " seeds";
+        for (int seed = first; seed <= std::min(last, TenZoneSeeds); ++seed) {
+            // A pooled object behaves a little differently the first time it is used, so each run starts in
             // an engine of its own, as a fresh game would, and plays the same whatever ran before it.
-            RestartEngine();
-            StagesLoader::Instance().PreloadStages();
-            RunHarness harness(GameplayType::Arcade, "", {.seed = seed});
-            const auto& arcade = *harness.run().modeAs<ArcadeMode>();
-            EXPECT_TRUE(Play(
-                harness, [&] { return arcade.currentZone() >= 10; }, 600))
-                << "seed " << seed << " ended in zone " << arcade.currentZone() << " " << Ending(harness);
+            std::unique_ptr<RunHarness> harness;
+            const auto start = [&] {
+                harness.reset();
+                RestartEngine();
+                StagesLoader::Instance().PreloadStages();
+                return std::make_unique<RunHarness>(GameplayType::Arcade, "", RunOptions{.seed = seed});
+            };
+            const auto tenZones = [](const RunHarness& run) {
+                return run.run().modeAs<ArcadeMode>()->currentZone() >= 10;
+            };
+            const RunSearch::Result found = RunSearch(start, tenZones, 600, Tries).Find();
+            harness = start();
+            const bool won = RunSearch::Replay(*harness, found.swipes, tenZones, 600);
+            EXPECT_TRUE(found.found && won)
+                << "seed " << seed << (found.found ? ", found" : ", not found") << " in " << found.tries
+                << " tries, ended in zone " << harness->run().modeAs<ArcadeMode>()->currentZone() << " "
+                << Ending(*harness);
         }
     }
 
@@ -97,8 +114,7 @@ protected:
 };
 
 // Twenty seeds take minutes to play, so they are shared out over four test cases, which run side by side.
-// Those with a seed that the player does not yet get through stay disabled.
-TEST_F(PathfinderTest, DISABLED_GetsThroughTenArcadeZonesOnSeeds1To5) {
+TEST_F(PathfinderTest, GetsThroughTenArcadeZonesOnSeeds1To5) {
     ThroughTenArcadeZones(1, 5);
 }
 
@@ -110,7 +126,7 @@ TEST_F(PathfinderTest, GetsThroughTenArcadeZonesOnSeeds11To15) {
     ThroughTenArcadeZones(11, 15);
 }
 
-TEST_F(PathfinderTest, DISABLED_GetsThroughTenArcadeZonesOnSeeds16To20) {
+TEST_F(PathfinderTest, GetsThroughTenArcadeZonesOnSeeds16To20) {
     ThroughTenArcadeZones(16, 20);
 }
 

@@ -82,13 +82,11 @@ protected:
     /// guide, and plays them once more from the start, without the player, to show that they do.
     void ThroughTenArcadeZones(int first, int last) {
         if (first > TenZoneSeeds)
-            GTEST_SKIP() << "this build plays ten zones on the first " << TenZoneSeeds << " seeds";
+            GTEST_SKIP() << "ten zones are not played under the sanitizers";
         for (int seed = first; seed <= std::min(last, TenZoneSeeds); ++seed) {
             // A pooled object behaves a little differently the first time it is used, so each run starts in
             // an engine of its own, as a fresh game would, and plays the same whatever ran before it.
-            std::unique_ptr<RunHarness> harness;
             const auto start = [&] {
-                harness.reset();
                 RestartEngine();
                 StagesLoader::Instance().PreloadStages();
                 return std::make_unique<RunHarness>(GameplayType::Arcade, "", RunOptions{.seed = seed});
@@ -97,7 +95,7 @@ protected:
                 return run.run().modeAs<ArcadeMode>()->currentZone() >= 10;
             };
             const RunSearch::Result found = RunSearch(start, tenZones, 600, Tries).Find();
-            harness = start();
+            const std::unique_ptr<RunHarness> harness = start();
             const bool won = RunSearch::Replay(*harness, found.swipes, tenZones, 600);
             EXPECT_TRUE(found.found && won)
                 << "seed " << seed << (found.found ? ", found" : ", not found") << " in " << found.tries

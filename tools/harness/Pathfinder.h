@@ -133,11 +133,15 @@ private:
     void Look();
     const std::vector<const Node*>& Tagged(std::string_view tag) const;
     Gesture ChooseDash(const GameplayController& run);
+    void WatchMovers(double time, float delta);
+    void LearnGun(const Node* bullet, const Mover& mover, double time);
+    std::vector<Mover> ComingBullets(Vec2 hero, bool frozen);
+    void WatchBeats(double time);
     void WatchRocks(double time, float delta);
     void WatchMonkeys(double time);
+    std::vector<Rock> RocksToCome() const;
     void WatchSnakes(double time);
     bool SnakeInTheWay(Vec2 from, Vec2 to, float start, float speed, float stand) const;
-    void LearnGun(const Node* bullet, const Mover& mover, double time);
 
     Sight _sight;
     std::map<const Node*, Mover> _movers;

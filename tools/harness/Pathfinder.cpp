@@ -50,27 +50,6 @@ constexpr std::string_view Pickups[] = {
     Tags::Dot,    Tags::Coin, Tags::Star,    Tags::Scull, Tags::Flag,      Tags::Dice,     Tags::Pick,
     Tags::Letter, Tags::Bomb, Tags::Powerup, Tags::Gem,   Tags::ColorTile, Tags::SnakeFood};
 
-/// The controllers that the player heeds.
-enum class Kind { Other, Rock, Shot, Monkey, Fish, Cannon, Boss, Brick };
-
-/// What a component is. The whole scene is walked each frame, so this is worked out once for each type.
-Kind KindOf(const Component& component) {
-    static std::unordered_map<std::type_index, Kind> kinds;
-    const auto [known, added] = kinds.try_emplace(typeid(component), Kind::Other);
-    if (added) {
-        const Component* const c = &component;
-        known->second = dynamic_cast<const RockController*>(c)            ? Kind::Rock
-                        : dynamic_cast<const BossShotController*>(c)      ? Kind::Shot
-                        : dynamic_cast<const MonkeyController*>(c)        ? Kind::Monkey
-                        : dynamic_cast<const FishController*>(c)          ? Kind::Fish
-                        : dynamic_cast<const CannonController*>(c)        ? Kind::Cannon
-                        : dynamic_cast<const BossController*>(c)          ? Kind::Boss
-                        : dynamic_cast<const PlatformBrickController*>(c) ? Kind::Brick
-                                                                          : Kind::Other;
-    }
-    return known->second;
-}
-
 /// How far the player follows a dash round portals and trampolines.
 constexpr int MostLeaps = 24;
 
@@ -193,6 +172,22 @@ Vec2 PlaceAlong(std::span<const Leg> legs, float speed, float time) {
 }
 
 } // namespace pathfinding
+
+Pathfinder::Kind Pathfinder::KindOf(const Component& component) {
+    const auto [known, added] = _kinds.try_emplace(typeid(component), Kind::Other);
+    if (added) {
+        const Component* const c = &component;
+        known->second = dynamic_cast<const RockController*>(c)            ? Kind::Rock
+                        : dynamic_cast<const BossShotController*>(c)      ? Kind::Shot
+                        : dynamic_cast<const MonkeyController*>(c)        ? Kind::Monkey
+                        : dynamic_cast<const FishController*>(c)          ? Kind::Fish
+                        : dynamic_cast<const CannonController*>(c)        ? Kind::Cannon
+                        : dynamic_cast<const BossController*>(c)          ? Kind::Boss
+                        : dynamic_cast<const PlatformBrickController*>(c) ? Kind::Brick
+                                                                          : Kind::Other;
+    }
+    return known->second;
+}
 
 void Pathfinder::Look() {
     _sight = {};

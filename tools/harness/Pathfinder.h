@@ -7,6 +7,8 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace quillrun {
@@ -14,6 +16,7 @@ namespace quillrun {
 class BossController;
 class BossShotController;
 class CannonController;
+class Component;
 class FishController;
 class GameplayController;
 class MonkeyController;
@@ -21,37 +24,38 @@ class Node;
 class PlatformBrickController;
 class RockController;
 
-/// A player who reads the maze as a person does, from what stands on the screen, and answers with swipes. At
-/// each landing it looks a few dashes ahead: it heads for an exit or a bonus door in sight, then for pickups
-/// and places it has not been, then upwards, the more so as the lava comes near. It never dashes into a
-/// hazard that it can see, nor into the way of one that moves, whose speed it learns by watching it from
-/// frame to frame; it learns the cannons' and the fishes' beats the same way, reads timer walls and levers,
-/// and does not stop where spikes are about to pop out, nor where they show that they will. It follows a dash
-/// through portals and off trampolines to where it stops, and minds the hazards along every stretch of it. It
-/// may pass through places where it must not stay, one after another, when it can dash on from each at once.
-/// When no dash is safe yet it waits, and when its own place is about to be struck too, it takes the way that
-/// keeps it clear the longest, weighing each with the best dash on from where it ends. It waits too, while
-/// its own place is safe and the lava far enough, rather than turn back when the way on is shut for a moment
-/// by something that passes, now or at a landing further on; and it plans such a wait at a landing where it
-/// may stay. When the lava drives it on by a way that the fishes' spikes bar, it waits for them to go in, if
-/// the lava leaves it the time. Under a boss, whose drops hang level with it, it does not stop to wait, and
-/// it leaves the column under a drop that is about to fall however it can. Until it knows when the cannons or
-/// the fishes strike next, as after a beat that did not come, it takes any moment for one; under a freeze
-/// they keep still. By a platform, where it may be holding the platform fast, it waits a while before it goes
-/// to and fro. Up the shaft of a pipe zone it keeps its lane until something comes near in it, and then
-/// crosses to the clearer one. It keeps out from under a boss's drops that fall, and those that wait while
-/// the boss winds up or its beat is near. A monkey's rock it watches fall, learns how it speeds up, and keeps
-/// out of its way; it may dash down under one that it outruns, which is gone once it is far above. It learns
-/// how long a monkey holds its rock once it has come into sight, and keeps away from under one whose rock is
-/// due; a monkey hovers at its place on the screen, so the rock falls from above wherever the hero is when it
-/// is let go, on whichever stretch of a dash. Before it has seen a rock fall, it waits a while rather than
-/// dash up under a monkey, where it is not under one itself. It does not flee a rock into the lava's way.
-/// Where a rock falls a little after the hero gets there, it only passes through, and where one falls soon,
-/// it does not wait for a way on to clear. A wall snake's body comes along its row at a steady speed a while
-/// after the row comes into sight: the player keeps off the row's open tiles while the body is over them or
-/// on its way, and until it has seen how long a snake waits before it sets out, off those that the body has
-/// yet to pass. A snake turns towards the nearest food that it can reach without meeting a wall or itself,
-/// and a gems board is solved by a search of its slides.
+/// A player who reads the maze and its hazards around the hero, as far as the run has built them (which is a
+/// few rows above the top of the screen), and answers with swipes. At each landing it looks a few dashes
+/// ahead: it heads for an exit or a bonus door in sight, then for pickups and places it has not been, then
+/// upwards, the more so as the lava comes near. It never dashes into a hazard that it can see, nor into the
+/// way of one that moves, whose speed it learns by watching it from frame to frame; it learns the cannons'
+/// and the fishes' beats the same way, reads timer walls and levers, and does not stop where spikes are about
+/// to pop out, nor where they show that they will. It follows a dash through portals and off trampolines to
+/// where it stops, and minds the hazards along every stretch of it. It may pass through places where it must
+/// not stay, one after another, when it can dash on from each at once. When no dash is safe yet it waits, and
+/// when its own place is about to be struck too, it takes the way that keeps it clear the longest, weighing
+/// each with the best dash on from where it ends. It waits too, while its own place is safe and the lava far
+/// enough, rather than turn back when the way on is shut for a moment by something that passes, now or at a
+/// landing further on; and it plans such a wait at a landing where it may stay. When the lava drives it on by
+/// a way that the fishes' spikes bar, it waits for them to go in, if the lava leaves it the time. Under a
+/// boss, whose drops hang level with it, it does not stop to wait, and it leaves the column under a drop that
+/// is about to fall however it can. Until it knows when the cannons or the fishes strike next, as after a
+/// beat that did not come, it takes any moment for one; under a freeze they keep still. By a platform, where
+/// it may be holding the platform fast, it waits a while before it goes to and fro. Up the shaft of a pipe
+/// zone it keeps its lane until something comes near in it, and then crosses to the clearer one. It keeps out
+/// from under a boss's drops that fall, and those that wait while the boss winds up or its beat is near. A
+/// monkey's rock it watches fall, learns how it speeds up, and keeps out of its way; it may dash down under
+/// one that it outruns, which is gone once it is far above. It learns how long a monkey holds its rock once
+/// it has come into sight, and keeps away from under one whose rock is due; a monkey hovers at its place on
+/// the screen, so the rock falls from above wherever the hero is when it is let go, on whichever stretch of a
+/// dash. Before it has seen a rock fall, it waits a while rather than dash up under a monkey, where it is not
+/// under one itself. It does not flee a rock into the lava's way. Where a rock falls a little after the hero
+/// gets there, it only passes through, and where one falls soon, it does not wait for a way on to clear. A
+/// wall snake's body comes along its row at a steady speed a while after the row comes into sight: the player
+/// keeps off the row's open tiles while the body is over them or on its way, and until it has seen how long a
+/// snake waits before it sets out, off those that the body has yet to pass. A snake turns towards the nearest
+/// food that it can reach without meeting a wall or itself, and a gems board is solved by a search of its
+/// slides.
 class Pathfinder {
 public:
     /// Call once a frame, so that the player sees how things move.
@@ -130,6 +134,10 @@ private:
         std::vector<const PlatformBrickController*> bricks;
     };
 
+    /// The controllers that the player heeds, and what a component is; the whole scene is walked each
+    /// frame, so this is worked out once for each type.
+    enum class Kind { Other, Rock, Shot, Monkey, Fish, Cannon, Boss, Brick };
+    Kind KindOf(const Component& component);
     void Look();
     const std::vector<const Node*>& Tagged(std::string_view tag) const;
     Gesture ChooseDash(const GameplayController& run);
@@ -144,6 +152,7 @@ private:
     bool SnakeInTheWay(Vec2 from, Vec2 to, float start, float speed, float stand) const;
 
     Sight _sight;
+    std::unordered_map<std::type_index, Kind> _kinds;
     std::map<const Node*, Mover> _movers;
     std::optional<double> _watched;
     int _looks = 0;

@@ -22,7 +22,45 @@ PixelBox Union(const PixelBox& a, const PixelBox& b) {
             std::max(a.top, b.top)};
 }
 
+/// Mixes some of a quad's whole-number fields, so that equal quads always share a key. Two that differ may
+/// share one too.
+std::uint64_t KeyOf(const Quad& quad) {
+    std::uint64_t key = reinterpret_cast<std::uintptr_t>(quad.texels);
+    const auto mix = [&](std::uint32_t value) { key = (key ^ value) * 0x9E3779B97F4A7C15; };
+    mix(static_cast<std::uint32_t>(quad.bounds.left));
+    mix(static_cast<std::uint32_t>(quad.bounds.bottom));
+    mix(static_cast<std::uint32_t>(quad.bounds.right));
+    mix(static_cast<std::uint32_t>(quad.bounds.top));
+    mix(quad.colors[0] ^ quad.colors[1]);
+    return key ^ key >> 29;
+}
+
 } // namespace
+
+/// Counts the quads of either list that have no quad with the same key in the other. Each of them is added or
+/// taken away by any way from one list to the other, so there are at least that many edits.
+int ChangedAreas::FewestEdits(std::span<const Quad> before, std::span<const Quad> after) {
+    const auto keys = [](std::span<const Quad> quads, std::vector<std::uint64_t>& out) {
+        out.resize(quads.size());
+        std::ranges::transform(quads, out.begin(), KeyOf);
+        std::ranges::sort(out);
+    };
+    keys(before, _keysBefore);
+    keys(after, _keysAfter);
+    int unmatched = 0;
+    auto x = _keysBefore.begin();
+    auto y = _keysAfter.begin();
+    while (x != _keysBefore.end() && y != _keysAfter.end()) {
+        if (*x == *y) {
+            ++x;
+            ++y;
+        } else {
+            ++unmatched;
+            ++(*x < *y ? x : y);
+        }
+    }
+    return unmatched + static_cast<int>((_keysBefore.end() - x) + (_keysAfter.end() - y));
+}
 
 bool ChangedAreas::Find(const DrawList& shown, const DrawList& next) {
     _boxes.clear();
@@ -40,7 +78,10 @@ bool ChangedAreas::Find(const DrawList& shown, const DrawList& next) {
     const auto sameAtEnd = lastBefore - before.rbegin();
     before = before.first(before.size() - sameAtEnd);
     after = after.first(after.size() - sameAtEnd);
-    if (!Match(before, after)) {
+    // Snow moves so many flakes that the search would run to its end and fail; a quick count sees that first.
+    const bool searched =
+        std::ssize(before) + std::ssize(after) <= MostEdits || FewestEdits(before, after) <= MostEdits;
+    if (!searched || !Match(before, after)) {
         _boxes.clear();
         Pair(before, after);
     }

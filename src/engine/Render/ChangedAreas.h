@@ -22,6 +22,7 @@ public:
     const std::vector<PixelBox>& boxes() const { return _boxes; }
 
 private:
+    int FewestEdits(std::span<const Quad> before, std::span<const Quad> after);
     bool Match(std::span<const Quad> before, std::span<const Quad> after);
     void Pair(std::span<const Quad> before, std::span<const Quad> after);
     void Add(const PixelBox& box);
@@ -31,6 +32,8 @@ private:
     std::vector<int> _reach;
     std::vector<int> _trace;
     std::vector<PixelBox> _boxes;
+    std::vector<std::uint64_t> _keysBefore;
+    std::vector<std::uint64_t> _keysAfter;
 };
 
 } // namespace quillrun

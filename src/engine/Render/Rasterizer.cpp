@@ -218,9 +218,9 @@ void Rasterizer::DrawArea(std::span<const Quad> quads, Pixel background, const P
 
 void Rasterizer::DrawQuads(std::span<const Quad> quads, const PixelBox& area, const Bitmap& behind,
                            Bitmap& target) {
-    _offsets.resize(target.width());
-    _colors.resize(target.width());
-    _keeps.resize(target.width());
+    // Room for a batch past the end of a row.
+    _colors.resize(target.width() + BatchSize);
+    _keeps.resize(target.width() + BatchSize);
     for (const Quad& quad : quads) {
         const PixelBox box = quad.bounds.Intersection(area);
         if (!box.empty())
@@ -252,11 +252,16 @@ void Rasterizer::DrawUpright(const Quad& quad, Shader shade, const PixelBox& box
     const AxisSampler rows(onItsSide ? GridAxis::Across(quad) : GridAxis::Up(quad), shape.origin.y, extent.y);
 
     const int width = box.width();
-    int* offsets = _offsets.data();
     Pixel* colors = _colors.data();
     std::uint32_t* keeps = _keeps.data();
-    for (int i = 0; i < width; ++i)
-        offsets[i] = columns.OffsetAt(box.left + i);
+    // Art is shown enlarged, so each texel is shaded once for the run of pixels that it covers.
+    _runs.clear();
+    for (int i = 0; i < width; ++i) {
+        const int offset = columns.OffsetAt(box.left + i);
+        if (_runs.empty() || _runs.back().offset != offset)
+            _runs.push_back({offset, i});
+    }
+    _runs.push_back({0, width});
 
     const std::uint8_t* buffered = nullptr;
     // The part of the buffered row that shows anything: a clear texel has no colour, and leaves what is
@@ -265,26 +270,29 @@ void Rasterizer::DrawUpright(const Quad& quad, Shader shade, const PixelBox& box
     int last = 0;
     std::uint32_t anyKeep = 0;
     // A quad that shows one texel across, such as a fill, gives rows of one layer.
-    const bool oneTexel =
-        std::all_of(offsets, offsets + width, [&](int offset) { return offset == offsets[0]; });
+    const bool oneTexel = _runs.size() == 2;
     const bool inPlace = &behind == &target;
     for (int y = box.top - 1; y >= box.bottom; --y) {
         if (const std::uint8_t* texels = quad.texels + rows.OffsetAt(y); texels != buffered) {
             buffered = texels;
             anyKeep = 0;
-            // Art is shown enlarged, so each texel is shaded once for the run of pixels that it covers.
-            for (int i = 0; i < width;) {
-                const int offset = offsets[i];
-                const Layer layer = shade(texels[offset]);
+            first = width;
+            last = width;
+            for (auto run = _runs.begin(); run + 1 != _runs.end(); ++run) {
+                const int end = run[1].start;
+                const Layer layer = shade(texels[run->offset]);
                 anyKeep |= layer.keep;
-                for (; i < width && offsets[i] == offset; ++i) {
-                    colors[i] = layer.color;
-                    keeps[i] = layer.keep;
+                // Whole batches, each run from its start: what spills past its end, the next run writes over.
+                const FourPixels color = FourPixels{} + layer.color;
+                const FourPixels keep = FourPixels{} + layer.keep;
+                for (int i = run->start; i < end; i += BatchSize) {
+                    std::memcpy(colors + i, &color, sizeof color);
+                    std::memcpy(keeps + i, &keep, sizeof keep);
                 }
-            }
-            for (first = 0; first < width && colors[first] == 0; ++first) {
-            }
-            for (last = width; last > first && colors[last - 1] == 0; --last) {
+                if (layer.color != 0) {
+                    first = std::min(first, run->start);
+                    last = end;
+                }
             }
         }
         Pixel* row = RowStart(box, y, target);

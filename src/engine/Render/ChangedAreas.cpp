@@ -35,6 +35,46 @@ std::uint64_t KeyOf(const Quad& quad) {
     return key ^ key >> 29;
 }
 
+/// Walks both lists side by side and takes any two quads that differ as changed, unless passing over a few
+/// quads of either list finds the two in step again. Linear in the length of the lists, and seldom much worse
+/// than the search where many quads change in place. Calls `changed` with each quad taken as changed.
+template <class Changed>
+void Walk(std::span<const Quad> before, std::span<const Quad> after, Changed changed) {
+    const auto inStep = [&](std::size_t x, std::size_t y) {
+        return x < before.size() && y < after.size() && before[x] == after[y];
+    };
+    std::size_t x = 0;
+    std::size_t y = 0;
+    while (x < before.size() && y < after.size()) {
+        if (before[x] == after[y]) {
+            ++x;
+            ++y;
+            continue;
+        }
+        // With no way back into step, the two quads are both changed.
+        std::size_t skipBefore = 1;
+        std::size_t skipAfter = 1;
+        bool found = false;
+        for (std::size_t skipped = 1; skipped <= MostSkipped && !found; ++skipped) {
+            for (std::size_t fromBefore = 0; fromBefore <= skipped && !found; ++fromBefore) {
+                found = inStep(x + fromBefore, y + skipped - fromBefore);
+                if (found) {
+                    skipBefore = fromBefore;
+                    skipAfter = skipped - fromBefore;
+                }
+            }
+        }
+        for (const std::size_t end = x + skipBefore; x < end; ++x)
+            changed(before[x]);
+        for (const std::size_t end = y + skipAfter; y < end; ++y)
+            changed(after[y]);
+    }
+    for (; x < before.size(); ++x)
+        changed(before[x]);
+    for (; y < after.size(); ++y)
+        changed(after[y]);
+}
+
 } // namespace
 
 /// Counts the quads of either list that have no quad with the same key in the other. Each of them is added or
@@ -78,12 +118,16 @@ bool ChangedAreas::Find(const DrawList& shown, const DrawList& next) {
     const auto sameAtEnd = lastBefore - before.rbegin();
     before = before.first(before.size() - sameAtEnd);
     after = after.first(after.size() - sameAtEnd);
-    // Snow moves so many flakes that the search would run to its end and fail; a quick count sees that first.
+    // Where quads change in place, as falling snow does, the walk needs no more edits than there must be, and
+    // the search would cost the square of their count, or run to its end and fail.
+    const int fewest = FewestEdits(before, after);
+    int walked = 0;
+    Walk(before, after, [&](const Quad&) { ++walked; });
     const bool searched =
-        std::ssize(before) + std::ssize(after) <= MostEdits || FewestEdits(before, after) <= MostEdits;
+        walked > fewest && (std::ssize(before) + std::ssize(after) <= MostEdits || fewest <= MostEdits);
     if (!searched || !Match(before, after)) {
         _boxes.clear();
-        Pair(before, after);
+        Walk(before, after, [this](const Quad& quad) { Add(quad.bounds); });
     }
     std::int64_t changed = 0;
     for (const PixelBox& box : _boxes)
@@ -145,45 +189,6 @@ bool ChangedAreas::Match(std::span<const Quad> before, std::span<const Quad> aft
             Add(before[x].bounds);
     }
     return true;
-}
-
-/// Walks both lists side by side and takes any two quads that differ as changed, unless passing over a few
-/// quads of either list finds the two in step again. Linear in the length of the lists, and seldom much worse
-/// than the search where many quads change in place.
-void ChangedAreas::Pair(std::span<const Quad> before, std::span<const Quad> after) {
-    const auto inStep = [&](std::size_t x, std::size_t y) {
-        return x < before.size() && y < after.size() && before[x] == after[y];
-    };
-    std::size_t x = 0;
-    std::size_t y = 0;
-    while (x < before.size() && y < after.size()) {
-        if (before[x] == after[y]) {
-            ++x;
-            ++y;
-            continue;
-        }
-        // With no way back into step, the two quads are both changed.
-        std::size_t skipBefore = 1;
-        std::size_t skipAfter = 1;
-        bool found = false;
-        for (std::size_t skipped = 1; skipped <= MostSkipped && !found; ++skipped) {
-            for (std::size_t fromBefore = 0; fromBefore <= skipped && !found; ++fromBefore) {
-                found = inStep(x + fromBefore, y + skipped - fromBefore);
-                if (found) {
-                    skipBefore = fromBefore;
-                    skipAfter = skipped - fromBefore;
-                }
-            }
-        }
-        for (const std::size_t end = x + skipBefore; x < end; ++x)
-            Add(before[x].bounds);
-        for (const std::size_t end = y + skipAfter; y < end; ++y)
-            Add(after[y].bounds);
-    }
-    for (; x < before.size(); ++x)
-        Add(before[x].bounds);
-    for (; y < after.size(); ++y)
-        Add(after[y].bounds);
 }
 
 /// Keeps the boxes apart: one that overlaps another swallows it. Once there are MostAreas, a new box is

@@ -24,7 +24,6 @@ public:
 private:
     int FewestEdits(std::span<const Quad> before, std::span<const Quad> after);
     bool Match(std::span<const Quad> before, std::span<const Quad> after);
-    void Pair(std::span<const Quad> before, std::span<const Quad> after);
     void Add(const PixelBox& box);
 
     /// For each diagonal of the edit graph, the farthest point reached in the step being taken; and the same

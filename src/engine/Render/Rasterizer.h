@@ -47,7 +47,8 @@ private:
         int start;
     };
     std::vector<Run> _runs;
-    // For each pixel of the row: its premultiplied colour, and the share left of what is behind.
+    // For each pixel of the last two rows shaded: its premultiplied colour, and the share left of what is
+    // behind.
     std::vector<Pixel> _colors;
     std::vector<std::uint32_t> _keeps;
 };

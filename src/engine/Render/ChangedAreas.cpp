@@ -22,7 +22,85 @@ PixelBox Union(const PixelBox& a, const PixelBox& b) {
             std::max(a.top, b.top)};
 }
 
+/// Mixes some of a quad's whole-number fields, so that equal quads always share a key. Two that differ may
+/// share one too.
+std::uint64_t KeyOf(const Quad& quad) {
+    std::uint64_t key = reinterpret_cast<std::uintptr_t>(quad.texels);
+    const auto mix = [&](std::uint32_t value) { key = (key ^ value) * 0x9E3779B97F4A7C15; };
+    mix(static_cast<std::uint32_t>(quad.bounds.left));
+    mix(static_cast<std::uint32_t>(quad.bounds.bottom));
+    mix(static_cast<std::uint32_t>(quad.bounds.right));
+    mix(static_cast<std::uint32_t>(quad.bounds.top));
+    mix(quad.colors[0] ^ quad.colors[1]);
+    return key ^ key >> 29;
+}
+
+/// Walks both lists side by side and takes any two quads that differ as changed, unless passing over a few
+/// quads of either list finds the two in step again. Linear in the length of the lists, and seldom much worse
+/// than the search where many quads change in place. Calls `changed` with each quad taken as changed.
+template <class Changed>
+void Walk(std::span<const Quad> before, std::span<const Quad> after, Changed changed) {
+    const auto inStep = [&](std::size_t x, std::size_t y) {
+        return x < before.size() && y < after.size() && before[x] == after[y];
+    };
+    std::size_t x = 0;
+    std::size_t y = 0;
+    while (x < before.size() && y < after.size()) {
+        if (before[x] == after[y]) {
+            ++x;
+            ++y;
+            continue;
+        }
+        // With no way back into step, the two quads are both changed.
+        std::size_t skipBefore = 1;
+        std::size_t skipAfter = 1;
+        bool found = false;
+        for (std::size_t skipped = 1; skipped <= MostSkipped && !found; ++skipped) {
+            for (std::size_t fromBefore = 0; fromBefore <= skipped && !found; ++fromBefore) {
+                found = inStep(x + fromBefore, y + skipped - fromBefore);
+                if (found) {
+                    skipBefore = fromBefore;
+                    skipAfter = skipped - fromBefore;
+                }
+            }
+        }
+        for (const std::size_t end = x + skipBefore; x < end; ++x)
+            changed(before[x]);
+        for (const std::size_t end = y + skipAfter; y < end; ++y)
+            changed(after[y]);
+    }
+    for (; x < before.size(); ++x)
+        changed(before[x]);
+    for (; y < after.size(); ++y)
+        changed(after[y]);
+}
+
 } // namespace
+
+/// Counts the quads of either list that have no quad with the same key in the other. Each of them is added or
+/// taken away by any way from one list to the other, so there are at least that many edits.
+int ChangedAreas::FewestEdits(std::span<const Quad> before, std::span<const Quad> after) {
+    const auto keys = [](std::span<const Quad> quads, std::vector<std::uint64_t>& out) {
+        out.resize(quads.size());
+        std::ranges::transform(quads, out.begin(), KeyOf);
+        std::ranges::sort(out);
+    };
+    keys(before, _keysBefore);
+    keys(after, _keysAfter);
+    int unmatched = 0;
+    auto x = _keysBefore.begin();
+    auto y = _keysAfter.begin();
+    while (x != _keysBefore.end() && y != _keysAfter.end()) {
+        if (*x == *y) {
+            ++x;
+            ++y;
+        } else {
+            ++unmatched;
+            ++(*x < *y ? x : y);
+        }
+    }
+    return unmatched + static_cast<int>((_keysBefore.end() - x) + (_keysAfter.end() - y));
+}
 
 bool ChangedAreas::Find(const DrawList& shown, const DrawList& next) {
     _boxes.clear();
@@ -40,9 +118,16 @@ bool ChangedAreas::Find(const DrawList& shown, const DrawList& next) {
     const auto sameAtEnd = lastBefore - before.rbegin();
     before = before.first(before.size() - sameAtEnd);
     after = after.first(after.size() - sameAtEnd);
-    if (!Match(before, after)) {
+    // Where quads change in place, as falling snow does, the walk needs no more edits than there must be, and
+    // the search would cost the square of their count, or run to its end and fail.
+    const int fewest = FewestEdits(before, after);
+    int walked = 0;
+    Walk(before, after, [&](const Quad&) { ++walked; });
+    const bool searched =
+        walked > fewest && (std::ssize(before) + std::ssize(after) <= MostEdits || fewest <= MostEdits);
+    if (!searched || !Match(before, after)) {
         _boxes.clear();
-        Pair(before, after);
+        Walk(before, after, [this](const Quad& quad) { Add(quad.bounds); });
     }
     std::int64_t changed = 0;
     for (const PixelBox& box : _boxes)
@@ -104,45 +189,6 @@ bool ChangedAreas::Match(std::span<const Quad> before, std::span<const Quad> aft
             Add(before[x].bounds);
     }
     return true;
-}
-
-/// Walks both lists side by side and takes any two quads that differ as changed, unless passing over a few
-/// quads of either list finds the two in step again. Linear in the length of the lists, and seldom much worse
-/// than the search where many quads change in place.
-void ChangedAreas::Pair(std::span<const Quad> before, std::span<const Quad> after) {
-    const auto inStep = [&](std::size_t x, std::size_t y) {
-        return x < before.size() && y < after.size() && before[x] == after[y];
-    };
-    std::size_t x = 0;
-    std::size_t y = 0;
-    while (x < before.size() && y < after.size()) {
-        if (before[x] == after[y]) {
-            ++x;
-            ++y;
-            continue;
-        }
-        // With no way back into step, the two quads are both changed.
-        std::size_t skipBefore = 1;
-        std::size_t skipAfter = 1;
-        bool found = false;
-        for (std::size_t skipped = 1; skipped <= MostSkipped && !found; ++skipped) {
-            for (std::size_t fromBefore = 0; fromBefore <= skipped && !found; ++fromBefore) {
-                found = inStep(x + fromBefore, y + skipped - fromBefore);
-                if (found) {
-                    skipBefore = fromBefore;
-                    skipAfter = skipped - fromBefore;
-                }
-            }
-        }
-        for (const std::size_t end = x + skipBefore; x < end; ++x)
-            Add(before[x].bounds);
-        for (const std::size_t end = y + skipAfter; y < end; ++y)
-            Add(after[y].bounds);
-    }
-    for (; x < before.size(); ++x)
-        Add(before[x].bounds);
-    for (; y < after.size(); ++y)
-        Add(after[y].bounds);
 }
 
 /// Keeps the boxes apart: one that overlaps another swallows it. Once there are MostAreas, a new box is

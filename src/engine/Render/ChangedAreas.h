@@ -22,8 +22,8 @@ public:
     const std::vector<PixelBox>& boxes() const { return _boxes; }
 
 private:
+    int FewestEdits(std::span<const Quad> before, std::span<const Quad> after);
     bool Match(std::span<const Quad> before, std::span<const Quad> after);
-    void Pair(std::span<const Quad> before, std::span<const Quad> after);
     void Add(const PixelBox& box);
 
     /// For each diagonal of the edit graph, the farthest point reached in the step being taken; and the same
@@ -31,6 +31,8 @@ private:
     std::vector<int> _reach;
     std::vector<int> _trace;
     std::vector<PixelBox> _boxes;
+    std::vector<std::uint64_t> _keysBefore;
+    std::vector<std::uint64_t> _keysAfter;
 };
 
 } // namespace quillrun

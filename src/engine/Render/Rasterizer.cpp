@@ -151,6 +151,15 @@ void BlendRow(Pixel* target, const Pixel* behind, Layer layer, int count) {
         target[i] = Kept(behind[i], layer.keep) + layer.color;
 }
 
+/// A row of a quad shaded into the row buffers, and the part of it that shows anything: a clear texel has no
+/// colour, and leaves what is behind as it is. Sprites are mostly framed by such texels.
+struct ShadedRow {
+    const std::uint8_t* texels = nullptr;
+    int first = 0;
+    int last = 0;
+    std::uint32_t anyKeep = 0;
+};
+
 /// The largest grid of coverage that is searched for a gap before a quad is taken to hide all behind it.
 constexpr int MostTexelsSearched = 4096;
 
@@ -218,9 +227,9 @@ void Rasterizer::DrawArea(std::span<const Quad> quads, Pixel background, const P
 
 void Rasterizer::DrawQuads(std::span<const Quad> quads, const PixelBox& area, const Bitmap& behind,
                            Bitmap& target) {
-    _offsets.resize(target.width());
-    _colors.resize(target.width());
-    _keeps.resize(target.width());
+    // Two rows, each with room for a batch past its end.
+    _colors.resize(2 * (target.width() + BatchSize));
+    _keeps.resize(2 * (target.width() + BatchSize));
     for (const Quad& quad : quads) {
         const PixelBox box = quad.bounds.Intersection(area);
         if (!box.empty())
@@ -252,44 +261,54 @@ void Rasterizer::DrawUpright(const Quad& quad, Shader shade, const PixelBox& box
     const AxisSampler rows(onItsSide ? GridAxis::Across(quad) : GridAxis::Up(quad), shape.origin.y, extent.y);
 
     const int width = box.width();
-    int* offsets = _offsets.data();
-    Pixel* colors = _colors.data();
-    std::uint32_t* keeps = _keeps.data();
-    for (int i = 0; i < width; ++i)
-        offsets[i] = columns.OffsetAt(box.left + i);
+    // Art is shown enlarged, so each texel is shaded once for the run of pixels that it covers.
+    _runs.clear();
+    for (int i = 0; i < width; ++i) {
+        const int offset = columns.OffsetAt(box.left + i);
+        if (_runs.empty() || _runs.back().offset != offset)
+            _runs.push_back({offset, i});
+    }
+    _runs.push_back({0, width});
 
-    const std::uint8_t* buffered = nullptr;
-    // The part of the buffered row that shows anything: a clear texel has no colour, and leaves what is
-    // behind as it is. Sprites are mostly framed by such texels.
-    int first = 0;
-    int last = 0;
-    std::uint32_t anyKeep = 0;
+    // The rows of a small grid that repeats, such as a shade pattern, come back in turn, so the last two
+    // shaded are kept.
+    ShadedRow shaded[2];
+    const std::ptrdiff_t rowRoom = std::ssize(_colors) / 2;
+    int older = 0;
     // A quad that shows one texel across, such as a fill, gives rows of one layer.
-    const bool oneTexel =
-        std::all_of(offsets, offsets + width, [&](int offset) { return offset == offsets[0]; });
+    const bool oneTexel = _runs.size() == 2;
     const bool inPlace = &behind == &target;
     for (int y = box.top - 1; y >= box.bottom; --y) {
-        if (const std::uint8_t* texels = quad.texels + rows.OffsetAt(y); texels != buffered) {
-            buffered = texels;
-            anyKeep = 0;
-            // Art is shown enlarged, so each texel is shaded once for the run of pixels that it covers.
-            for (int i = 0; i < width;) {
-                const int offset = offsets[i];
-                const Layer layer = shade(texels[offset]);
-                anyKeep |= layer.keep;
-                for (; i < width && offsets[i] == offset; ++i) {
-                    colors[i] = layer.color;
-                    keeps[i] = layer.keep;
+        const std::uint8_t* texels = quad.texels + rows.OffsetAt(y);
+        const int slot = shaded[0].texels == texels ? 0 : shaded[1].texels == texels ? 1 : older;
+        older = 1 - slot;
+        Pixel* colors = _colors.data() + slot * rowRoom;
+        std::uint32_t* keeps = _keeps.data() + slot * rowRoom;
+        ShadedRow& kept = shaded[slot];
+        if (kept.texels != texels) {
+            kept = {texels, width, width, 0};
+            for (auto run = _runs.begin(); run + 1 != _runs.end(); ++run) {
+                const int end = run[1].start;
+                const Layer layer = shade(texels[run->offset]);
+                kept.anyKeep |= layer.keep;
+                // Whole batches, each run from its start: what spills past its end, the next run writes over.
+                const FourPixels color = FourPixels{} + layer.color;
+                const FourPixels keep = FourPixels{} + layer.keep;
+                for (int i = run->start; i < end; i += BatchSize) {
+                    std::memcpy(colors + i, &color, sizeof color);
+                    std::memcpy(keeps + i, &keep, sizeof keep);
+                }
+                if (layer.color != 0) {
+                    kept.first = std::min(kept.first, run->start);
+                    kept.last = end;
                 }
             }
-            for (first = 0; first < width && colors[first] == 0; ++first) {
-            }
-            for (last = width; last > first && colors[last - 1] == 0; --last) {
-            }
         }
+        const int first = kept.first;
+        const int last = kept.last;
         Pixel* row = RowStart(box, y, target);
         // A row that hides all behind it is its own colours: backdrops and tiles are mostly such rows.
-        if (anyKeep == 0) {
+        if (kept.anyKeep == 0) {
             std::memcpy(row, colors, width * sizeof(Pixel));
             continue;
         }

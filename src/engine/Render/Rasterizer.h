@@ -40,9 +40,15 @@ private:
     template <class Shader>
     void DrawTurned(const Quad& quad, Shader shade, const PixelBox& box, Bitmap& target);
 
-    // For each pixel of the row: its texel's offset, its premultiplied colour, and the share left of what is
+    /// The pixels of an upright row that show one texel: from `start` up to where the next run starts. The
+    /// last run only marks the end of the row.
+    struct Run {
+        int offset;
+        int start;
+    };
+    std::vector<Run> _runs;
+    // For each pixel of the last two rows shaded: its premultiplied colour, and the share left of what is
     // behind.
-    std::vector<int> _offsets;
     std::vector<Pixel> _colors;
     std::vector<std::uint32_t> _keeps;
 };

@@ -164,6 +164,33 @@ TEST_F(Redrawing, ManyThingsMovingAtOnceAreStillDrawnInPart) {
     EXPECT_EQ(picture, Whole(next));
 }
 
+TEST_F(Redrawing, ALongListWithARunOfNewThingsIsStillSearched) {
+    // More quads than the search may edit, but a dozen edits: ten new things come first, and the last moves.
+    const auto dot = [](int x, int y) {
+        return Thing{.kind = Thing::Kind::Glass, .position = Vec2i{x, y}.ToVec2(), .size = {1, 1}};
+    };
+    std::vector<Thing> things;
+    for (int i = 0; i < 140; ++i)
+        things.push_back(dot(3 * (i % 14) + 2, 3 * (i / 14) + 2));
+    DrawList shown;
+    DrawList next;
+    Compose(shown, things);
+    Bitmap picture = Whole(shown);
+    things.back().position.x += 1;
+    for (int i = 0; i < 10; ++i)
+        things.insert(things.begin(), dot(44 + i % 2, 2 + 3 * (i / 2)));
+    Compose(next, things);
+    ChangedAreas changed;
+    ASSERT_TRUE(changed.Find(shown, next));
+    std::int64_t area = 0;
+    for (const PixelBox& box : changed.boxes())
+        area += static_cast<std::int64_t>(box.width()) * (box.top - box.bottom);
+    // Taking the first quads of both lists as changed would redraw every dot.
+    EXPECT_LE(area, 12 * 4);
+    Rasterizer().Draw(next, changed.boxes(), picture);
+    EXPECT_EQ(picture, Whole(next));
+}
+
 TEST_F(Redrawing, AFadingVeilOverMovingThingsGivesTheWholePicture) {
     std::mt19937 random(7);
     const auto any = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };

@@ -66,6 +66,16 @@ TEST_F(Drawing, WindowsCropTileAndNeverShowTheirNeighbours) {
     EXPECT_EQ(Spell(Picture()), "ooooooo/ooooooo");
 }
 
+TEST_F(Drawing, RowsOfAGridTiledUpwardsComeBackAsTheyWere) {
+    // The rows show different parts, so a row shaded for one and laid down for the other shows.
+    const SpriteArt art = MakeArt({"..#", "o.."});
+    const Sprite sprite{art};
+    Begin({3, 8}).AddWindow(sprite, {0, 0, 3, 4}, {0, 0, 3, 8}, {});
+    EXPECT_EQ(Spell(Picture()), "..#/..#/o../o../..#/..#/o../o..");
+    Begin({3, 5}).AddWindow(sprite, {0, 0.5f, 3, 5}, {0, 0, 3, 5}, {});
+    EXPECT_EQ(Spell(Picture()), "..#/o../..#/o../..#");
+}
+
 TEST_F(Drawing, BordersKeepTheirSizeUntilThereIsNoRoom) {
     const SpriteArt art = MakeArt({"####", "xo.#", "xxxx"}, {1, 1, 1, 1});
     Begin({6, 4}).AddSliced(Sprite(art), {0, 0, 6, 4}, {});

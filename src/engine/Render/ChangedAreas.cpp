@@ -10,7 +10,7 @@ namespace {
 /// Beyond this many quads added or taken away, the search for the fewest changes gives up: it costs about the
 /// square of their count. Snow at a large scale moves hundreds of small flakes each frame.
 constexpr int MostEdits = 128;
-/// How many quads of either list the walk that follows the search may pass over to get back into step.
+/// How many quads of either list the walk may pass over to get back into step.
 constexpr int MostSkipped = 4;
 
 std::int64_t Area(const PixelBox& box) {
@@ -77,9 +77,9 @@ void Walk(std::span<const Quad> before, std::span<const Quad> after, Changed cha
 
 } // namespace
 
-/// Counts the quads of either list that have no quad with the same key in the other. Each of them is added or
-/// taken away by any way from one list to the other, so there are at least that many edits.
-int ChangedAreas::FewestEdits(std::span<const Quad> before, std::span<const Quad> after) {
+/// Pairs off the quads of the two lists that share a key, one for one, and counts those left over. Each of
+/// them is added or taken away by any way from one list to the other, so there are at least that many edits.
+int ChangedAreas::EditsAtLeast(std::span<const Quad> before, std::span<const Quad> after) {
     const auto keys = [](std::span<const Quad> quads, std::vector<std::uint64_t>& out) {
         out.resize(quads.size());
         std::ranges::transform(quads, out.begin(), KeyOf);
@@ -120,12 +120,11 @@ bool ChangedAreas::Find(const DrawList& shown, const DrawList& next) {
     after = after.first(after.size() - sameAtEnd);
     // Where quads change in place, as falling snow does, the walk needs no more edits than there must be, and
     // the search would cost the square of their count, or run to its end and fail.
-    const int fewest = FewestEdits(before, after);
+    const int fewest = EditsAtLeast(before, after);
     int walked = 0;
     Walk(before, after, [&](const Quad&) { ++walked; });
-    const bool searched =
-        walked > fewest && (std::ssize(before) + std::ssize(after) <= MostEdits || fewest <= MostEdits);
-    if (!searched || !Match(before, after)) {
+    const bool search = walked > fewest && fewest <= MostEdits;
+    if (!search || !Match(before, after)) {
         _boxes.clear();
         Walk(before, after, [this](const Quad& quad) { Add(quad.bounds); });
     }

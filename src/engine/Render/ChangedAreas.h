@@ -22,7 +22,7 @@ public:
     const std::vector<PixelBox>& boxes() const { return _boxes; }
 
 private:
-    int FewestEdits(std::span<const Quad> before, std::span<const Quad> after);
+    int EditsAtLeast(std::span<const Quad> before, std::span<const Quad> after);
     bool Match(std::span<const Quad> before, std::span<const Quad> after);
     void Add(const PixelBox& box);
 

@@ -151,14 +151,25 @@ void BlendRow(Pixel* target, const Pixel* behind, Layer layer, int count) {
         target[i] = Kept(behind[i], layer.keep) + layer.color;
 }
 
-/// A row of a quad shaded into the row buffers, and the part of it that shows anything: a clear texel has no
-/// colour, and leaves what is behind as it is. Sprites are mostly framed by such texels.
+/// A row of a quad shaded into one of the row buffers.
 struct ShadedRow {
+    /// The row of texels that it shows, or none while the buffer holds nothing.
     const std::uint8_t* texels = nullptr;
+    /// The part of it that shows anything: a clear texel has no colour, and leaves what is behind as it is.
+    /// Sprites are mostly framed by such texels.
     int first = 0;
     int last = 0;
+    /// Zero when the row hides all behind it.
     std::uint32_t anyKeep = 0;
 };
+
+/// Upright quads keep this many shaded rows at once.
+constexpr int RowSlots = 2;
+
+/// The room for one row in the row buffers: the row, and a batch past its end.
+int RowRoom(int width) {
+    return width + BatchSize;
+}
 
 /// The largest grid of coverage that is searched for a gap before a quad is taken to hide all behind it.
 constexpr int MostTexelsSearched = 4096;
@@ -227,9 +238,8 @@ void Rasterizer::DrawArea(std::span<const Quad> quads, Pixel background, const P
 
 void Rasterizer::DrawQuads(std::span<const Quad> quads, const PixelBox& area, const Bitmap& behind,
                            Bitmap& target) {
-    // Two rows, each with room for a batch past its end.
-    _colors.resize(2 * (target.width() + BatchSize));
-    _keeps.resize(2 * (target.width() + BatchSize));
+    _colors.resize(RowSlots * RowRoom(target.width()));
+    _keeps.resize(RowSlots * RowRoom(target.width()));
     for (const Quad& quad : quads) {
         const PixelBox box = quad.bounds.Intersection(area);
         if (!box.empty())
@@ -272,8 +282,8 @@ void Rasterizer::DrawUpright(const Quad& quad, Shader shade, const PixelBox& box
 
     // The rows of a small grid that repeats, such as a shade pattern, come back in turn, so the last two
     // shaded are kept.
-    ShadedRow shaded[2];
-    const std::ptrdiff_t rowRoom = std::ssize(_colors) / 2;
+    ShadedRow shaded[RowSlots];
+    const int rowRoom = RowRoom(target.width());
     int older = 0;
     // A quad that shows one texel across, such as a fill, gives rows of one layer.
     const bool oneTexel = _runs.size() == 2;
@@ -284,13 +294,13 @@ void Rasterizer::DrawUpright(const Quad& quad, Shader shade, const PixelBox& box
         older = 1 - slot;
         Pixel* colors = _colors.data() + slot * rowRoom;
         std::uint32_t* keeps = _keeps.data() + slot * rowRoom;
-        ShadedRow& kept = shaded[slot];
-        if (kept.texels != texels) {
-            kept = {texels, width, width, 0};
+        ShadedRow& cached = shaded[slot];
+        if (cached.texels != texels) {
+            cached = {texels, width, width, 0};
             for (auto run = _runs.begin(); run + 1 != _runs.end(); ++run) {
                 const int end = run[1].start;
                 const Layer layer = shade(texels[run->offset]);
-                kept.anyKeep |= layer.keep;
+                cached.anyKeep |= layer.keep;
                 // Whole batches, each run from its start: what spills past its end, the next run writes over.
                 const FourPixels color = FourPixels{} + layer.color;
                 const FourPixels keep = FourPixels{} + layer.keep;
@@ -299,16 +309,16 @@ void Rasterizer::DrawUpright(const Quad& quad, Shader shade, const PixelBox& box
                     std::memcpy(keeps + i, &keep, sizeof keep);
                 }
                 if (layer.color != 0) {
-                    kept.first = std::min(kept.first, run->start);
-                    kept.last = end;
+                    cached.first = std::min(cached.first, run->start);
+                    cached.last = end;
                 }
             }
         }
-        const int first = kept.first;
-        const int last = kept.last;
+        const int first = cached.first;
+        const int last = cached.last;
         Pixel* row = RowStart(box, y, target);
         // A row that hides all behind it is its own colours: backdrops and tiles are mostly such rows.
-        if (kept.anyKeep == 0) {
+        if (cached.anyKeep == 0) {
             std::memcpy(row, colors, width * sizeof(Pixel));
             continue;
         }

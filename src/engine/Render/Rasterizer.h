@@ -12,8 +12,9 @@ class DrawList;
 /// Turns a draw list into pixels, always taking the nearest texel. The window and the tests share it, so a
 /// screenshot is exactly what a player sees.
 ///
-/// A quad is drawn a row at a time: the row is coloured into a buffer, then blended four pixels at once. Art
-/// is shown enlarged, so most rows repeat the one before and are only blended.
+/// A quad is drawn a row at a time: the row is shaded into a buffer, each texel once for the run of pixels
+/// that it covers, then blended four pixels at once. Art is shown enlarged, so most rows repeat one of the
+/// last two shaded and are only blended.
 class Rasterizer {
 public:
     /// The target takes the list's screen size.
@@ -47,8 +48,9 @@ private:
         int start;
     };
     std::vector<Run> _runs;
-    // For each pixel of the last two rows shaded: its premultiplied colour, and the share left of what is
-    // behind.
+    // For each pixel of a shaded row: its premultiplied colour, and the share left of what is behind. An
+    // upright quad keeps its last two rows here, one after the other; a turned quad shades one row at the
+    // start.
     std::vector<Pixel> _colors;
     std::vector<std::uint32_t> _keeps;
 };

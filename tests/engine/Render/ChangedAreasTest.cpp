@@ -239,11 +239,15 @@ TEST_F(Redrawing, AVeilIsLaidOverThePictureBeneathAsAWholeDrawingGivesIt) {
     DrawList lower;
     lower.CopyFirst(list, beneath);
     const Bitmap picture = Whole(lower);
-    // Veils of art with clear texels at the ends of some rows, of one colour, and turned.
+    // Veils of art with clear texels at the ends of some rows, or at the start of every row, of one colour,
+    // and turned.
     const Rect screen{0, 0, Screen.x, Screen.y};
     const std::vector<std::function<void()>> veils = {
         [&] {
             list.AddTiled(flag, screen, Affine::From({}, 0, {1, 1}));
+        },
+        [&] {
+            list.AddWindow(flag, {2, 0, 48, 32}, screen, Affine::From({}, 0, {1, 1}));
         },
         [&] {
             list.AddFill(screen, Affine::From({}, 0, {1, 1}), Red.WithAlpha(0.4f));

@@ -7,14 +7,18 @@
 
 namespace quillrun {
 
-void Countdown::Show(int seconds) {
+void ShowDuration(TextLocalizable& label, int seconds, Countdown::Format format) {
     seconds = std::max(seconds, 0);
-    if (std::exchange(_shown, seconds) == seconds)
-        return;
-    const TimeText time = _format == Format::Clock
+    const TimeText time = format == Countdown::Format::Clock
                               ? QvTimeManager::SeparateTimeToShortLocalizedString(seconds)
                               : QvTimeManager::SeparateTimeToLocalizedString(seconds);
-    _label->SetLocalizableKeyAndParams(time.key, time.parameters);
+    label.SetLocalizableKeyAndParams(time.key, time.parameters);
+}
+
+void Countdown::Show(int seconds) {
+    seconds = std::max(seconds, 0);
+    if (std::exchange(_shown, seconds) != seconds)
+        ShowDuration(*_label, seconds, _format);
 }
 
 void Countdown::Follow(std::function<int()> secondsLeft) {

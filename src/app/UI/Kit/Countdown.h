@@ -36,6 +36,10 @@ private:
     int _shown = -1;
 };
 
+/// Shows this many seconds on the label, in this format; less than 0 shows as 0.
+void ShowDuration(TextLocalizable& label, int seconds,
+                  Countdown::Format format = Countdown::Format::TwoUnits);
+
 Widget<Countdown> AddCountdown(Node& parent, Countdown::Format format = Countdown::Format::TwoUnits);
 
 } // namespace quillrun

@@ -2,11 +2,11 @@
 
 #include "app/Data/DataManager.h"
 #include "app/UI/Kit/Buttons/ButtonExtIap.h"
+#include "app/UI/Kit/Countdown.h"
 #include "app/UI/Shell/GameStateController.h"
 #include "helpers/FirebaseAnalytics/FirebaseVocabulary.h"
 #include "helpers/Localization/LocalizationManager.h"
 #include "helpers/Localization/TextLocalizable.h"
-#include "helpers/TimeManager/QvTimeManager.h"
 
 #include <cmath>
 
@@ -70,8 +70,7 @@ void SpecialOfferController::UpdateTime() {
     _timeToEnd = data.OfferTimeRest();
     const int whole = static_cast<int>(std::ceil(std::max(_timeToEnd, 0.f)));
     if (std::exchange(_timeToEndInt, whole) != whole) {
-        const TimeText time = QvTimeManager::SeparateTimeToLocalizedString(whole);
-        _view.endsIn->SetLocalizableKeyAndParams(time.key, time.parameters);
+        ShowDuration(*_view.endsIn, whole);
     }
     // The offer moves on, and this popup stays until the player closes it.
     if (_timeToEnd <= 0)

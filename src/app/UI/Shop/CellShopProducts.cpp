@@ -3,13 +3,13 @@
 #include "app/Offers/OffersController.h"
 #include "app/Offers/OffersSettings.h"
 #include "app/UI/Kit/Buttons/ButtonExtIap.h"
+#include "app/UI/Kit/Countdown.h"
 #include "app/UI/Shop/CellShop.h"
 #include "app/UI/Shop/OfferCellPerkController.h"
 #include "app/UI/Shop/OfferProduct.h"
 #include "engine/UI/Image.h"
 #include "helpers/Localization/LocalizationManager.h"
 #include "helpers/Localization/TextLocalizable.h"
-#include "helpers/TimeManager/QvTimeManager.h"
 
 #include <fmt/format.h>
 
@@ -20,11 +20,6 @@ namespace {
 
 /// Parts a header over two lines.
 constexpr std::string_view LineBreak = "\n";
-
-void ShowShortTime(TextLocalizable& label, int seconds) {
-    const TimeText time = QvTimeManager::SeparateTimeToShortLocalizedString(std::max(seconds, 0));
-    label.SetLocalizableKeyAndParams(time.key, time.parameters);
-}
 
 std::string_view BundleOfferName(CellShopType type) {
     switch (type) {
@@ -94,8 +89,7 @@ void CellShopSpecialOffer::EveryStep() {
         return;
     DataManager& data = DataManager::Instance();
     const float rest = std::max(data.OfferTimeRest(), 0.0f);
-    const TimeText time = QvTimeManager::SeparateTimeToLocalizedString(static_cast<int>(std::ceil(rest)));
-    _parts.endsIn->SetLocalizableKeyAndParams(time.key, time.parameters);
+    ShowDuration(*_parts.endsIn, static_cast<int>(std::ceil(rest)));
     if (rest <= 0)
         data.UpdateLocalOfferState();
 }
@@ -146,7 +140,7 @@ void CellShopBundleOffer::EveryStep() {
     if (_offerName.empty())
         return;
     if (const OfferState* state = OffersController::Instance().GetOfferState(_offerName))
-        ShowShortTime(*_parts.timer, state->timeToFinish());
+        ShowDuration(*_parts.timer, state->timeToFinish(), Countdown::Format::Clock);
 }
 
 void CellShopIapProduct::WhenEnabled() {

@@ -4,6 +4,7 @@
 #include "app/Offers/OffersController.h"
 #include "app/Offers/OffersSettings.h"
 #include "app/UI/Kit/Buttons/ButtonExtIap.h"
+#include "app/UI/Kit/Countdown.h"
 #include "app/UI/Kit/ScreenMaskController.h"
 #include "app/UI/Shell/GameStateController.h"
 #include "app/UI/Shop/OfferCellPerkController.h"
@@ -15,7 +16,6 @@
 #include "helpers/FirebaseAnalytics/FirebaseVocabulary.h"
 #include "helpers/Localization/TextLocalizable.h"
 #include "helpers/Logs/Log.h"
-#include "helpers/TimeManager/QvTimeManager.h"
 
 #include <fmt/format.h>
 
@@ -221,9 +221,7 @@ void PopupOfferController::EveryStep() {
 
 void PopupOfferController::ShowTime() {
     const OfferState* state = StateOf(_offerName);
-    const TimeText time =
-        QvTimeManager::SeparateTimeToShortLocalizedString(state ? std::max(state->timeToFinish(), 0) : 0);
-    _view.time->SetLocalizableKeyAndParams(time.key, time.parameters);
+    ShowDuration(*_view.time, state ? state->timeToFinish() : 0, Countdown::Format::Clock);
 }
 
 void PopupOfferController::Purchased() {

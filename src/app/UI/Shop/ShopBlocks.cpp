@@ -2,12 +2,12 @@
 
 #include "app/Data/DataManager.h"
 #include "app/UI/Kit/Buttons/ButtonExt.h"
+#include "app/UI/Kit/Countdown.h"
 #include "app/UI/Kit/Effects/StarsEffectController.h"
 #include "engine/Time/Time.h"
 #include "engine/UI/Image.h"
 #include "helpers/Localization/LocalizationManager.h"
 #include "helpers/Localization/TextLocalizable.h"
-#include "helpers/TimeManager/QvTimeManager.h"
 
 #include <cmath>
 
@@ -135,8 +135,7 @@ void BlockOfferController::Show(float seconds) {
     const int whole = static_cast<int>(std::ceil(std::max(seconds, 0.0f)));
     if (std::exchange(_timeToEndInt, whole) == whole)
         return;
-    const TimeText time = QvTimeManager::SeparateTimeToLocalizedString(whole);
-    _view.endsInTime->SetLocalizableKeyAndParams(time.key, time.parameters);
+    ShowDuration(*_view.endsInTime, whole);
 }
 
 void BlockOfferController::DisableButton() const {

@@ -7,6 +7,7 @@
 #include "app/Offers/OffersController.h"
 #include "app/Offers/OffersSettings.h"
 #include "app/UI/Kit/Buttons/ButtonExtIap.h"
+#include "app/UI/Kit/Countdown.h"
 #include "app/UI/Kit/Effects/StarsEffectController.h"
 #include "app/UI/Kit/Effects/UIMaskController.h"
 #include "app/UI/Kit/Look.h"
@@ -19,7 +20,6 @@
 #include "engine/UI/Layouts.h"
 #include "engine/UI/ScrollView.h"
 #include "helpers/Localization/TextLocalizable.h"
-#include "helpers/TimeManager/QvTimeManager.h"
 
 #include <fmt/format.h>
 
@@ -59,9 +59,7 @@ void BlockOfferBundleController::EveryStep() {
     if (_offerName.empty())
         return;
     const OfferState* state = OffersController::Instance().GetOfferState(_offerName);
-    const TimeText time =
-        QvTimeManager::SeparateTimeToShortLocalizedString(state ? std::max(state->timeToFinish(), 0) : 0);
-    _view.timer->SetLocalizableKeyAndParams(time.key, time.parameters);
+    ShowDuration(*_view.timer, state ? state->timeToFinish() : 0, Countdown::Format::Clock);
 }
 
 void BlockMaskController::WhenCreated() {
@@ -169,8 +167,7 @@ void BlockMaskController::EveryFrame() {
 void BlockMaskController::ShowTimeLeft(int seconds) {
     if (std::exchange(_timeRemainingSecs, seconds) == seconds)
         return;
-    const TimeText time = QvTimeManager::SeparateTimeToLocalizedString(seconds);
-    _view.timeLeft->SetLocalizableKeyAndParams(time.key, time.parameters);
+    ShowDuration(*_view.timeLeft, seconds);
 }
 
 void BlockMaskController::BtnPressed() {

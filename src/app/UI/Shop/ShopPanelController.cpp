@@ -2,11 +2,11 @@
 
 #include "app/Data/DataManager.h"
 #include "app/UI/Kit/Buttons/ButtonExt.h"
+#include "app/UI/Kit/Countdown.h"
 #include "app/UI/Kit/Placement.h"
 #include "app/UI/Shell/GameStateController.h"
 #include "engine/UI/ScrollView.h"
 #include "helpers/Localization/TextLocalizable.h"
-#include "helpers/TimeManager/QvTimeManager.h"
 
 #include <cmath>
 
@@ -52,8 +52,7 @@ void OfferTimeController::Show() {
     const int whole = static_cast<int>(std::ceil(std::max(_timeToEnd, 0.0f)));
     if (std::exchange(_timeToEndInt, whole) == whole)
         return;
-    const TimeText time = QvTimeManager::SeparateTimeToLocalizedString(whole);
-    _endsIn->SetLocalizableKeyAndParams(time.key, time.parameters);
+    ShowDuration(*_endsIn, whole);
 }
 
 void ShopPanelController::WhenCreated() {

@@ -3,13 +3,13 @@
 #include "app/Missions/MissionsManager.h"
 #include "app/Missions/MissionsSettings.h"
 #include "app/UI/Kit/Buttons/ButtonExt.h"
+#include "app/UI/Kit/Countdown.h"
 #include "app/UI/Kit/ProgressBar.h"
 #include "app/UI/Main/Missions/MissionCell.h"
 #include "app/UI/Main/Missions/MissionReward.h"
 #include "app/UI/Shell/GameStateController.h"
 #include "engine/UI/ScrollView.h"
 #include "helpers/Settings/GameSettings.h"
-#include "helpers/TimeManager/QvTimeManager.h"
 
 namespace quillrun {
 namespace {
@@ -196,8 +196,7 @@ void PopupMissionsController::UpdateTimeLeft() {
     if (seconds == _shownSeconds)
         return;
     _shownSeconds = seconds;
-    const TimeText time = QvTimeManager::SeparateTimeToLocalizedString(seconds);
-    _view.timeRemaining->SetLocalizableKeyAndParams(time.key, time.parameters);
+    ShowDuration(*_view.timeRemaining, seconds);
 }
 
 void PopupMissionsController::FocusChanged(ButtonExt& button) {

@@ -63,14 +63,17 @@ TEST_F(EventColorTest, AWonSeriesFillsTheGalleryAndStaysWonAfterTheTime) {
     EXPECT_EQ(std::ssize(EventColor::gallery().images), EventColorSettings::Instance().stagesCount);
 }
 
-TEST_F(EventColorTest, TheFifthPacksChestWaitsForItsOwnMask) {
+TEST_F(EventColorTest, TheFifthPacksChestHoldsItsOwnMaskUntilItIsOwned) {
     const int prize = LockPrizeMasks(1)[0];
-    unowned.insert(3110);
     EventColor::Initialize(Calendar);
     ASSERT_TRUE(EventColor::DrawPrizeMask());
     EXPECT_EQ(EventColor::DrawPrizeMask()->id, prize);
     progress().eventColorState.imagesPackIndex = 4;
-    EXPECT_FALSE(EventColor::DrawPrizeMask());
+    EXPECT_EQ(EventColor::DrawPrizeMask()->id, prize) << "the pack's own mask is owned already";
+    unowned.insert(3110);
+    ASSERT_TRUE(EventColor::DrawPrizeMask());
+    EXPECT_EQ(EventColor::DrawPrizeMask()->id, 3110);
+    EXPECT_EQ(EventColor::DrawPrizeMask()->name, "chameleon");
 }
 
 TEST_F(EventColorTest, APackThatGrowsOffersItsChestAgain) {

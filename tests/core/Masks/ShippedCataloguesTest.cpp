@@ -26,10 +26,11 @@ int SilhouetteDistance(const Sprite& a, const Sprite& b) {
 }
 
 /// Saves know a mask by its id, so a new mask takes the next id even where it stands before the December
-/// mask, which is always last.
+/// mask, which is always last. The colour quest's own prize keeps the id that its fifth pack names.
 TEST_F(ShippedCatalogues, MaskIdsHaveNoGapsInOrOutOfSeason) {
+    constexpr int ColourQuestPrize = 3110;
     const std::vector<MaskData>& masks = MasksSettings::Instance().masksDataList;
-    ASSERT_EQ(masks.size(), 24u);
+    ASSERT_EQ(masks.size(), 25u);
     std::vector<int> ids;
     for (const MaskData& mask : masks) {
         SCOPED_TRACE(mask.name);
@@ -39,6 +40,8 @@ TEST_F(ShippedCatalogues, MaskIdsHaveNoGapsInOrOutOfSeason) {
         EXPECT_EQ(mask.type == MaskType::NewYearSpecial, &mask == &masks.back());
     }
     std::ranges::sort(ids);
+    ASSERT_EQ(ids.back(), ColourQuestPrize);
+    ids.pop_back();
     for (int id = 0; id < std::ssize(ids); ++id)
         EXPECT_EQ(ids[id], id);
 }

@@ -70,19 +70,22 @@ void EventScreen::UpdateButtons() {
 }
 
 void EventScreen::UpdateTimeLine() {
-    const bool hasWon = won();
+    const bool over = timeIsOver();
+    const bool resultShown = !(over && timeOverComesFirst());
+    const bool hasWon = resultShown && won();
+    const bool hasLost = resultShown && !hasWon && lost();
     const bool prizeShown = hasWon && _frame.prize;
     if (prizeShown)
         ShowPrize(*_frame.prize);
     if (_frame.prize)
         _frame.prize->node().SetActive(prizeShown);
-    _frame.timeLeft->node().SetActive(!hasWon && !timeIsOver() && !lost());
+    _frame.timeLeft->node().SetActive(!hasWon && !hasLost && !over);
     if (hasWon)
         _frame.timeHeader->setLocalizableKey("str.youWon");
-    else if (timeIsOver())
-        _frame.timeHeader->setLocalizableKey(overKey());
-    else if (lost())
+    else if (hasLost)
         _frame.timeHeader->setLocalizableKey(lostKey());
+    else if (over)
+        _frame.timeHeader->setLocalizableKey(overKey());
     else {
         _frame.timeHeader->setLocalizableKey("str.timeRemaining");
         _frame.timeLeft->Show(timeLeft());

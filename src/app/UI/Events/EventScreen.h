@@ -63,6 +63,9 @@ protected:
     virtual std::string_view completeKey() const { return "str.complete"; }
     /// The header of an occurrence that is over and not won.
     virtual std::string_view overKey() const { return "str.timeIsOver"; }
+    /// Whether the end of the time is told in place of a result that came before it. Most screens tell the
+    /// result first.
+    virtual bool timeOverComesFirst() const { return false; }
 
     // What the screen does.
 

@@ -13,12 +13,13 @@ constexpr float CloseFadeSeconds = 0.3f;
 
 } // namespace
 
-Widget<> AddEventPage(Node& root, std::string_view nameKey, EventScreen::Frame& frame) {
+Widget<> AddEventPage(Node& root, std::string_view nameKey, EventScreen::Frame& frame,
+                      Countdown::Format timeFormat) {
     const auto page = AddColumn(AddScreenFrame(root)).Fill(Look::Margin);
     frame.close = AddCloseButton(AddHeader(page, nameKey, " "));
     const auto time = AddRow(page).Named("TimeLine");
     frame.timeHeader = AddText(time, "str.timeRemaining").Grow().Align(At::Left).Tint(Look::Muted);
-    frame.timeLeft = AddCountdown(time);
+    frame.timeLeft = AddCountdown(time, timeFormat);
     frame.prize = AddText(time).Tint(Palette::Yellow).Hidden();
     return page;
 }

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "app/UI/Events/EventScreen.h"
+#include "app/UI/Kit/Countdown.h"
 #include "app/UI/Kit/Widget.h"
 
 namespace quillrun {
 
 /// The screen of an event, under its name and the close button, with the time line below: the caption on
 /// the left, the countdown or the prize on the right. Answers the page, a column, to be filled from the top.
-Widget<> AddEventPage(Node& root, std::string_view nameKey, EventScreen::Frame& frame);
+/// `timeFormat` is how the time left is told while the occurrence runs.
+Widget<> AddEventPage(Node& root, std::string_view nameKey, EventScreen::Frame& frame,
+                      Countdown::Format timeFormat = Countdown::Format::TwoUnits);
 
 /// The footer row at the end of the page, with the footer button; the screen may put more in it. The button
 /// is named "EventAction".

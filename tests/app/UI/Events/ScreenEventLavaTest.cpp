@@ -184,6 +184,23 @@ TEST_F(ScreenEventLavaTest, TimeRunningOutTurnsPlayIntoFinish) {
     EXPECT_EQ(data().coinsCount(), coins);
 }
 
+/// A tower opened after its time tells that the time is up, whether the player reached the top or fell.
+TEST_F(ScreenEventLavaTest, ATowerOpenedAfterItsTimeSaysSoWhateverItsEnd) {
+    const int stages = EventLava::Settings::Instance().stagesCount;
+    for (const bool lost : {false, true}) {
+        SCOPED_TRACE(lost ? "fell" : "reached the top");
+        Climb(lost ? 1 : stages, lost);
+        lava().animate = false;
+        platform.clock().Advance(Day);
+        OpenScreen();
+        Settle();
+        EXPECT_EQ(TimeHeader(), "str.timeIsOver");
+        shell().ChangeGameState(GameState::MainMenu, ChangeScreenAnimation::None);
+        Settle();
+        platform.clock().Advance(-Day);
+    }
+}
+
 class PopupEventLavaTest : public ShellTest {
 protected:
     /// A day after LavaRunning, between two towers.

@@ -197,6 +197,17 @@ TEST_F(ScreenEventRoadTest, StartLetsTheRivalsWalkAndLeavesForARun) {
     ASSERT_TRUE(RunUntil([] { return shell().gameState() == GameState::Arcade; }));
 }
 
+/// A race that a rival won tells so, also when it is opened after its time.
+TEST_F(ScreenEventRoadTest, ARaceARivalWonSaysSoAfterItsTime) {
+    Stand(9, 0);
+    road().players.front().score = road().players.front().score1 =
+        EventRoad::Settings::Instance().stepsCount();
+    road().finished = true;
+    platform.clock().Advance(Day);
+    OpenScreen();
+    EXPECT_EQ(TimeHeader(), "str.finished");
+}
+
 /// A rival at the last step ends the race for all: it only completes, and counts the player's walk.
 TEST_F(ScreenEventRoadTest, ARivalAtTheEndFinishesTheRaceForThePlayer) {
     Stand(9, 3);

@@ -8,6 +8,7 @@
 #include "tests/app/UI/ShellTest.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 namespace quillrun {
 namespace {
@@ -222,6 +223,18 @@ TEST_F(ScreenEventSeasonTest, TheForgePaysTheCrownsOnceWithItsSound) {
 }
 
 /// The season runs out on the open screen with a step's rewards unclaimed: the footer offers to claim them.
+/// The season counts its last day down as a clock, where the other event screens give two units.
+TEST_F(ScreenEventSeasonTest, TheLastDayIsCountedDownAsAClock) {
+    platform.clock().Advance(EventSeason::timeLeft() - 2 * 3600 - 5);
+    OpenScreen();
+    std::vector<std::string> keys;
+    for (const TextLocalizable* text :
+         shell().activeScreen()->node().Find("TimeLine")->GetAllInChildren<TextLocalizable>())
+        keys.push_back(text->localizableKey());
+    EXPECT_THAT(keys, testing::Contains("str.time.hms"));
+    EXPECT_THAT(keys, testing::Not(testing::Contains("str.time.hm")));
+}
+
 TEST_F(ScreenEventSeasonTest, TimeRunningOutOnTheScreenOffersClaimAll) {
     Unlock(1);
     OpenScreen();

@@ -50,6 +50,7 @@ private:
     bool timeIsOver() const override;
     bool won() const override;
     bool lost() const override;
+    bool timeOverComesFirst() const override { return true; }
     bool busy() const override { return _animating; }
     int timeLeft() const override;
     void UpdateContent() override;

@@ -175,7 +175,7 @@ EventSeasonNodeRewards::Cell EventSeasonRewardCellTemplate(Node& ladder, int ind
 ScreenEventSeasonController& ScreenEventSeasonTemplate(Node& root) {
     root.setName("ScreenEventSeason");
     ScreenEventSeasonController::View view;
-    const Widget<> page = AddEventPage(root, "str.event.season.name", view.frame);
+    const Widget<> page = AddEventPage(root, "str.event.season.name", view.frame, Countdown::Format::Clock);
     view.crownsBar = AddCrownsBar(page);
     view.stepReached = AddText(page, "str.event.season.step", {"0"}).Tint(Look::Muted);
 

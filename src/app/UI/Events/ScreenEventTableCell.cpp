@@ -4,6 +4,7 @@
 #include "app/Events/BotsSettings.h"
 #include "app/Events/EventPlayerData.h"
 #include "app/UI/Kit/Kit.h"
+#include "engine/Text/Utf8.h"
 
 namespace quillrun {
 namespace {
@@ -26,7 +27,7 @@ void ScreenEventTableCell::ShowPlayer(const EventPlayerData& player) {
     _view.avatar->setColor(avatar.color);
     _view.nickname->setLocalizableKey(_isPlayer ? "str.you" : "");
     if (!_isPlayer)
-        _view.nickname->setText(player.name);
+        _view.nickname->setText(ToUpperCase(player.name));
 }
 
 void ScreenEventTableCell::setScore(int score) {

@@ -4,6 +4,8 @@
 #include "app/UI/Kit/RewardIcon.h"
 #include "tests/app/UI/ShellTest.h"
 
+#include <gmock/gmock.h>
+
 #include <set>
 
 namespace quillrun {
@@ -122,6 +124,21 @@ TEST_F(ScreenEventScullsTest, AFinishWithoutAPrizeClosesAtOnce) {
 }
 
 /// A player far down the table sees on the podium what each of the top three wins, as the table shows it.
+/// A rival goes by its name in capitals; the player is "you".
+TEST_F(ScreenEventScullsTest, RivalsAreNamedInCapitals) {
+    for (EventPlayerData& player : SavesManager::gameProgress().eventScullsState.players)
+        if (!player.you)
+            player.name = "Özge";
+    OpenScreen();
+    Settle();
+    for (const auto& row : Screen().rows()) {
+        std::vector<std::string> texts;
+        for (const TextLocalizable* text : row->node().GetAllInChildren<TextLocalizable>())
+            texts.push_back(row->isPlayer() ? text->localizableKey() : text->text());
+        EXPECT_THAT(texts, testing::Contains(row->isPlayer() ? "str.you" : "ÖZGE"));
+    }
+}
+
 TEST_F(ScreenEventScullsTest, ThePodiumShowsThePrizeOfEachPlace) {
     SetPlayerScore(ScoreForPlace(38), ScoreForPlace(38));
     OpenScreen();

@@ -2,6 +2,8 @@
 #include "app/UI/Events/EventGems/ScreenEventGemsController.h"
 #include "app/UI/Kit/GameScreen.h"
 #include "app/UI/Kit/ProgressBar.h"
+#include "engine/UI/Image.h"
+#include "helpers/Settings/Palette.h"
 #include "tests/app/UI/ShellTest.h"
 
 namespace quillrun {
@@ -43,6 +45,33 @@ TEST_F(ScreenEventGemsTest, ClaimingTheLastStageKeepsTheSelectionOnItsCellAndSto
     EXPECT_EQ(platform.audio().CountPlayed("ui/claim"), 1);
     EXPECT_EQ(platform.audio().CountPlayed("ui/gem"), stages().back().gems) << "each gem sounds as it lands";
     EXPECT_TRUE(Screen().eventFinished()) << "a full series waits for Finish";
+}
+
+/// A cell's card, badge and line share the colour of its state, whatever the state.
+TEST_F(ScreenEventGemsTest, EveryStateTintsTheWholeCell) {
+    using State = CellEventGemsStage::State;
+    shell().ChangeGameState(GameState::EventGems, ChangeScreenAnimation::None);
+    Settle();
+    ASSERT_EQ(shell().gameState(), GameState::EventGems);
+    ASSERT_GE(Screen().cells().size(), 2u);
+    CellEventGemsStage& cell = *Screen().cells()[1];
+    ASSERT_TRUE(cell.node().Get<Image>() && cell.node().Find("Line")->GetInChildren<Image>());
+    const Image& card = *cell.node().Get<Image>();
+    const Image& line = *cell.node().Find("Line")->GetInChildren<Image>();
+    const struct {
+        State state;
+        Color color;
+    } cases[] = {
+        {State::Locked, Palette::Purple},  {State::Disabled, Palette::Purple},
+        {State::Enabled, Palette::Yellow}, {State::Completed, Palette::Yellow},
+        {State::Claimed, Palette::Yellow},
+    };
+    for (const auto& [state, color] : cases) {
+        SCOPED_TRACE(static_cast<int>(state));
+        cell.UpdateState(state);
+        EXPECT_EQ(card.color(), color);
+        EXPECT_EQ(line.color(), color);
+    }
 }
 
 /// The count follows each gem as it lands, and the bar moves once, a second after the claim.

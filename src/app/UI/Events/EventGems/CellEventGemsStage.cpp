@@ -23,7 +23,7 @@ void CellEventGemsStage::UpdateState(State state) {
     const Color color = lit ? Palette::Yellow : Palette::Purple;
     _view.background->setSprite(
         Sprite::Named(state == State::Enabled ? "ui/frames/card-lit" : "ui/frames/card"));
-    _view.background->setColor(state == State::Enabled ? color : Color::White());
+    _view.background->setColor(color);
     _view.dayBackground->setColor(color);
     _view.line->node().SetActive(_index > 0);
     _view.line->setColor(color);

@@ -139,6 +139,17 @@ TEST_F(ScreenEventScullsTest, RivalsAreNamedInCapitals) {
     }
 }
 
+/// The footer holds Play alone: the skulls of the last run show only as the player's row climbs.
+TEST_F(ScreenEventScullsTest, TheFooterHoldsPlayAlone) {
+    SetPlayerScore(ScoreForPlace(40), ScoreForPlace(20));
+    OpenScreen();
+    Settle();
+    const Node* collected = Screen().node().Find("Collected");
+    ASSERT_TRUE(collected);
+    EXPECT_FALSE(collected->active());
+    EXPECT_TRUE(Action().node().active());
+}
+
 TEST_F(ScreenEventScullsTest, ThePodiumShowsThePrizeOfEachPlace) {
     SetPlayerScore(ScoreForPlace(38), ScoreForPlace(38));
     OpenScreen();

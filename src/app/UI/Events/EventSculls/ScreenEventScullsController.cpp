@@ -82,7 +82,9 @@ ScreenEventScullsController& ScreenEventScullsTemplate(Node& root) {
     AddParagraph(page, "str.event.sculls.rule");
 
     const auto footer = AddEventFooter(page, league.frame);
-    const auto collected = AddCard(footer).Named("Collected").Pad(Padding::Symmetric(4, 2));
+    // The count of the last run's skulls is kept beside Play, but the footer leaves it out: the climb of the
+    // player's row already shows them.
+    const auto collected = AddCard(footer).Named("Collected").Pad(Padding::Symmetric(4, 2)).Hidden();
     collected.node().SetAsFirstSibling();
     AddPicture(collected, "ui/icons/skull").Tint(Palette::Paper);
     view.collected = AddHeading(collected, "str.event.sculls.collected", 0).Tint(Palette::Paper);

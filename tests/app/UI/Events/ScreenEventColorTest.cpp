@@ -136,10 +136,13 @@ TEST_F(ScreenEventColorTest, TheWinPopupShowsTheUncoveredPictureAndLeadsBackToTh
     RunFrames(2);
     Node& popup = *shell().topPopup();
     ASSERT_EQ(popup.name(), "PopupEventColorWin");
-    // The cheer comes in from the right and Continue from the left, while the picture fades in.
-    EXPECT_GT(popup.Find("HeaderBlock")->anchoredPosition().x, 100);
-    EXPECT_LT(popup.Find("HintBlock")->anchoredPosition().x, -100);
+    // The cheer comes in from the right and Continue from the left, with its sound, while the picture fades
+    // in: all of it with the backdrop.
+    EXPECT_GT(popup.Find("HeaderBlock")->anchoredPosition().x, 0);
+    EXPECT_LT(popup.Find("HintBlock")->anchoredPosition().x, 0);
+    EXPECT_GT(popup.Find("Picture")->Get<Image>()->alpha(), 0);
     EXPECT_LT(popup.Find("Picture")->Get<Image>()->alpha(), 0.5f);
+    EXPECT_EQ(platform.audio().CountPlayed("ui/picture_win"), 1);
     // Its frame springs out of a line once the screen is dim.
     const Ref<Node> panel = popup.Find("Panel");
     RunSeconds(ScreenMaskController::FadeInSeconds + 0.05f);

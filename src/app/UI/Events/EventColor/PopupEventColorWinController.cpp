@@ -41,7 +41,7 @@ void PopupEventColorWinController::PrepareToShow() {
 /// The frame comes in as every popup's does, with the picture fading in inside it.
 void PopupEventColorWinController::Show() {
     DefaultPopupController::Show();
-    Run(Enter());
+    Enter();
 }
 
 void PopupEventColorWinController::Hide() {
@@ -55,19 +55,17 @@ Tween PopupEventColorWinController::SlideX(Node& block, float overshoot, float t
         .Append(Animate(block).AnchoredX(to, seconds));
 }
 
-/// The cheer waits off the screen on the right and Continue on the left, and the picture is clear. Touches
-/// come back once the frame is in.
-Routine PopupEventColorWinController::Enter() {
+/// The cheer comes in from the right and Continue from the left, while the picture fades in and the screen
+/// darkens behind it, all at once. Touches come back once the frame is in.
+void PopupEventColorWinController::Enter() {
     _view.headerBlock->setAnchoredX(_screenWidth);
     _view.hintBlock->setAnchoredX(-_screenWidth);
     _view.image->setAlpha(0);
+    Animate(_view.image).Fade(1, PictureSeconds);
     if (_screenMask) {
         _screenMask->node().SetActive(true);
         _screenMask->FadeIn(MaskOpacity);
     }
-    co_await Seconds(ScreenMaskController::FadeInSeconds);
-    // The frame opens from here on.
-    Animate(_view.image).Fade(1, PictureSeconds);
     SoundController::Instance().PlayAudioClip(AudioClip::Named("ui/picture_win"), WinVolume);
     _view.starsEffect->ActivateEmitter();
     SlideX(*_view.headerBlock, -Overshoot, 0, SlideSeconds);

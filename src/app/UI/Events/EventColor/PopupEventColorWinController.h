@@ -37,7 +37,7 @@ private:
     void Hide() override;
     void AfterHideAction() override;
 
-    Routine Enter();
+    void Enter();
     Routine Leave();
     /// Past the resting place by a little, and then on to `to`.
     Tween SlideX(Node& block, float overshoot, float to, float seconds);

@@ -7,6 +7,8 @@
 #include "helpers/Localization/TextLocalizable.h"
 #include "tests/app/UI/ShellTest.h"
 
+#include <gmock/gmock.h>
+
 namespace quillrun {
 namespace {
 
@@ -82,6 +84,28 @@ TEST_F(ScreenEventRoadTest, TheBoardHoldsEveryRowAndOpensOnThePlayersRow) {
         shell().ChangeGameState(GameState::MainMenu, ChangeScreenAnimation::None);
         Settle();
     }
+}
+
+/// The bricks lie mirrored at random, across and upside down, each on its own draw; the dice tell their
+/// count as a plain number.
+TEST_F(ScreenEventRoadTest, TheBricksLieEveryWayAndTheDiceCountIsAPlainNumber) {
+    Stand(1, 3);
+    OpenScreen();
+    int across = 0, upDown = 0, both = 0;
+    const std::vector<ScreenEventRoadCell*> cells = Scene::FindAll<ScreenEventRoadCell>();
+    for (const ScreenEventRoadCell* cell : cells) {
+        const Vec2 scale = cell->node().GetInChildren<Image>()->node().localScale();
+        across += scale.x < 0;
+        upDown += scale.y < 0;
+        both += scale.x < 0 && scale.y < 0;
+    }
+    EXPECT_GT(across, 0);
+    EXPECT_LT(across, std::ssize(cells));
+    EXPECT_GT(upDown, 0);
+    EXPECT_LT(upDown, std::ssize(cells));
+    EXPECT_NE(both, across) << "the two draws are apart";
+    EXPECT_THAT(Screen().Find("Dice")->GetAllInChildren<TextLocalizable>(),
+                testing::Contains(testing::Property(&TextLocalizable::text, "3")));
 }
 
 /// From the roll to the last hop the footer is off and the screen stays: a second press rolls nothing, and

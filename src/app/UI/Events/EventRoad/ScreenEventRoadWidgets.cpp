@@ -57,8 +57,10 @@ void ScreenEventRoadCell::Initialize(int number, Color color, bool chest, bool l
     if (!bricks.empty())
         _view.brick->setSprite(bricks[static_cast<std::size_t>(number) % bricks.size()]);
     _view.brick->setColor(color);
-    // Mirrored at random; never upside down, since the brick's shadow lies under it.
-    _view.brick->node().setLocalScale({Random::Value() > 0.5f ? -1.0f : 1.0f, 1});
+    // Mirrored at random, each way on its own draw.
+    const float across = Random::Value() > 0.5f ? -1.0f : 1.0f;
+    const float upDown = Random::Value() > 0.5f ? -1.0f : 1.0f;
+    _view.brick->node().setLocalScale({across, upDown});
 }
 
 void ScreenEventRoadCell::HideChest() {
@@ -77,7 +79,7 @@ void ScreenEventRoadDice::WhenCreated() {
 }
 
 void ScreenEventRoadDice::setCount(int count) {
-    _view.value->setText("x" + std::to_string(count));
+    _view.value->setText(std::to_string(count));
 }
 
 void ScreenEventRoadDice::Roll(std::function<void()> callback) {

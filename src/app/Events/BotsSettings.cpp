@@ -126,4 +126,16 @@ BotsSettings::Avatar BotsSettings::AvatarOf(const EventPlayerData& player) {
                                     : masks[(player.icon - Icons(player.male).size()) % masks.size()]);
 }
 
+BotsSettings::Avatar BotsSettings::AvatarByName(const EventPlayerData& player) {
+    if (player.you)
+        return MaskAvatar(MasksSettings::FindMaskData(DataManager::Instance().activeMaskId()));
+    if (const Sprite face = BotIconWithName(player.name))
+        return {face, Color{1, 1, 1, 1}};
+    const MasksSettings::List masks = MasksSettings::masksList();
+    if (masks.empty())
+        return MaskAvatar(nullptr);
+    const int count = static_cast<int>(masks.size());
+    return MaskAvatar(masks[static_cast<std::size_t>((player.icon % count + count) % count)]);
+}
+
 } // namespace quillrun

@@ -50,6 +50,9 @@ struct BotsSettings : QvScriptableSingleton<BotsSettings> {
     static Sprite BotIconWithName(std::string_view name);
     /// What a table shows: the player's active mask, or an opponent's face or mask.
     static Avatar AvatarOf(const EventPlayerData& player);
+    /// What the lava tower shows: the player's active mask, or the face of an opponent's name, or else the
+    /// mask of its icon's number.
+    static Avatar AvatarByName(const EventPlayerData& player);
 
     QUILLRUN_FIELDS(botsNamesEn, botsIconsMale, botsIconsFemale)
 };

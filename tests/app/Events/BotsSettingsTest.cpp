@@ -1,6 +1,7 @@
 #include "app/Events/BotsSettings.h"
 
 #include "app/Events/Ranking.h"
+#include "core/Masks/MasksSettings.h"
 #include "tests/app/Events/EventsTest.h"
 
 namespace quillrun {
@@ -34,6 +35,35 @@ TEST_F(BotsSettingsTest, AboutThreeNamesInTenHaveNoAvatar) {
     const auto faceless =
         std::ranges::count_if(bots, [](const auto& bot) { return !BotsSettings::BotIconWithName(bot.name); });
     EXPECT_NEAR(static_cast<double>(faceless) / static_cast<double>(bots.size()), 0.3, 0.1);
+}
+
+/// The lava tower knows an opponent by its name: the name's face in white, or else the mask of its icon's
+/// number, whatever that number.
+TEST_F(BotsSettingsTest, TheFaceOfANameOrElseAMaskOfTheIconsNumber) {
+    const MasksSettings::List masks = MasksSettings::masksList();
+    const auto& bots = BotsSettings::Instance().botsNamesEn.bots;
+    int faces = 0, masked = 0;
+    for (const int icon : {0, 5, 1000, -7}) {
+        for (const auto& bot : bots) {
+            EventPlayerData player;
+            player.name = bot.name;
+            player.icon = icon;
+            const BotsSettings::Avatar avatar = BotsSettings::AvatarByName(player);
+            ASSERT_TRUE(avatar.sprite);
+            if (const Sprite face = BotsSettings::BotIconWithName(bot.name)) {
+                ++faces;
+                EXPECT_EQ(avatar.sprite, face);
+                EXPECT_EQ(avatar.color, Color::White());
+            } else {
+                ++masked;
+                const int count = static_cast<int>(masks.size());
+                EXPECT_EQ(avatar.sprite,
+                          masks[static_cast<std::size_t>((icon % count + count) % count)]->icon());
+            }
+        }
+    }
+    EXPECT_GT(faces, 0);
+    EXPECT_GT(masked, 0);
 }
 
 TEST_F(BotsSettingsTest, RanksByScoreThenTimeAndGivesThePlayerAFullTie) {

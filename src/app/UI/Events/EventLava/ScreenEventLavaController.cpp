@@ -30,7 +30,7 @@ constexpr float PauseSeconds = 0.3f;
 constexpr float MaskSeconds = 0.2f;
 
 void ShowFace(Image& slot, const EventPlayerData& player) {
-    const BotsSettings::Avatar avatar = BotsSettings::AvatarOf(player);
+    const BotsSettings::Avatar avatar = BotsSettings::AvatarByName(player);
     slot.node().SetActive(true);
     slot.setSprite(avatar.sprite);
     slot.setColor(avatar.color);

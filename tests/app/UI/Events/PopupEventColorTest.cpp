@@ -1,6 +1,9 @@
 #include "app/Events/EventColor/EventColor.h"
 #include "app/UI/Events/EventColor/PopupEventColorGalleryController.h"
 #include "app/UI/Kit/Buttons/ButtonExt.h"
+#include "engine/UI/AnimationTriggers.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Image.h"
 #include "helpers/Localization/LocalizationManager.h"
 #include "tests/app/UI/ShellTest.h"
 
@@ -94,6 +97,28 @@ TEST_F(PopupEventColorTest, ThePreviewPagesRoundTheWonPicturesAndTheBackButtonCl
     Press(Key::Escape);
     Settle();
     EXPECT_EQ(shell().topPopup(), nullptr);
+}
+
+/// The preview pulses its hint, and a tap beside the paging leads back: the picture, its controls and the
+/// dimming fade out together.
+TEST_F(PopupEventColorTest, APreviewHintsAtTheTapThatClosesItAndFadesAtOnce) {
+    gallery().AddImage(0, 1, 0);
+    OpenGallery();
+    Gallery().BtnImagePressed(*Gallery().block(0).grid().child(0).Get<ButtonExt>());
+    ASSERT_TRUE(Gallery().previewOpen());
+    Settle();
+    const AnimationTriggers* hint = Popup().Find("Preview")->GetInChildren<AnimationTriggers>();
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->current(), "animate");
+
+    const Ref<Image> dimming = Popup().Find("Preview")->Get<Image>()
+                                   ? Popup().Find("Preview")->Get<Image>()
+                                   : Popup().Find("Preview")->GetInChildren<Image>();
+    Popup().Find("Preview")->GetInChildren<Button>()->onClick.Raise();
+    RunSeconds(0.1f);
+    EXPECT_LT(dimming->alpha(), 0.8f) << "the dimming fades with the picture";
+    ASSERT_TRUE(RunUntil([&] { return !Gallery().previewOpen(); }, 0.3f));
+    EXPECT_EQ(Popup().name(), "PopupEventColorGallery");
 }
 
 /// The header comes down from above the screen while the panel rises from below it, and both go back the

@@ -5,6 +5,7 @@
 #include "app/UI/Kit/Kit.h"
 #include "app/UI/Kit/ScreenMaskController.h"
 #include "app/UI/Shell/GameStateController.h"
+#include "engine/UI/AnimationTriggers.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/ScrollView.h"
 #include "helpers/DeviceInfo/CanvasLayoutController.h"
@@ -36,6 +37,8 @@ void PopupEventColorGalleryController::WhenCreated() {
     _view.previewBack->OnClick(*this, [this] { BtnNexPreviewPressed(-1); });
     _view.previewForward->OnClick(*this, [this] { BtnNexPreviewPressed(1); });
     _view.previewClose->OnClick(*this, &PopupEventColorGalleryController::BtnClosePreviewPressed);
+    if (Button* outside = _view.previewMask->node().Get<Button>())
+        Listen(outside->onClick, &PopupEventColorGalleryController::BtnClosePreviewPressed);
 }
 
 /// The blocks are built once; a claim changes only its own block.
@@ -152,6 +155,7 @@ void PopupEventColorGalleryController::BtnImagePressed(ButtonExt& button) {
     _view.previewMask->setAlpha(0);
     _view.previewControls->setAlpha(0);
     _view.previewControls->setTakesTouches(false);
+    _view.tapHint->SetTrigger("animate");
     Animate(*_view.previewMask).Fade(MaskAlpha, PreviewSeconds);
     Animate(picture).Scale(1, PreviewSeconds);
     // The title and the paging come once the picture is in its place.
@@ -179,7 +183,7 @@ void PopupEventColorGalleryController::ShowPreview() {
     _view.imgPreview->setMaterial(PictureMaterial(shown.pack, shown.image));
 }
 
-/// The picture and its controls fade, and then the dimming; touches wait until the gallery is back.
+/// The picture, its controls and the dimming fade together; touches wait until the gallery is back.
 void PopupEventColorGalleryController::BtnClosePreviewPressed() {
     if (!previewOpen() || _previewClosing)
         return;
@@ -188,17 +192,15 @@ void PopupEventColorGalleryController::BtnClosePreviewPressed() {
     KillTweensOf(_view.imgPreview->node());
     KillTweensOf(*_view.previewControls);
     Animate(*_view.previewControls).Fade(0, PreviewSeconds);
-    Sequence()
-        .Append(Animate(*_view.imgPreview).Fade(0, PreviewSeconds))
-        .Append(Animate(*_view.previewMask).Fade(0, PreviewSeconds))
-        .AppendCallback([this] {
-            _previewClosing = false;
-            _view.preview->SetActive(false);
-            _view.close->setState(ButtonExtState::Normal);
-            GameStateController& shell = GameStateController::Instance();
-            shell.setTouchesEnabled(true);
-            shell.UpdateActiveButton();
-        });
+    Animate(*_view.imgPreview).Fade(0, PreviewSeconds);
+    Sequence().Append(Animate(*_view.previewMask).Fade(0, PreviewSeconds)).AppendCallback([this] {
+        _previewClosing = false;
+        _view.preview->SetActive(false);
+        _view.close->setState(ButtonExtState::Normal);
+        GameStateController& shell = GameStateController::Instance();
+        shell.setTouchesEnabled(true);
+        shell.UpdateActiveButton();
+    });
 }
 
 /// The chest is added and opened at once, and the claim stored with the pack's size.
@@ -229,6 +231,7 @@ PopupEventColorGalleryController& PopupEventColorGalleryTemplate(Node& root) {
     view.preview = preview;
     view.previewMask = AddSolid(preview, Color::Black()).Fill();
     view.previewMask->setHitTarget(true);
+    view.previewMask->node().Add<Button>();
     view.imgPreview = AddPicture(preview).Pin(At::Center).Named("Picture");
     const auto controls = AddBox(preview).Fill().Named("PreviewControls");
     view.previewControls = controls->Add<CanvasGroup>();
@@ -239,6 +242,18 @@ PopupEventColorGalleryController& PopupEventColorGalleryTemplate(Node& root) {
     view.previewClose =
         AddIconButton(paging, "ClosePreview", "ui/icons/close", ButtonStyle::Filled).Pin(At::Center);
     view.previewForward = AddIconButton(paging, "Forward", "ui/icons/right").Pin(At::Right);
+    // Under the picture, as far below it as the title stands above.
+    const Widget<TextLocalizable> hint =
+        AddText(controls, "str.tapToContinue").Pin(At::Center, 0, -74).Tint(Palette::Paper);
+    view.tapHint = hint.node().Add<AnimationTriggers>().Define(
+        "animate", [label = Ref<TextLocalizable>(hint)](AnimationTriggers& self) {
+            constexpr float PulseSeconds = 0.6f;
+            constexpr float Faint = 0.5f;
+            return self.Sequence()
+                .Append(self.Animate(*label).Fade(Faint, PulseSeconds).Eased(Ease::InOutQuad))
+                .Append(self.Animate(*label).Fade(1, PulseSeconds).Eased(Ease::InOutQuad))
+                .Loops(Tween::Forever);
+        });
     return root.Add<PopupEventColorGalleryController>(frame, view);
 }
 

@@ -5,6 +5,8 @@
 
 namespace quillrun {
 
+class AnimationTriggers;
+
 class CanvasGroup;
 class Image;
 class ScrollView;
@@ -37,6 +39,8 @@ public:
         Ref<ButtonExt> previewClose;
         /// The title and the paging, which fade on their own.
         Ref<CanvasGroup> previewControls;
+        /// The hint that a tap anywhere but the paging leads back to the gallery; it pulses while shown.
+        Ref<AnimationTriggers> tapHint;
     };
 
     PopupEventColorGalleryController(const PopupFrame& frame, View view)

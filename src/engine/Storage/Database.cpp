@@ -111,9 +111,15 @@ Database Database::OpenForReading(const std::filesystem::path& file) {
     const bool hasJournal = std::filesystem::exists(file.string() + "-wal");
     Database database;
     if (hasJournal && !SharedIndexWritable(file)) {
-        database._copy = std::make_shared<const PrivateCopy>(file);
-        database.Open(database._copy->file().c_str(), SQLITE_OPEN_READWRITE);
-        return database;
+        try {
+            database._copy = std::make_shared<const PrivateCopy>(file);
+            database.Open(database._copy->file().c_str(), SQLITE_OPEN_READWRITE);
+            return database;
+        } catch (const DatabaseError&) {
+            // Without room for a copy, the file is read where it is, which works but for the contention.
+            database._connection.reset();
+            database._copy.reset();
+        }
     }
     database.Open((FileUri(file) + (hasJournal ? "" : "?immutable=1")).c_str(),
                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);

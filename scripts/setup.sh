@@ -35,7 +35,8 @@ missing_packages() {
             sed -n 's/^installed //p' | sort -u)
 }
 
-# install_packages SECTION. Needs no rights when nothing is missing.
+# install_packages SECTION. Needs no rights when nothing is missing, and asks for them once when something is.
+# A test installs nothing: with QUILLRUN_INSTALL=never, which the tests have, what is missing fails instead.
 install_packages() {
     if ! command -v dpkg-query >/dev/null; then
         echo "This is not a Debian system; scripts/packages.txt lists what has to be installed." >&2
@@ -44,15 +45,19 @@ install_packages() {
     local missing as_root=()
     mapfile -t missing < <(missing_packages "$1")
     [ ${#missing[@]} -gt 0 ] || return 0
+    [ "${QUILLRUN_INSTALL:-}" != never ] ||
+        fail "missing packages: ${missing[*]}. scripts/test installs them before it runs the tests"
 
     echo "Installing missing packages: ${missing[*]}" >&2
     if [ "$(id -u)" -ne 0 ]; then
         command -v sudo >/dev/null || fail "as root, run: apt-get install ${missing[*]}"
         as_root=(sudo)
     fi
-    "${as_root[@]}" apt-get update -qq >&2 || echo "Going on with the package lists at hand." >&2
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2 || fail "the packages could not be installed"
+    # One command as root, so that sudo asks at most once.
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive bash -c '
+        apt-get update -qq || echo "Going on with the package lists at hand."
+        apt-get install -y -qq --no-install-recommends "$@"' install "${missing[@]}" >&2 ||
+        fail "the packages could not be installed"
 }
 
 # One job for each core, but no more than there is a gigabyte of memory for.

@@ -3,6 +3,7 @@
 #include "core/Gameplay/LavaController.h"
 #include "core/StagesGenerator/Construction/StageConstructor.h"
 #include "core/StagesGenerator/StagesLoader.h"
+#include "engine/Core/ParseNumber.h"
 #include "engine/Engine.h"
 #include "engine/Math/Scalar.h"
 #include "engine/Render/Bitmap.h"
@@ -65,14 +66,38 @@ SectionLists ShippedSections() {
 
 int RunRender(const std::vector<std::string>& arguments) {
     std::filesystem::path folder;
-    CommandLine line("quillrun-stages render", "Draws a picture of each shipped stage and section.",
-                     "Stages count from 1, and sections from 0 within their type.");
+    std::string only;
+    int from = 1;
+    int to = std::numeric_limits<int>::max();
+    CommandLine line(
+        "quillrun-stages render", "Draws a picture of each shipped stage and section, or of some.",
+        "Stages count from 1, and sections from 0 within their type; --from and --to count every "
+        "list from 1, the sections of all types in a row.");
     line.AddOption("DIR", "", "Where the PNG files go", [&](const std::string& value) { folder = value; });
+    line.AddOption("--list", "NAME", "Only story, sections, color, snake or gems",
+                   [&](const std::string& value) {
+                       if (value != "story" && value != "sections" &&
+                           std::ranges::count(EventLists, value, &EventList::name) == 0)
+                           throw std::invalid_argument(fmt::format("\"{}\" is no list", value));
+                       only = value;
+                   });
+    const auto addNumber = [&](const char* name, const char* help, int& target) {
+        line.AddOption(name, "N", help, [&target](const std::string& value) {
+            target = ParseNumber<int>(value).value_or(0);
+            if (target < 1)
+                throw std::invalid_argument(fmt::format("\"{}\" is no number from 1 up", value));
+        });
+    };
+    addNumber("--from", "The first one of each list drawn", from);
+    addNumber("--to", "The last one", to);
     if (!line.Parse(arguments))
         return EXIT_SUCCESS;
     if (folder.empty())
         throw std::invalid_argument("render needs DIR");
     std::filesystem::create_directories(folder);
+    const auto wanted = [&](std::string_view list, int number) {
+        return (only.empty() || only == list) && number >= from && number <= to;
+    };
 
     HeadlessPlatform platform;
     Engine engine(platform);
@@ -85,16 +110,22 @@ int RunRender(const std::vector<std::string>& arguments) {
     };
 
     for (int i = 0; i < loader.stagesCount(); ++i)
-        render(GameplayType::Story, loader.StageInfo(i), "story", i + 1);
+        if (wanted("story", i + 1))
+            render(GameplayType::Story, loader.StageInfo(i), "story", i + 1);
     for (const EventList& list : EventLists)
         for (int i = 0; i < loader.EventStagesCount(list.index); ++i)
-            render(list.mode, loader.EventStageInfo(list.index, i), list.name, i + 1);
+            if (wanted(list.name, i + 1))
+                render(list.mode, loader.EventStageInfo(list.index, i), list.name, i + 1);
     const SectionLists sections = ShippedSections();
+    int sectionNumber = 0;
     for (std::size_t type = 0; type < sections.size(); ++type)
         for (int i = 0; const TileArray& tiles : sections[type])
-            render(GameplayType::Story,
-                   {.width = SectionWidth, .height = tiles.size() / SectionWidth, .tiles = tiles},
-                   fmt::format("section-{:02}", type), i++);
+            if (const int index = i++; wanted("sections", ++sectionNumber))
+                render(GameplayType::Story,
+                       {.width = SectionWidth, .height = tiles.size() / SectionWidth, .tiles = tiles},
+                       fmt::format("section-{:02}", type), index);
+    if (pictures == 0)
+        throw std::invalid_argument("no stage is chosen");
     fmt::print("{} pictures in {}\n", pictures, folder.string());
     return EXIT_SUCCESS;
 }

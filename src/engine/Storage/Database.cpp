@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 namespace quillrun {
 namespace {
@@ -27,7 +30,55 @@ std::string FileUri(const std::filesystem::path& file) {
     return uri;
 }
 
+/// A journal is read through a shared index beside it. Where that index cannot be written, SQLite keeps one
+/// of its own in memory and cannot take part in the locking that the file's other users follow: under
+/// contention it gives up with SQLITE_PROTOCOL.
+bool SharedIndexWritable(const std::filesystem::path& file) {
+    const std::filesystem::path index = file.string() + "-shm";
+    std::error_code missing;
+    if (std::filesystem::exists(index, missing))
+        return access(index.c_str(), R_OK | W_OK) == 0;
+    return access(file.parent_path().empty() ? "." : file.parent_path().c_str(), W_OK) == 0;
+}
+
 } // namespace
+
+bool DatabaseError::busy() const {
+    const int primary = _code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_PROTOCOL;
+}
+
+/// A folder of its own holding a copy of a database and its journal, removed with the last connection to it.
+class Database::PrivateCopy {
+public:
+    explicit PrivateCopy(const std::filesystem::path& file) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quillrun-read-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw DatabaseError(fmt::format("cannot make a folder to read a copy of {}", file.string()));
+        _folder = pattern;
+        try {
+            // The journal first: a page that a checkpoint moved on meanwhile is then found in the file.
+            std::filesystem::copy_file(file.string() + "-wal", this->file().string() + "-wal");
+            std::filesystem::copy_file(file, this->file());
+        } catch (const std::filesystem::filesystem_error& error) {
+            Remove();
+            throw DatabaseError(error.what());
+        }
+    }
+    ~PrivateCopy() { Remove(); }
+    PrivateCopy(const PrivateCopy&) = delete;
+    PrivateCopy& operator=(const PrivateCopy&) = delete;
+
+    std::filesystem::path file() const { return _folder / "copy.db"; }
+
+private:
+    void Remove() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_folder, ignored);
+    }
+
+    std::filesystem::path _folder;
+};
 
 std::int64_t Database::Row::Integer(int column) const {
     return sqlite3_column_int64(_statement, column);
@@ -59,6 +110,17 @@ Database Database::OpenForReading(const std::filesystem::path& file) {
     // Only a journal that a killed process left behind calls for the shared index, which must be written.
     const bool hasJournal = std::filesystem::exists(file.string() + "-wal");
     Database database;
+    if (hasJournal && !SharedIndexWritable(file)) {
+        try {
+            database._copy = std::make_shared<const PrivateCopy>(file);
+            database.Open(database._copy->file().c_str(), SQLITE_OPEN_READWRITE);
+            return database;
+        } catch (const DatabaseError&) {
+            // Without room for a copy, the file is read where it is, which works but for the contention.
+            database._connection.reset();
+            database._copy.reset();
+        }
+    }
     database.Open((FileUri(file) + (hasJournal ? "" : "?immutable=1")).c_str(),
                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
     return database;
@@ -105,7 +167,7 @@ void Database::Transact(const std::function<void()>& work) {
 
 void Database::Check(int status) const {
     if (status != SQLITE_OK && status != SQLITE_DONE)
-        throw DatabaseError(sqlite3_errmsg(_connection.get()));
+        throw DatabaseError(sqlite3_errmsg(_connection.get()), status);
 }
 
 } // namespace quillrun

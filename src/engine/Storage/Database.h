@@ -18,7 +18,15 @@ namespace quillrun {
 /// A database file could not be opened, read or written.
 class DatabaseError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    /// `code` is SQLite's result code, extended or not.
+    explicit DatabaseError(const std::string& message, int code = 0)
+        : std::runtime_error(message), _code(code) {}
+
+    /// Another connection holds the file for now, so that the same call may succeed later.
+    bool busy() const;
+
+private:
+    int _code;
 };
 
 /// One SQLite file, which several processes may share. What a statement or a transaction changes is on the
@@ -50,7 +58,8 @@ public:
     /// Creates the file and its folder when they are missing. An empty path gives a database in memory.
     explicit Database(const std::filesystem::path& file);
     /// Opens a file that nobody is writing. It is left exactly as it is, and needs no writable folder or
-    /// room.
+    /// room there. In a folder that cannot be written, a journal that a killed process left is read from a
+    /// private copy, in the system's temporary folder.
     static Database OpenForReading(const std::filesystem::path& file);
 
     /// Runs one statement, with an argument for each of its parameters.
@@ -61,11 +70,15 @@ public:
     void Transact(const std::function<void()>& work);
 
 private:
+    class PrivateCopy;
+
     Database() = default;
 
     void Open(const char* name, int flags);
     void Check(int status) const;
 
+    // Declared first, so that the connection closes before its copy goes.
+    std::shared_ptr<const PrivateCopy> _copy;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection{nullptr, nullptr};
 };
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <stdexcept>
+#include <thread>
 
 namespace quillrun {
 
@@ -27,10 +28,29 @@ PreferencesFile::Entries PreferencesFile::Read() {
     std::error_code ignored;
     if (fs::status(_path, ignored).type() == fs::file_type::not_found)
         return {};
-    try {
-        return ReadAll();
-    } catch (const std::runtime_error& error) {
-        Console::Error(fmt::format("Cannot read {}: {}", _path.string(), error.what()));
+    // Each try already waits a while for a lock of the file's; this waits for one of the whole file.
+    constexpr std::chrono::milliseconds Pause{100};
+    const auto deadline = std::chrono::steady_clock::now() + _patience;
+    for (;;) {
+        try {
+            return ReadAll();
+        } catch (const DatabaseError& error) {
+            if (!error.busy()) {
+                Console::Error(fmt::format("Cannot read {}: {}", _path.string(), error.what()));
+                break;
+            }
+            if (std::chrono::steady_clock::now() + Pause < deadline) {
+                std::this_thread::sleep_for(Pause);
+                continue;
+            }
+            Console::Error(fmt::format("Cannot read {}: {}; another program holds it, so it is left as it is",
+                                       _path.string(), error.what()));
+            _unknown = true;
+            return {};
+        } catch (const std::runtime_error& error) {
+            Console::Error(fmt::format("Cannot read {}: {}", _path.string(), error.what()));
+            break;
+        }
     }
     _unreadable = true;
     try {
@@ -53,6 +73,13 @@ void PreferencesFile::SetAside() {
 }
 
 bool PreferencesFile::Write(const Entries& entries, const Keys& changed) {
+    if (_unknown) {
+        Console::Error(
+            fmt::format("Cannot write {}: it was held by another program when the game started, and "
+                        "what it holds would be lost",
+                        _path.string()));
+        return false;
+    }
     try {
         if (_unreadable)
             SetAside();

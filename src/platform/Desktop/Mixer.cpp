@@ -4,6 +4,7 @@
 #include "engine/Core/Console.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -22,9 +23,27 @@ VoiceSettings Held(const VoiceSettings& settings) {
             std::clamp(settings.pitch, 0.0f, Mixer::MaxPitch), settings.loop};
 }
 
+void IgnoreAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+/// ALSA writes each failure of its own to standard error, several lines for a machine without a sound card,
+/// where the game says so in one line of its own. SDL loads the library itself when it tries ALSA, so this
+/// loads the same one first and keeps it, with the handler, for as long as the process runs.
+void SilenceAlsa() {
+    static const bool silenced = [] {
+        void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return false;
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        auto* setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler"));
+        return setHandler && setHandler(IgnoreAlsa) == 0;
+    }();
+    static_cast<void>(silenced);
+}
+
 } // namespace
 
 std::unique_ptr<Mixer> Mixer::OpenSpeakers() {
+    SilenceAlsa();
     // The subsystem stays up once it is, for the window's SDL_Quit to end: quitting it from this thread could
     // race the game thread's own calls into SDL.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)

@@ -5,8 +5,11 @@
 #include "tests/support/LogRecorder.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <latch>
@@ -229,6 +232,35 @@ TEST_F(MixerTest, TheSpeakersSoundWhatIsPlayed) {
     for (const float sample : baked)
         expected.insert(expected.end(), 2, sample * std::sqrt(0.5f));
     EXPECT_THAT(played, Pointwise(FloatNear(1e-6f), expected));
+}
+
+// A device that ALSA cannot find makes it write several lines of its own; the game tells of a missing device
+// in one line, so standard error must stay empty.
+TEST_F(MixerTest, AlsaWritesNothingWhenItFindsNoDevice) {
+    const Setting driver("SDL_AUDIODRIVER", "alsa");
+    const Setting device("AUDIODEV", "hw:99");
+    SDL_LogOutputFunction logger = nullptr;
+    void* loggerData = nullptr;
+    SDL_LogGetOutputFunction(&logger, &loggerData);
+    SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char*) {}, nullptr);
+    const TemporaryFolder folder;
+    const std::filesystem::path written = folder.path() / "stderr";
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    const int file = open(written.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(file, STDERR_FILENO);
+    close(file);
+    const bool opened = Mixer::OpenSpeakers() != nullptr;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    SDL_LogSetOutputFunction(logger, loggerData);
+
+    EXPECT_FALSE(opened);
+    std::ifstream read(written);
+    const std::string text{std::istreambuf_iterator<char>(read), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(text, "");
 }
 
 TEST(DesktopAudio, StartsTheMusicOnceASlowDeviceHasOpened) {

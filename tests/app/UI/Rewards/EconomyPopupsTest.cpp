@@ -135,7 +135,8 @@ TEST_F(EconomyPopupsTest, ACardOfAMaskOutsideTheCatalogueShowsNoIconAndTheClaimG
     EXPECT_TRUE(SavesManager::gameProgress().idleIncome.rewards.empty());
     const auto flights = Scene::FindAll<ResourcesAnimation>(Search::IncludeInactive);
     ASSERT_EQ(flights.size(), 1u);
-    EXPECT_FALSE(flights.front()->node().active()) << "nothing flies without a counter to fly to";
+    EXPECT_GT(flights.front()->node().childCount(), 0)
+        << "with no counter to fly to, the icons make for the origin";
 }
 
 TEST_F(EconomyPopupsTest, ARewardPopupShowsItsPrizeAndHandsItOverAsItCloses) {

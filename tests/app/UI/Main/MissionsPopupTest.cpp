@@ -74,6 +74,31 @@ TEST_F(MissionsPopupTest, LaterDaysAreLockedAndEarlierOnesOpenTheirOwnRows) {
     EXPECT_FALSE(Popup().rows(today).front()->node().active());
 }
 
+/// The open tab takes no press and stands larger, with the number of its day; the others show no number.
+TEST_F(MissionsPopupTest, TheOpenDayTabIsTheOnlyLargeOneWithItsNumberAndTakesNoPress) {
+    Open();
+    const int today = Missions().dayIndex();
+    const Node& tabs = *shell().topPopup()->Find("Day0")->parent();
+    const float share =
+        tabs.child(static_cast<int>(today)).size().x / tabs.child(today == 0 ? 1 : 0).size().x;
+    EXPECT_NEAR(share, 27.0f / 20, 0.1f);
+    for (int day = 0; day < 7; ++day) {
+        const ButtonExt& tab = *tabs.child(day).Get<ButtonExt>();
+        const bool open = day == today;
+        EXPECT_EQ(tab.state(), open ? ButtonExtState::Disabled : ButtonExtState::Normal) << day;
+        EXPECT_EQ(tab.label()->node().active(), open) << day;
+        EXPECT_EQ(tab.node().size().y, open ? 27 : 22) << day;
+    }
+    EXPECT_EQ(tabs.child(today).Get<ButtonExt>()->label()->text(), std::to_string(today + 1));
+
+    platform.audio().Clear();
+    const std::size_t felt = platform.system().vibrations().size();
+    tabs.child(today).Get<ButtonExt>()->Activate();
+    RunSeconds(0.2f);
+    EXPECT_TRUE(platform.audio().played().empty());
+    EXPECT_EQ(platform.system().vibrations().size(), felt);
+}
+
 TEST_F(MissionsPopupTest, TheTrackLightsTheStepThatTheClaimsReachAndThePopupClosesWithTheWeek) {
     const int needed = MissionsSettings::MissionRewardTarget(0);
     int claimed = 0;

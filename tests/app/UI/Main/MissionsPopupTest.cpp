@@ -47,11 +47,18 @@ TEST_F(MissionsPopupTest, RowsListWhatCanBeClaimedFirstAndAClaimedRowFoldsWhereI
     EXPECT_TRUE(rows.back()->folded());
     EXPECT_FALSE(rows.back()->delimiter().activeSelf());
 
+    EXPECT_EQ(rows[0]->bar().node().size().x, 106);
+    EXPECT_EQ(rows.back()->bar().node().size().x, 86) << "beside its check";
+
     const int coins = data().coinsCount();
     const Ref<MissionCell> first = rows[0];
     ASSERT_EQ(focused(), "Claim");
     Press(PadButton::A);
+    ASSERT_TRUE(RunUntil([&] { return first->folded(); }, 1));
+    EXPECT_TRUE(first->claim().node().activeSelf()) << "the button goes when the row has folded";
     ASSERT_TRUE(RunUntil([&] { return first->node().size().y == MissionCell::FoldedHeight; }, 2));
+    RunFrames(1);
+    EXPECT_FALSE(first->claim().node().activeSelf());
     EXPECT_TRUE(missions[1].claimed);
     RunSeconds(0.5f);
     EXPECT_TRUE(first->check().node().active());

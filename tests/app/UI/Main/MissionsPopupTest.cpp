@@ -67,6 +67,24 @@ TEST_F(MissionsPopupTest, RowsListWhatCanBeClaimedFirstAndAClaimedRowFoldsWhereI
     EXPECT_EQ(&*Popup().rows(today)[0], &*first);
 }
 
+/// The list follows the pad down a day whose every mission waits to be claimed, so the marked button stays
+/// in view.
+TEST_F(MissionsPopupTest, ThePadsFocusOnAClaimButtonBringsItsRowIntoView) {
+    auto& missions = Week().days[static_cast<std::size_t>(Missions().dayIndex())].missions;
+    for (MissionProgressData& mission : missions)
+        mission.value = mission.target();
+    Open();
+    const Node& viewport = *Popup().rows(Missions().dayIndex()).front()->node().parent()->parent();
+    for (std::size_t row = 1; row < missions.size(); ++row) {
+        Press(PadButton::Down);
+        RunSeconds(0.4f);
+        ASSERT_EQ(focused(), "Claim");
+        const Rect shown = viewport.worldRect();
+        const Rect button = shell().activeButton()->node().worldRect();
+        EXPECT_TRUE(shown.Contains(button.min()) && shown.Contains(button.max())) << row;
+    }
+}
+
 TEST_F(MissionsPopupTest, LaterDaysAreLockedAndEarlierOnesOpenTheirOwnRows) {
     const int today = Missions().dayIndex();
     ASSERT_LT(today, 6);

@@ -28,7 +28,7 @@ constexpr float DimOpacity = 0.7f;
 constexpr float FadeSeconds = 0.2f;
 constexpr float StepSeconds = 0.1f;
 constexpr float RestSeconds = 0.2f;
-/// How far a row goes past its place before it settles, or before it leaves.
+/// How far a row swings away from its own side before it settles there, or before it leaves by it.
 constexpr float Overshoot = 12;
 constexpr float IconOvershoot = 1.1f;
 constexpr float HidePitch = 1.4f;
@@ -207,7 +207,7 @@ Routine PopupOfferController::HideContent() {
             .Append(Animate(_view.mainIcon->node()).Scale(IconOvershoot, StepSeconds))
             .Append(Animate(_view.mainIcon->node()).Scale(0, StepSeconds));
         HoldTimeLine(true);
-        SlideElements(-Overshoot, _width);
+        SlideElements(Overshoot, _width);
         co_await Seconds(2 * StepSeconds);
         // Out of sight the rows are out of the layout's reach too.
         _popupContent->SetActive(false);

@@ -58,7 +58,8 @@ private:
     void AfterHideAction() override;
     Routine ShowContent();
     Routine HideContent();
-    /// Every row slides a little past its place, and then to `x` from it.
+    /// Every row swings `overshoot` from its place away from its own side, then goes to `x` from its place on
+    /// that side.
     void SlideElements(float overshoot, float x);
     void FadeCloseIcon(float alpha, float seconds);
     /// Keeps the line of the time left from putting its two parts back while they are away.

@@ -311,9 +311,21 @@ TEST_F(OfferPopupTest, SixPartsFlyInFromAlternateSidesAndTheCloseButtonComesLast
 
     ASSERT_TRUE(RunUntil([] { return shell().touchesEnabled(); }, 3));
     const float width = popup.Get<CanvasLayoutController>()->canvasSize().x;
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        EXPECT_NEAR(starts[i] - parts[i]->anchoredPosition().x, i % 2 == 0 ? width : -width, 0.01f) << i;
+    std::vector<float> rests;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        rests.push_back(parts[i]->anchoredPosition().x);
+        EXPECT_NEAR(starts[i] - rests[i], i % 2 == 0 ? width : -width, 0.01f) << i;
+    }
     EXPECT_EQ(close.state(), ButtonExtState::Normal);
+
+    // On the way out each swings away from its side first, and then leaves by it.
+    Press(Key::Escape);
+    RunSeconds(0.05f);
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        EXPECT_LT((parts[i]->anchoredPosition().x - rests[i]) * (i % 2 == 0 ? 1 : -1), 0) << i;
+    RunSeconds(0.2f);
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        EXPECT_NEAR(parts[i]->anchoredPosition().x - rests[i], i % 2 == 0 ? width : -width, 0.01f) << i;
 }
 
 TEST_F(OfferPopupTest, AnOfferWithoutAStateClosesThePopupAtOnce) {

@@ -28,6 +28,13 @@ auto Week(int days, bool progress) {
 const GalleryArea Missions{
     {"missions-new-week", Week(0, false)},
     {"missions-busy-week", Week(4, true)},
+    {"missions-claimed-rows",
+     [](GalleryGame& game) {
+         Week(4, true)(game);
+         game.Do("tap Day0");
+         game.Do("swipe up");
+         game.Do("wait 1");
+     }},
 };
 
 } // namespace

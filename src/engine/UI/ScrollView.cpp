@@ -30,13 +30,21 @@ Vec2 ScrollView::PositionCentering(const Node& item) const {
 }
 
 void ScrollView::ScrollTo(const Node& item, float seconds, Ease ease) {
+    if (seconds > 0) {
+        GlideTo(item, seconds, ease);
+        return;
+    }
     Layouts::RebuildNow(node());
     StopMovement();
     KillTweensOf(_content);
-    if (seconds > 0)
-        Animate(_content).AnchoredMove(PositionCentering(item), seconds).Eased(ease);
-    else
-        _content->setAnchoredPosition(PositionCentering(item));
+    _content->setAnchoredPosition(PositionCentering(item));
+}
+
+Tween ScrollView::GlideTo(const Node& item, float seconds, Ease ease) {
+    Layouts::RebuildNow(node());
+    StopMovement();
+    KillTweensOf(_content);
+    return Animate(_content).AnchoredMove(PositionCentering(item), seconds).Eased(ease);
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent&) {

@@ -33,6 +33,8 @@ public:
     Vec2 PositionCentering(const Node& item) const;
     /// Glides there, or jumps when `seconds` is 0.
     void ScrollTo(const Node& item, float seconds = 0, Ease ease = Ease::OutQuad);
+    /// Glides there, for a caller that waits for the end of the glide.
+    Tween GlideTo(const Node& item, float seconds, Ease ease = Ease::OutQuad);
 
     void OnDragPossible() override { StopMovement(); }
     void OnBeginDrag(const PointerEvent&) override;

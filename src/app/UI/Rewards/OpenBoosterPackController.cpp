@@ -107,8 +107,9 @@ void OpenBoosterPackController::ResetBoosterPack() {
     _view.pack->setScale(0);
     _view.pack->setAnchoredPosition({});
     _view.pack->SetActive(true);
-    _view.glare->node().SetActive(true);
+    // The glare's round begins as the pack comes into view.
     _view.glare->Restart();
+    _view.glare->node().SetActive(false);
 }
 
 void OpenBoosterPackController::InitializeCardsPack() {
@@ -164,6 +165,7 @@ void OpenBoosterPackController::InitializeCardsPack() {
 void OpenBoosterPackController::ShowBoosterPack() {
     if (!_boosterPack)
         return Close();
+    _view.glare->node().SetActive(true);
     Celebration::Play("ui/pack_arrive", 0.8f, 0.7f);
     const Ref<Node> pack = _view.pack;
     Sequence()

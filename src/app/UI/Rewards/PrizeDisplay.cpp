@@ -5,9 +5,15 @@
 #include "core/Masks/MasksSettings.h"
 
 namespace quillrun {
+namespace {
+
+/// Beneath a picture, at the foot of the showcase.
+constexpr float AmountBelowY = -29;
+constexpr float AloneScale = 2;
+
+} // namespace
 
 void PrizeDisplay::Clear() const {
-    _view.coins->SetActive(false);
     _view.icon->node().SetActive(false);
     _view.mask->node().SetActive(false);
     _view.amount->node().SetActive(false);
@@ -15,8 +21,10 @@ void PrizeDisplay::Clear() const {
 
 void PrizeDisplay::ShowCoins(int amount) const {
     Clear();
-    _view.coins->SetActive(true);
+    // The font draws "@" as a coin: the amount stands alone, large, where a picture would be.
     ShowAmount(fmt::format("@|{}", amount));
+    _view.amount->node().setAnchoredY(0);
+    _view.amount->node().setScale(AloneScale);
 }
 
 void PrizeDisplay::ShowItem(const Sprite& picture, int amount) const {
@@ -37,7 +45,10 @@ std::string PrizeDisplay::ShowMask(int maskId) const {
 }
 
 void PrizeDisplay::ShowAmount(std::string_view text) const {
-    _view.amount->node().SetActive(true);
+    Node& amount = _view.amount->node();
+    amount.SetActive(true);
+    amount.setAnchoredY(AmountBelowY);
+    amount.setScale(1);
     _view.amount->setText(text);
 }
 
@@ -46,10 +57,9 @@ Widget<PrizeDisplay> AddPrizeDisplay(Node& parent) {
     Node& picture = AddBox(prize);
     picture.Add<Floating>();
     return prize.Add<PrizeDisplay>(
-        PrizeDisplay::View{.coins = AddPicture(picture, "ui/prizes/coins").Hidden(),
-                           .icon = AddPicture(picture).Hidden(),
+        PrizeDisplay::View{.icon = AddPicture(picture).Hidden(),
                            .mask = AddMaskPicture(picture).Scaled(3).Hidden(),
-                           .amount = AddHeading(prize).Outlined().Pin(At::Center, 0, -29).Hidden()});
+                           .amount = AddHeading(prize).Outlined().Pin(At::Center, 0, AmountBelowY).Hidden()});
 }
 
 } // namespace quillrun

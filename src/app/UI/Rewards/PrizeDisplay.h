@@ -9,11 +9,10 @@ class Label;
 class Sprite;
 class UIMaskController;
 
-/// One prize, large and gently floating: a heap of coins, a picture or a hero, over its amount.
+/// One prize, large and gently floating: a picture or a hero over its amount, or an amount of coins alone.
 class PrizeDisplay final : public Component {
 public:
     struct View {
-        Ref<Node> coins;
         Ref<Image> icon;
         Ref<UIMaskController> mask;
         Ref<Label> amount;

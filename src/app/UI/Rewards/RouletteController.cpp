@@ -456,7 +456,6 @@ void RouletteController::StopOnSector(int sector) {
     winner.root->setScale(WinnerSwell);
     Animate(winner.root).Scale(1.2f, 0.2f);
     Celebration::Play("ui/wheel_stop");
-    HapticController::Instance().Play(HapticPattern::Success);
 
     const RouletteSectorInfo& info = _rouletteContentInfo.rewards[static_cast<std::size_t>(sector)];
     _sectorType = info.type;
@@ -581,8 +580,6 @@ void RouletteController::PresentReward() {
     Sequence(Ease::Linear)
         .Append(Animate(box).Scale(BoxSwell, BoxSeconds))
         .AppendCallback([this, prize] {
-            Celebration::Play("ui/chest");
-            HapticController::Instance().Play(HapticPattern::Medium);
             Node& flash = _view.unlockEffect(*prize->parent());
             flash.setPosition(prize->position());
             flash.setScale(1);

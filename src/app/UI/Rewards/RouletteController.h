@@ -78,6 +78,7 @@ public:
 
     ContentType contentType() const { return _contentType; }
     RouletteContentType rewardType() const { return _rewardType; }
+    RouletteContentType sectorType() const { return _sectorType; }
     int rewardValue() const { return _rewardValue; }
 
 private:

@@ -96,11 +96,12 @@ void GameStateController::CreateResourcesAnimation() {
 
 void GameStateController::AnimateRewardAddition(RewardType rewardType, Vec2 position, int amount, float delay,
                                                 int id) {
-    const ResourceTarget* counter = FindCounter(rewardType);
-    if (!_resourcesAnimation || !counter)
+    if (!_resourcesAnimation)
         return;
     ResourcesAnimation& flights = *_resourcesAnimation;
-    const Ref<Node> target = counter->icon() ? &counter->icon()->node() : nullptr;
+    // Without a counter of the kind on screen, or one without an icon, the icons still fly, to the origin.
+    const ResourceTarget* counter = FindCounter(rewardType);
+    const Ref<Node> target = counter && counter->icon() ? &counter->icon()->node() : nullptr;
     switch (rewardType) {
     case RewardType::Coins: flights.AddCoins(position, target, amount, delay); break;
     case RewardType::Shield: flights.AddShields(position, target, amount, delay); break;

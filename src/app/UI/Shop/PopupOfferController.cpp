@@ -12,6 +12,7 @@
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Layouts.h"
+#include "engine/UI/LinearLayout.h"
 #include "helpers/DeviceInfo/CanvasLayoutController.h"
 #include "helpers/FirebaseAnalytics/FirebaseVocabulary.h"
 #include "helpers/Localization/TextLocalizable.h"
@@ -27,7 +28,7 @@ constexpr float DimOpacity = 0.7f;
 constexpr float FadeSeconds = 0.2f;
 constexpr float StepSeconds = 0.1f;
 constexpr float RestSeconds = 0.2f;
-/// How far a row goes past its place before it settles, or before it leaves.
+/// How far a row swings away from its own side before it settles there, or before it leaves by it.
 constexpr float Overshoot = 12;
 constexpr float IconOvershoot = 1.1f;
 constexpr float HidePitch = 1.4f;
@@ -107,6 +108,8 @@ bool PopupOfferController::SetupScreenData() {
 }
 
 void PopupOfferController::Show() {
+    if (OfferState* state = OffersController::Instance().GetOfferState(_offerName))
+        state->MarkAsShown();
     _sequence.Stop();
     _sequence = Run(ShowContent());
 }
@@ -121,6 +124,12 @@ void PopupOfferController::SlideElements(float overshoot, float x) {
             .Append(Animate(_elements[index]).AnchoredX(rest - side * overshoot, StepSeconds))
             .Append(Animate(_elements[index]).AnchoredX(rest + side * x, StepSeconds));
     }
+}
+
+void PopupOfferController::HoldTimeLine(bool held) const {
+    _view.ends->Get<LinearLayout>()->setEnabled(!held);
+    if (!held)
+        Layouts::MarkDirty(*_view.ends);
 }
 
 void PopupOfferController::FadeCloseIcon(float alpha, float seconds) {
@@ -141,8 +150,13 @@ Routine PopupOfferController::ShowContent() {
     panel.SetActive(true);
     Layouts::RebuildNow(node());
     _width = std::max(_canvasLayout ? _canvasLayout->canvasSize().x : panel.width(), panel.width());
-    const std::array<Ref<Node>, 5> elements{_view.discountBackground->node(), _view.header->node().parent(),
-                                            _view.perk->parent(), _view.ends, _view.price->node().parent()};
+    const std::array<Ref<Node>, 6> elements{_view.discountBackground->node(),
+                                            _view.header->node(),
+                                            _view.perk->parent(),
+                                            _view.endsIn->node(),
+                                            _view.time->node().parent(),
+                                            _view.price->node().parent()};
+    HoldTimeLine(true);
     _elements.assign(elements.begin(), elements.end());
     _restX.clear();
     for (std::size_t index = 0; index < _elements.size(); ++index) {
@@ -160,6 +174,7 @@ Routine PopupOfferController::ShowContent() {
     GameStateController::PlayPopupSound();
     SlideElements(Overshoot, 0);
     co_await Seconds(2 * StepSeconds);
+    HoldTimeLine(false);
     Sequence(Ease::Linear)
         .Append(Animate(_view.mainIcon->node()).Scale(IconOvershoot, StepSeconds))
         .Append(Animate(_view.mainIcon->node()).Scale(1, StepSeconds));
@@ -191,7 +206,8 @@ Routine PopupOfferController::HideContent() {
         Sequence(Ease::Linear)
             .Append(Animate(_view.mainIcon->node()).Scale(IconOvershoot, StepSeconds))
             .Append(Animate(_view.mainIcon->node()).Scale(0, StepSeconds));
-        SlideElements(-Overshoot, _width);
+        HoldTimeLine(true);
+        SlideElements(Overshoot, _width);
         co_await Seconds(2 * StepSeconds);
         // Out of sight the rows are out of the layout's reach too.
         _popupContent->SetActive(false);
@@ -205,13 +221,6 @@ Routine PopupOfferController::HideContent() {
     }
     GameStateController::Instance().setTouchesEnabled(true);
     AfterHideAction();
-}
-
-/// The popup counts as shown once it is in view.
-void PopupOfferController::AfterShowAction() {
-    DefaultPopupController::AfterShowAction();
-    if (OfferState* state = OffersController::Instance().GetOfferState(_offerName))
-        state->MarkAsShown();
 }
 
 void PopupOfferController::EveryStep() {

@@ -14,9 +14,10 @@ struct OfferData;
 /// A bundle offer's running step in full: its perks, its discount, the time it has left and its price. An
 /// offer whose look or state is missing closes the popup at once.
 ///
-/// It comes in its own way: once the screen has dimmed, the pattern fades in, the rows fly in from
-/// alternate sides, the picture springs up, and last of all the close button appears. It leaves the same
-/// way backwards.
+/// It comes in its own way: once the screen has dimmed, the pattern fades in, six parts fly in from
+/// alternate sides (the discount, the title, the perks, the words and the figures of the time left, the
+/// price), the picture springs up, and last of all the close button appears. It leaves the same way
+/// backwards. It counts as shown from the moment it starts.
 class PopupOfferController final : public DefaultPopupController {
 public:
     enum class CloseAction { Close, Purchase };
@@ -29,8 +30,9 @@ public:
         Ref<Image> mainIcon;
         /// The first perk row; the others go beside it.
         Ref<Node> perk;
-        /// The line of the time left.
+        /// The line of the time left: the words, then the time beside its clock.
         Ref<Node> ends;
+        Ref<TextLocalizable> endsIn;
         Ref<TextLocalizable> time;
         Ref<ButtonExtIap> price;
         Ref<ButtonExt> close;
@@ -50,16 +52,18 @@ private:
     void WhenDestroyed() override;
     void EveryStep() override;
     void PrepareToShow() override;
-    void AfterShowAction() override;
     void PrepareToHide() override;
     void Show() override;
     void Hide() override;
     void AfterHideAction() override;
     Routine ShowContent();
     Routine HideContent();
-    /// Every row slides a little past its place, and then to `x` from it.
+    /// Every row swings `overshoot` from its place away from its own side, then goes to `x` from its place on
+    /// that side.
     void SlideElements(float overshoot, float x);
     void FadeCloseIcon(float alpha, float seconds);
+    /// Keeps the line of the time left from putting its two parts back while they are away.
+    void HoldTimeLine(bool held) const;
 
     bool SetupScreenData();
     void ShowTime();

@@ -27,9 +27,11 @@ PopupOfferController& PopupOfferTemplate(Node& root, std::string_view offerName,
 
     const auto ends = AddRow(frame.panel);
     view.ends = ends.node();
-    AddText(ends, "str.specialOffer.endsIn").Tint(Look::Muted);
-    AddPicture(ends, "ui/icons/clock-small").Tint(Palette::Green);
-    view.time = AddText(ends).Tint(Palette::Green);
+    view.endsIn = AddText(ends, "str.specialOffer.endsIn").Tint(Look::Muted);
+    // The clock goes with the time it tells.
+    const auto time = AddRow(ends);
+    AddPicture(time, "ui/icons/clock-small").Tint(Palette::Green);
+    view.time = AddText(time).Tint(Palette::Green);
 
     view.price = AddIapButton(AddBox(frame.panel).Grow().Height(24), "Price").Fill();
 

@@ -138,6 +138,25 @@ TEST_F(CollectionTest, ALanguageChangeTakesTheMaskStripBackToTheFirstMask) {
     }
 }
 
+/// A further press of the tab glides to the next mask worth a look; the pad's focus follows once it is there.
+TEST_F(CollectionTest, TheMasksTabMovesThePadFocusWhenItsGlideEnds) {
+    const auto& masks = MasksSettings::masksList();
+    const int ready = masks[masks.size() / 2]->id;
+    ASSERT_NE(ready, data().activeMaskId());
+    Mask(ready).purchased = true;
+    Mask(ready).cards = data().masksUpgradeData().cardsTargetBaseValue;
+    Arrive(ScreenMainController::Masks);
+    RunSeconds(1);
+    const ButtonExt* before = shell().activeButton();
+    ASSERT_TRUE(before);
+
+    MasksTab().SelectNextHighlightedCell();
+    RunSeconds(0.5f);
+    EXPECT_EQ(shell().activeButton(), before) << "still gliding";
+    RunSeconds(0.15f);
+    EXPECT_NE(shell().activeButton(), before);
+}
+
 TEST_F(CollectionTest, TheMaskInfoWearsTheMaskAndThenOffersNothingMore) {
     const int other = data().activeMaskId() == 0 ? 1 : 0;
     Arrive(ScreenMainController::Masks);

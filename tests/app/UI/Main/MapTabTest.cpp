@@ -18,6 +18,16 @@ TEST_F(MapTabTest, OnlyTheStagesNearTheActiveOneAreAlive) {
     EXPECT_EQ(focused(), "Stage101");
 }
 
+/// The sign of what is to come lies beyond the last stage, and the map opens on that stage all the same.
+TEST_F(MapTabTest, OnceEveryStageIsWonTheMapOpensOnTheLastOne) {
+    UseStages(20);
+    // A record for each stage won, and one for the stage that the last win opened.
+    progress().stages.resize(21);
+    progress().activeStoryStage = 19;
+    Arrive();
+    EXPECT_EQ(ScreenX("Stage20"), 0);
+}
+
 TEST_F(MapTabTest, TheTrailWindsAndTurnsRoundForArabic) {
     UseStages(7);
     Arrive();

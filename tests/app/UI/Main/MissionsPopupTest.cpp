@@ -47,17 +47,42 @@ TEST_F(MissionsPopupTest, RowsListWhatCanBeClaimedFirstAndAClaimedRowFoldsWhereI
     EXPECT_TRUE(rows.back()->folded());
     EXPECT_FALSE(rows.back()->delimiter().activeSelf());
 
+    EXPECT_EQ(rows[0]->bar().node().size().x, 106);
+    EXPECT_EQ(rows.back()->bar().node().size().x, 86) << "beside its check";
+
     const int coins = data().coinsCount();
     const Ref<MissionCell> first = rows[0];
     ASSERT_EQ(focused(), "Claim");
     Press(PadButton::A);
+    ASSERT_TRUE(RunUntil([&] { return first->folded(); }, 1));
+    EXPECT_TRUE(first->claim().node().activeSelf()) << "the button goes when the row has folded";
     ASSERT_TRUE(RunUntil([&] { return first->node().size().y == MissionCell::FoldedHeight; }, 2));
+    RunFrames(1);
+    EXPECT_FALSE(first->claim().node().activeSelf());
     EXPECT_TRUE(missions[1].claimed);
     RunSeconds(0.5f);
     EXPECT_TRUE(first->check().node().active());
     EXPECT_EQ(first->bar().node().size().x, rows.back()->bar().node().size().x);
     EXPECT_GT(data().coinsCount() + SavesManager::gameProgress().coinsBuffer, coins);
     EXPECT_EQ(&*Popup().rows(today)[0], &*first);
+}
+
+/// The list follows the pad down a day whose every mission waits to be claimed, so the marked button stays
+/// in view.
+TEST_F(MissionsPopupTest, ThePadsFocusOnAClaimButtonBringsItsRowIntoView) {
+    auto& missions = Week().days[static_cast<std::size_t>(Missions().dayIndex())].missions;
+    for (MissionProgressData& mission : missions)
+        mission.value = mission.target();
+    Open();
+    const Node& viewport = *Popup().rows(Missions().dayIndex()).front()->node().parent()->parent();
+    for (std::size_t row = 1; row < missions.size(); ++row) {
+        Press(PadButton::Down);
+        RunSeconds(0.4f);
+        ASSERT_EQ(focused(), "Claim");
+        const Rect shown = viewport.worldRect();
+        const Rect button = shell().activeButton()->node().worldRect();
+        EXPECT_TRUE(shown.Contains(button.min()) && shown.Contains(button.max())) << row;
+    }
 }
 
 TEST_F(MissionsPopupTest, LaterDaysAreLockedAndEarlierOnesOpenTheirOwnRows) {
@@ -72,6 +97,31 @@ TEST_F(MissionsPopupTest, LaterDaysAreLockedAndEarlierOnesOpenTheirOwnRows) {
     EXPECT_EQ(Popup().activeTab(), 0);
     EXPECT_TRUE(Popup().rows(0).front()->node().active());
     EXPECT_FALSE(Popup().rows(today).front()->node().active());
+}
+
+/// The open tab takes no press and stands larger, with the number of its day; the others show no number.
+TEST_F(MissionsPopupTest, TheOpenDayTabIsTheOnlyLargeOneWithItsNumberAndTakesNoPress) {
+    Open();
+    const int today = Missions().dayIndex();
+    const Node& tabs = *shell().topPopup()->Find("Day0")->parent();
+    const float share =
+        tabs.child(static_cast<int>(today)).size().x / tabs.child(today == 0 ? 1 : 0).size().x;
+    EXPECT_NEAR(share, 27.0f / 20, 0.1f);
+    for (int day = 0; day < 7; ++day) {
+        const ButtonExt& tab = *tabs.child(day).Get<ButtonExt>();
+        const bool open = day == today;
+        EXPECT_EQ(tab.state(), open ? ButtonExtState::Disabled : ButtonExtState::Normal) << day;
+        EXPECT_EQ(tab.label()->node().active(), open) << day;
+        EXPECT_EQ(tab.node().size().y, open ? 27 : 22) << day;
+    }
+    EXPECT_EQ(tabs.child(today).Get<ButtonExt>()->label()->text(), std::to_string(today + 1));
+
+    platform.audio().Clear();
+    const std::size_t felt = platform.system().vibrations().size();
+    tabs.child(today).Get<ButtonExt>()->Activate();
+    RunSeconds(0.2f);
+    EXPECT_TRUE(platform.audio().played().empty());
+    EXPECT_EQ(platform.system().vibrations().size(), felt);
 }
 
 TEST_F(MissionsPopupTest, TheTrackLightsTheStepThatTheClaimsReachAndThePopupClosesWithTheWeek) {

@@ -135,7 +135,8 @@ TEST_F(EconomyPopupsTest, ACardOfAMaskOutsideTheCatalogueShowsNoIconAndTheClaimG
     EXPECT_TRUE(SavesManager::gameProgress().idleIncome.rewards.empty());
     const auto flights = Scene::FindAll<ResourcesAnimation>(Search::IncludeInactive);
     ASSERT_EQ(flights.size(), 1u);
-    EXPECT_FALSE(flights.front()->node().active()) << "nothing flies without a counter to fly to";
+    EXPECT_GT(flights.front()->node().childCount(), 0)
+        << "with no counter to fly to, the icons make for the origin";
 }
 
 TEST_F(EconomyPopupsTest, ARewardPopupShowsItsPrizeAndHandsItOverAsItCloses) {
@@ -146,11 +147,13 @@ TEST_F(EconomyPopupsTest, ARewardPopupShowsItsPrizeAndHandsItOverAsItCloses) {
         int value;
         std::string_view description;
         std::optional<std::string_view> amount;
+        /// Coins are told by the amount alone, whose font draws the coin.
+        bool pictured;
     };
-    for (const Case& reward : {Case{RewardType::Coins, 250, "str.coins", "@|250"},
-                               Case{RewardType::Shield, 0, "str.shields", std::nullopt},
-                               Case{RewardType::Skipits, 4, "str.skipits", "4"},
-                               Case{RewardType::Mask, toucan.id, toucan.nameKey, std::nullopt}}) {
+    for (const Case& reward : {Case{RewardType::Coins, 250, "str.coins", "@|250", false},
+                               Case{RewardType::Shield, 0, "str.shields", std::nullopt, true},
+                               Case{RewardType::Skipits, 4, "str.skipits", "4", true},
+                               Case{RewardType::Mask, toucan.id, toucan.nameKey, std::nullopt, true}}) {
         const int coins = Coins();
         const int skipits = progress.skipitsCount;
         // The givers put coins and skipits in the buffers, which the popup empties into the counters.
@@ -162,6 +165,8 @@ TEST_F(EconomyPopupsTest, ARewardPopupShowsItsPrizeAndHandsItOverAsItCloses) {
 
         const Label* amount = Popup().Find("Prize")->GetInChildren<Label>();
         EXPECT_EQ(amount ? std::optional<std::string_view>(amount->text()) : std::nullopt, reward.amount);
+        EXPECT_EQ(!Popup().Find("Prize")->child(0).GetAllInChildren<Image>().empty(), reward.pictured)
+            << reward.description;
         const auto texts = Popup().GetAllInChildren<TextLocalizable>();
         EXPECT_TRUE(std::ranges::any_of(texts, [&](const TextLocalizable* text) {
             return text->localizableKey() == reward.description;

@@ -87,14 +87,15 @@ TEST_F(OpenBoosterPackTest,
     std::vector<float> crossings;
     bool was = false;
     constexpr float Frame = 1.f / 60;
-    for (float t = Frame; t < 9; t += Frame) {
+    for (float t = Frame; t < 10; t += Frame) {
         RunFrames(1);
         if (streak.active() && !was)
             crossings.push_back(t);
         was = streak.active();
     }
     ASSERT_EQ(crossings.size(), 2u);
-    EXPECT_NEAR(crossings[0], 3, 0.1);
+    // The screen dims for 0.7 s before the pack comes, and the glare's 3 s of rest begin with the pack.
+    EXPECT_NEAR(crossings[0], 3.7, 0.1);
     EXPECT_NEAR(crossings[1] - crossings[0], 5.3, 0.05);
 
     Open();

@@ -1,3 +1,4 @@
+#include "app/UI/Kit/ResourceTarget.h"
 #include "app/UI/Rewards/ResourcesAnimation.h"
 #include "tests/app/UI/Main/MainScreenTest.h"
 
@@ -48,6 +49,21 @@ TEST_F(RewardFlightTest, TwoSecondsAfterTheLastCallWhateverStillFliesLandsAtOnce
     RunSeconds(0.2f);
     EXPECT_EQ(LandingPitches().size(), 15u) << "each with its sound";
     EXPECT_FALSE(Flights().node().active());
+}
+
+/// The header keeps its skipits counter hidden, so there is no counter of the kind to make for.
+TEST_F(RewardFlightTest, WithoutACounterOnScreenTheIconsFlyToTheOriginAndLand) {
+    ASSERT_TRUE(Scene::FindAll<ResourceTargetSkipits>().empty());
+    shell().AnimateRewardAddition(RewardType::Skipits, {40, 60}, 1, 0, 0);
+    ASSERT_EQ(Flights().node().childCount(), 1);
+    const Node& icon = Flights().node().child(0);
+    RunSeconds(0.3f);
+    EXPECT_NEAR(icon.position().x, 20, 1) << "halfway there, along a straight line in x";
+    RunSeconds(0.35f);
+    EXPECT_EQ(Flights().node().childCount(), 0);
+    EXPECT_TRUE(std::ranges::any_of(platform.audio().played(), [](const RecordedAudio::Sound& sound) {
+        return sound.clip == "ui/skipit";
+    }));
 }
 
 TEST_F(RewardFlightTest, ACounterThatGoesWhileIconsFlyIsNotBounced) {

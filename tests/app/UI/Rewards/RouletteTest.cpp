@@ -3,7 +3,9 @@
 #include "app/UI/Rewards/PopupNoCoinsController.h"
 #include "app/UI/Rewards/RouletteController.h"
 #include "core/Masks/MaskData.h"
+#include "engine/Storage/Preferences.h"
 #include "helpers/Localization/TextLocalizable.h"
+#include "helpers/RemoteConfig/QvRemoteConfig.h"
 #include "tests/app/UI/Main/MainScreenTest.h"
 
 namespace quillrun {
@@ -184,6 +186,41 @@ TEST_F(RouletteTest, TheChestBadgeCountsTheChestsThatAreLeftOnceThePopupCloses) 
     ASSERT_TRUE(RunUntil([] { return !Wheel(); }));
     RunFrames(2);
     EXPECT_EQ(ButtonNamed("Chest").badgeValue(), 1);
+}
+
+/// Every sector of the ordinary wheel holds a mystery box.
+class RouletteBoxTest : public RouletteTest {
+protected:
+    void SetUp() override {
+        std::string sectors;
+        for (int i = 0; i < ChestRewards::SectorsCount; ++i)
+            sectors += fmt::format(R"({}{{\"type\":0,\"value\":1,\"weight\":1}})", i > 0 ? "," : "");
+        Preferences::current().SetString(
+            QvRemoteConfig::ConfigKey, fmt::format(R"({{"chest_rewards":"{{\"rewards\":[{}]}}"}})", sectors));
+        RouletteTest::SetUp();
+    }
+};
+
+/// The pointer's ticks are the wheel's only rumble: its stop and the box's burst add none, and the burst no
+/// sound of its own.
+TEST_F(RouletteBoxTest, TheStopAndTheBurstOfABoxPlayOnlyTheirOwnSoundAndEffects) {
+    progress().openedChestsCount = 5;
+    Arrive();
+    const auto& vibrations = platform.system().vibrations();
+    const std::size_t before = vibrations.size();
+    platform.audio().Clear();
+    shell().OpenChest("test", "test", 1);
+    ASSERT_TRUE(ReachesView(ContentType::Reward));
+    ASSERT_EQ(Wheel()->sectorType(), RouletteContentType::Prize);
+    ASSERT_TRUE(RunUntil([] { return focused() == "Claim"; }, 3));
+
+    const HeadlessSystem::Vibration tick{0.2f, 1, 0.04f};
+    EXPECT_GT(vibrations.size(), before);
+    EXPECT_TRUE(std::all_of(vibrations.begin() + static_cast<std::ptrdiff_t>(before), vibrations.end(),
+                            [&](const HeadlessSystem::Vibration& felt) { return felt == tick; }));
+    const auto& played = platform.audio().played();
+    EXPECT_TRUE(std::ranges::any_of(played, [](const auto& sound) { return sound.clip == "ui/wheel_stop"; }));
+    EXPECT_TRUE(std::ranges::none_of(played, [](const auto& sound) { return sound.clip == "ui/chest"; }));
 }
 
 } // namespace

@@ -278,28 +278,54 @@ TEST_F(OfferPopupTest, ShowsTheRunningStepAndStampsItsShowing) {
     EXPECT_FALSE(PopupOfferController::isShowing());
 }
 
-TEST_F(OfferPopupTest, RowsFlyInFromAlternateSidesAndTheCloseButtonComesLast) {
-    OffersController::Instance().GetOfferState(OfferName::BoostersPacks)->StartFirstStep();
+/// Counted as shown as it starts; then the discount, the title, the perks, the words and the figures of the
+/// time left and the price fly in, each from the other side than the one before.
+TEST_F(OfferPopupTest, SixPartsFlyInFromAlternateSidesAndTheCloseButtonComesLast) {
+    OfferState& offer = *OffersController::Instance().GetOfferState(OfferName::BoostersPacks);
+    offer.StartFirstStep();
+    offer.lastShowTimestamp = 0;
     shell().ShowOfferPopupByName(OfferName::BoostersPacks, "test", "test");
+    RunFrames(2);
+    EXPECT_EQ(offer.lastShowTimestamp, QvTimeManager::UnixUtcNow());
     // The screen has dimmed, and the pattern fades in.
     RunSeconds(0.25f);
     Node& popup = *shell().topPopup();
-    Node& header = *popup.Find("Header");
     const auto texts = popup.GetAllInChildren<TextLocalizable>(Search::IncludeInactive);
-    const auto label = std::ranges::find_if(
-        texts, [](const TextLocalizable* text) { return text->localizableKey() == "str.offer.discount"; });
-    ASSERT_NE(label, texts.end());
-    Node& discount = *(*label)->node().parent();
+    const auto labelled = [&texts](std::string_view key) -> Node& {
+        const auto label = std::ranges::find_if(
+            texts, [key](const TextLocalizable* text) { return text->localizableKey() == key; });
+        return Ref(*label)->node();
+    };
+    Node& endsIn = labelled("str.specialOffer.endsIn");
+    const std::array<Node*, 6> parts{labelled("str.offer.discount").parent(),
+                                     &Ref(popup.Find("Header")->GetInChildren<TextLocalizable>())->node(),
+                                     popup.GetInChildren<OfferCellPerkController>()->node().parent(),
+                                     &endsIn,
+                                     &endsIn.parent()->child(1),
+                                     popup.GetInChildren<ButtonExtIap>()->node().parent()};
+    std::vector<float> starts;
+    for (const Node* part : parts)
+        starts.push_back(part->anchoredPosition().x);
     const ButtonExt& close = *popup.Find("Close")->Get<ButtonExt>();
-    const Vec2 headerStart = header.anchoredPosition();
-    const Vec2 discountStart = discount.anchoredPosition();
     EXPECT_EQ(close.state(), ButtonExtState::Disabled);
 
     ASSERT_TRUE(RunUntil([] { return shell().touchesEnabled(); }, 3));
     const float width = popup.Get<CanvasLayoutController>()->canvasSize().x;
-    EXPECT_NEAR(headerStart.x - header.anchoredPosition().x, -width, 0.01f);
-    EXPECT_NEAR(discountStart.x - discount.anchoredPosition().x, width, 0.01f);
+    std::vector<float> rests;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        rests.push_back(parts[i]->anchoredPosition().x);
+        EXPECT_NEAR(starts[i] - rests[i], i % 2 == 0 ? width : -width, 0.01f) << i;
+    }
     EXPECT_EQ(close.state(), ButtonExtState::Normal);
+
+    // On the way out each swings away from its side first, and then leaves by it.
+    Press(Key::Escape);
+    RunSeconds(0.05f);
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        EXPECT_LT((parts[i]->anchoredPosition().x - rests[i]) * (i % 2 == 0 ? 1 : -1), 0) << i;
+    RunSeconds(0.2f);
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        EXPECT_NEAR(parts[i]->anchoredPosition().x - rests[i], i % 2 == 0 ? width : -width, 0.01f) << i;
 }
 
 TEST_F(OfferPopupTest, AnOfferWithoutAStateClosesThePopupAtOnce) {

@@ -102,11 +102,17 @@ void SubScreenMasksController::Focus(int maskId, float seconds) {
     CellMaskUpgrade* focused = FindCell(maskId);
     for (const Ref<CellMaskUpgrade>& cell : _cells)
         cell->button().setPriority(cell.get() == focused ? 2 : 1);
-    if (focused)
-        _list->ScrollTo(focused->node(), seconds);
-    else
+    const auto refocus = [] { GameStateController::Instance().UpdateActiveButton(false); };
+    if (!focused) {
         _list->content().setAnchoredX(0);
-    GameStateController::Instance().UpdateActiveButton(false);
+        return refocus();
+    }
+    if (seconds <= 0) {
+        _list->ScrollTo(focused->node());
+        return refocus();
+    }
+    // The pad's focus moves on once the strip has come to rest on the cell.
+    _list->GlideTo(focused->node(), seconds).OnComplete(refocus);
 }
 
 void SubScreenMasksController::FocusChanged(ButtonExt& button) {

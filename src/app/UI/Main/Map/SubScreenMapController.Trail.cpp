@@ -74,10 +74,7 @@ void SubScreenMapController::UpdateLayout() {
         _lines[i].root->setLocalScale({rtl ? -1.0f : 1.0f, 1});
     }
     KillTweensOf(content);
-    // A player who has won every stage looks on to the sign of what is to come.
-    const bool allWon = _stageToUnlock == 0 && DataManager::Instance().lastUnlockedStage() >= stagesCount();
-    content.setAnchoredPosition(
-        _view.scroll->PositionCentering(allWon ? *_view.comingSoon : ButtonAt(_activeStage).node()));
+    content.setAnchoredPosition(_view.scroll->PositionCentering(ButtonAt(_activeStage).node()));
     PlaceTutorialHand();
     UpdateCellsVisibility();
 }

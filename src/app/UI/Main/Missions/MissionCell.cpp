@@ -18,10 +18,14 @@ namespace {
 constexpr float FoldSeconds = 0.1f;
 constexpr float CheckSwell = 1.1f;
 constexpr float ClaimWidth = 52;
-/// Mission icons are drawn at 12 to 16 pixels and shown at twice that: the box is as wide as the largest, so
-/// that every description starts at one x and none touches its icon; it stays a line high.
-constexpr float IconWidth = 32;
-constexpr float IconHeight = 24;
+/// Mission icons are drawn at 12 to 16 pixels: the box is as large as the largest, so that every description
+/// starts at one x.
+constexpr float IconSize = 16;
+/// A claimed row's bar makes room for the check beside it.
+constexpr float BarWidth = 106;
+constexpr float ClaimedBarWidth = 86;
+/// A folded row still holds its two lines.
+constexpr Padding CardPadding{.left = 4, .right = 4, .top = 3, .bottom = 4};
 
 } // namespace
 
@@ -49,7 +53,7 @@ void MissionCell::Initialize(int day, int slot) {
     const int progress = m.claimed || m.value >= m.target() ? target : inOneRun ? 0 : m.value;
     _view.bar->Show(progress, target);
     KillTweensOf(_view.bar->node());
-    Placement::Expand(_view.bar->node(), Axis::Horizontal);
+    Placement::Fix(_view.bar->node(), Axis::Horizontal, m.claimed ? ClaimedBarWidth : BarWidth);
 
     _folded = m.claimed;
     _view.check->node().SetActive(_folded);
@@ -78,44 +82,46 @@ void MissionCell::BtnClaimPressed() {
     KillTweensOf(node());
     KillTweensOf(_view.bar->node(), KillMode::Complete);
     KillTweensOf(_view.check->node(), KillMode::Complete);
-    // The bar grows over the place of the claim button, which has gone, and the check follows it.
+    // The bar narrows to make room for the check, which then springs up beside it.
     const Ref<Node> bar = _view.bar->node();
-    const Rect barRect = bar->worldRect();
-    const Rect claimRect = _view.claim->node().worldRect();
-    const float scale = bar->size().x > 0 ? barRect.width / bar->size().x : 1;
-    const float grown =
-        (std::max(barRect.max().x, claimRect.max().x) - std::min(barRect.x, claimRect.x)) / scale;
-    Placement::Fix(*bar, Axis::Horizontal, bar->size().x);
-    _view.claim->node().SetActive(false);
     const Ref<Node> check = _view.check->node();
     Animate(bar)
-        .Value(bar->size().x, grown, FoldSeconds,
+        .Value(bar->size().x, ClaimedBarWidth, FoldSeconds,
                [bar](float width) { Placement::Fix(*bar, Axis::Horizontal, std::round(width)); })
-        .OnComplete([this, bar, check] {
-            Placement::Expand(*bar, Axis::Horizontal);
+        .OnComplete([this, check] {
             check->SetActive(true);
             check->setScale(0);
             Sequence().Append(Animate(check).Scale(CheckSwell, 0.2f)).Append(Animate(check).Scale(1, 0.1f));
         });
+    const Ref<Node> claim = _view.claim->node();
     Animate(node())
         .Value(Height, FoldedHeight, FoldSeconds,
                [this](float height) { Placement::Fix(node(), Axis::Vertical, std::round(height)); })
-        .OnComplete([] { GameStateController::Instance().UpdateActiveButton(); });
+        .OnComplete([claim] {
+            claim->SetActive(false);
+            GameStateController::Instance().UpdateActiveButton();
+        });
     GameStateController::Instance().UpdateActiveButton();
 }
 
 MissionCell& MissionCellTemplate(Node& list) {
     const BuildScope scope;
-    const auto card =
-        AddCard(list, Axis::Vertical).Named("Mission").Height(MissionCell::Height).Pad(4).Align(At::Left);
+    const auto card = AddCard(list, Axis::Vertical)
+                          .Named("Mission")
+                          .Height(MissionCell::Height)
+                          .Pad(CardPadding)
+                          .Align(At::Left);
     MissionCell::View view;
+    // What to do; how far the player has come, with the check once it is claimed; and the claim button, which
+    // goes with the fold.
     const auto line = AddRow(card);
-    view.icon = AddPicture(AddBox(line, IconWidth, IconHeight)).Scaled(2).Pin(At::Center);
+    view.icon = AddPicture(AddBox(line, IconSize, IconSize)).Pin(At::Center);
     view.description = AddText(line).Grow().Align(At::Left);
-    view.check = AddPicture(line, "ui/icons/check").Tint(Palette::Green).Hidden();
-    const auto progress = AddRow(card);
-    view.bar = AddBar(progress).Grow();
-    view.claim = AddFilledButton(progress, "Claim", "str.mission.claim").Width(ClaimWidth);
+    const auto progress = AddRow(card).Align(At::Left).Mirrored(RtlMirror::Aspect::Layout);
+    view.bar = AddBar(progress).Width(BarWidth);
+    view.check = AddPicture(progress, "ui/icons/check").Tint(Palette::Green).Hidden();
+    const auto foot = AddRow(card).Align(At::Right).Mirrored(RtlMirror::Aspect::Layout);
+    view.claim = AddFilledButton(foot, "Claim", "str.mission.claim").Width(ClaimWidth);
     view.delimiter = AddRule(list);
     return card.node().Add<MissionCell>(view);
 }

@@ -18,8 +18,9 @@ namespace {
 constexpr float TrackShare = 0.83f;
 constexpr float FillSeconds = 0.3f;
 constexpr float LabelSwell = 1.1f;
-/// The tab of the day shown is wider, and names its day.
-constexpr float ActiveTabWeight = 3;
+/// The tab of the day shown is larger, and alone names its day. The widths share the row between them.
+constexpr Vec2 ActiveTabSize{27, 27};
+constexpr Vec2 TabSize{20, 22};
 constexpr float FocusScrollSeconds = 0.3f;
 
 MissionsManager& Missions() {
@@ -68,18 +69,15 @@ void PopupMissionsController::UpdateTabs() {
         ButtonExt& tab = *_view.tabs[static_cast<std::size_t>(day)];
         const bool active = day == _activeTab;
         const bool locked = Locked(day);
-        // Lit as the main screen's tabs are; a press on it changes nothing.
-        tab.setState(active ? ButtonExtState::Selected : ButtonExtState::Normal);
+        // The open tab takes no press, and so makes no sound; its look is the lit one.
+        tab.setState(active ? ButtonExtState::Disabled : ButtonExtState::Normal);
         const auto index = static_cast<std::size_t>(day);
         tab.setBadgeValue(locked || index >= week.days.size() ? 0 : week.days[index].missionsToClaim());
         _view.locks[index]->node().SetActive(locked);
-        if (active) {
-            tab.SetCaptionLocalizableKeyAndParams("str.missions.day", day + 1);
-        } else {
-            tab.setCaptionLocalizableKey({});
-            tab.label()->setText(locked ? "" : std::to_string(day + 1));
-        }
-        Placement::Expand(tab.node(), Axis::Horizontal, active ? ActiveTabWeight : 1);
+        tab.label()->node().SetActive(active);
+        const Vec2 size = active ? ActiveTabSize : TabSize;
+        Placement::Expand(tab.node(), Axis::Horizontal, size.x);
+        Placement::Fix(tab.node(), Axis::Vertical, size.y);
     }
 }
 

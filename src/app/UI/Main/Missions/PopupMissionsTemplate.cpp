@@ -14,7 +14,6 @@ constexpr float StepSize = 20;
 /// Room for the steps' amounts above them and the bar below.
 constexpr float StepsY = 2;
 constexpr float ValuesY = 15;
-constexpr float TabHeight = 22;
 constexpr float ListHeight = 132;
 /// Where the bar reaches its end, in shares of the track.
 constexpr float BarShare = 0.83f;
@@ -54,9 +53,12 @@ PopupMissionsController& PopupMissionsTemplate(Node& root) {
     view.chest =
         AddStep(track, "Chest", left + TrackWidth * BarShare + StepSize / 2, "ui/rewards/chest-epic");
 
-    const auto tabs = AddRow(frame.panel, 1);
+    // The open tab stands taller than the others, on the same line beneath them.
+    const auto tabs = AddRow(frame.panel, 1).Align(At::Bottom);
     for (int day = 0; day < MissionsProgressData::DaysCount; ++day) {
-        const auto tab = AddTab(tabs, fmt::format("Day{}", day), "str.missions.day").Height(TabHeight);
+        const auto tab = AddTab(tabs, fmt::format("Day{}", day), {});
+        tab->label()->setText(std::to_string(day + 1));
+        tab->label()->setFontSize(Label::HeadingSize);
         view.tabs[static_cast<std::size_t>(day)] = tab;
         view.locks[static_cast<std::size_t>(day)] =
             AddPicture(tab, "ui/icons/lock-small").Tint(Look::Muted).Pin(At::Center).Hidden();

@@ -16,6 +16,7 @@ public:
     static bool completesSilently() { return realScore() == 0; }
     /// In progress, and somebody has flags that the screen has not shown.
     static bool IsScoreChanged();
+    static bool hasNewsAfterRun() { return IsScoreChanged(); }
 
     static void StartRace() { StartRivals(); }
     /// Counts while there is time, even after a rival has won.

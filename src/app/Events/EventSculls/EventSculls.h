@@ -20,6 +20,7 @@ public:
     /// The score that a place is earned with, which the table may not show yet.
     static int liveScore() { return score(); }
     static bool completesSilently() { return score() == 0; }
+    static bool hasNewsAfterRun() { return currentScore() > 0; }
 
     /// Due before every story or arcade run while `started`, or the last run's skulls count twice.
     static void StartGame();

@@ -36,4 +36,14 @@ struct ChestRewards {
     QUILLRUN_FIELDS(rewards)
 };
 
+/// What a stopped wheel paid: the type of the sector it stopped on, and what that sector gave, which differs
+/// only for a mystery box. `value` is an amount in the sector's units, or a mask's id.
+struct ChestPrize {
+    RouletteContentType sectorType = RouletteContentType::Undefined;
+    RouletteContentType rewardType = RouletteContentType::Undefined;
+    int value = 0;
+
+    bool operator==(const ChestPrize&) const = default;
+};
+
 } // namespace quillrun

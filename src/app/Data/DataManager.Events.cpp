@@ -9,6 +9,7 @@
 #include "app/Events/EventMask/EventMaskController.h"
 #include "app/Events/EventMask/EventNewMasksController.h"
 #include "app/Events/EventRace/EventRace.h"
+#include "app/Events/EventRegistry.h"
 #include "app/Events/EventRoad/EventRoad.h"
 #include "app/Events/EventSculls/EventSculls.h"
 #include "app/Events/EventSeason/EventSeason.h"
@@ -24,25 +25,6 @@ using namespace data_access;
 namespace {
 
 using Keys = QvRemoteConfigValues;
-
-struct TimedEvent {
-    TuningKey calendar;
-    void (*initialize)(const std::optional<EventInfo>&);
-    void (*destroy)();
-};
-
-template <class Event>
-constexpr TimedEvent Timed(TuningKey calendar) {
-    return {calendar, &Event::Initialize, &Event::DestroyInstance};
-}
-
-constexpr TimedEvent TimedEvents[] = {
-    Timed<EventSeason>(&Keys::ev_drusk_season_settings), Timed<EventSculls>(&Keys::ev_drusk_league_settings),
-    Timed<EventSnake>(&Keys::ev_snake_settings),         Timed<EventBoss>(&Keys::ev_boss_clash_settings),
-    Timed<EventRace>(&Keys::ev_blast_off_settings),      Timed<EventLava>(&Keys::ev_lava_quest_settings),
-    Timed<EventColor>(&Keys::ev_color_quest_settings),   Timed<EventGems>(&Keys::ev_gems_seeker_settings),
-    Timed<EventWord>(&Keys::ev_word_of_day_settings),    Timed<EventRoad>(&Keys::ev_fortune_maze_settings),
-};
 
 bool HasReached(int stageIndex) {
     return Progress().tutorialComplete && Progress().lastUnlockedStage() >= stageIndex;
@@ -69,13 +51,13 @@ void DataManager::InitializeEventsAndOffers() {
 }
 
 void DataManager::InitializeTimedEvents() {
-    for (const TimedEvent& event : TimedEvents)
-        event.initialize(ParseTuning<EventInfo>(event.calendar));
+    EventRegistry::ForEach([]<class Entry>(const Entry& event) {
+        Entry::Event::Initialize(ParseTuning<EventInfo>(event.calendar));
+    });
 }
 
 void DataManager::DestroyTimedEvents() {
-    for (const TimedEvent& event : TimedEvents)
-        event.destroy();
+    EventRegistry::ForEach([]<class Entry>(const Entry&) { Entry::Event::DestroyInstance(); });
 }
 
 bool DataManager::blockEvents() const {
@@ -197,18 +179,18 @@ void DataManager::UpdateEventAttempts() {
     EventBoss::UpdateAttempts();
 }
 
+/// In the order of their screens' states.
 std::vector<GameState> DataManager::CalculateHighlightedEvents() const {
-    return DueItems<GameState>({
-        {GameState::EventSculls, evScullsAvailable() && EventSculls::isHighlighted()},
-        {GameState::EventColor, evColorAvailable() && EventColor::isHighlighted()},
-        {GameState::EventSeason, evSeasonAvailable() && EventSeason::isHighlighted()},
-        {GameState::EventSnake, evSnakeAvailable() && EventSnake::isHighlighted()},
-        {GameState::EventGems, evGemsAvailable() && EventGems::isHighlighted()},
-        {GameState::EventRace, evRaceAvailable() && EventRace::isHighlighted()},
-        {GameState::EventBoss, evBossAvailable() && EventBoss::isHighlighted()},
-        {GameState::EventLava, evLavaAvailable() && EventLava::isHighlighted()},
-        {GameState::EventRoad, evRoadAvailable() && EventRoad::isHighlighted()},
+    std::vector<GameState> due;
+    EventRegistry::ForEach([&]<class Entry>(const Entry& event) {
+        if constexpr (requires { Entry::Event::isHighlighted(); }) {
+            if (event.screen != GameState::Undefined && (this->*event.unlocked)() &&
+                Entry::Event::isHighlighted())
+                due.push_back(event.screen);
+        }
     });
+    std::ranges::sort(due);
+    return due;
 }
 
 bool DataManager::IsMaskTrialActivated(int maskId) const {

@@ -137,6 +137,30 @@ void DataManager::AddBoosterPack(BoosterPackType type, int count, Label) {
     Progress().AddBoostersPacks(type, count);
 }
 
+Reward DataManager::GrantReward(const Reward& reward, const MaskData* mask, Label eventName) {
+    if (reward.value <= 0)
+        return {RewardType::None, 0};
+    const std::string reason = fmt::format("{}_reward", eventName);
+    const std::string screen = fmt::format("{}_screen", eventName);
+    const int value = reward.value;
+    const RewardType type = reward.type == RewardType::Mask && !mask ? RewardType::ChestEpic : reward.type;
+    switch (type) {
+    case RewardType::Shield: ChangeShieldsCountBy(value, reason, true); break;
+    case RewardType::Mask: PurchaseMask(mask->id, reason); break;
+    case RewardType::Chest: IncrementChestsCount(value, screen, reason); break;
+    case RewardType::Energy: ChangeEnergyCountBy(value, reason, true); break;
+    case RewardType::Skipits: ChangeSkipitsCountBy(value, reason, false); break;
+    case RewardType::BoosterDefault: AddBoosterPack(BoosterPackType::Default, value, screen); break;
+    case RewardType::BoosterRare: AddBoosterPack(BoosterPackType::Rare, value, screen); break;
+    case RewardType::BoosterEpic: AddBoosterPack(BoosterPackType::Epic, value, screen); break;
+    case RewardType::BoosterLegendary: AddBoosterPack(BoosterPackType::Legendary, value, screen); break;
+    case RewardType::ChestEpic: break;
+    // Any other kind is paid in coins.
+    default: ChangeCoinsCountBy(value, "reward", reason, false); break;
+    }
+    return {type, value};
+}
+
 int DataManager::boosterPacksToOpen() const {
     return static_cast<int>(Progress().boosterPacks.size());
 }

@@ -8,6 +8,7 @@
 #include "app/Data/DailyFreeReward.h"
 #include "app/Data/GameState.h"
 #include "app/Data/OfferPopup.h"
+#include "app/Data/Reward.h"
 #include "app/Data/TutorialStep.h"
 #include "app/Saves/GameplayData.h"
 #include "app/Saves/IdleIncomeState.h"
@@ -234,6 +235,13 @@ public:
     static constexpr int rouletteBoxChanceDice() { return 5; }
     static constexpr int rouletteBoxChanceBoosterFree() { return 2; }
     static constexpr int rouletteBoxChanceBoosterRare() { return 1; }
+    /// The sector that a spin is steered to; without a preferred type, a draw by the weights.
+    static int ChooseChestSector(const ChestRewards& wheel, RouletteContentType winType);
+    /// Counts one opened chest and chooses the sector that the wheel will stop on.
+    int SpinChest(const ChestRewards& wheel);
+    /// Pays the sector that the wheel stopped on, opening a mystery box first. Coins and skipits wait in
+    /// their buffers; a mask outside the catalogue pays nothing. `dices` says that the wheel carries dice.
+    ChestPrize PayChestSector(const ChestRewards& wheel, int sector, bool dices);
 
     /// The three free rewards of a day. `Increase` marks one as taken; the caller grants it.
     bool dailyVideoCoinsAvailable() const { return timeToNextDailyVideoCoins() == 0; }
@@ -283,6 +291,9 @@ public:
     void ClaimPiggyBank(Label category, Label itemId);
 
     void AddBoosterPack(BoosterPackType type, int count, Label placement);
+    /// Credits an event's reward, labelled by the event's name, and answers it as paid: an epic chest stands
+    /// in for a mask reward without a mask, and pays nothing until its wheel stops.
+    Reward GrantReward(const Reward& reward, const MaskData* mask, Label eventName);
     int boosterPacksToOpen() const;
     bool hasBoosterPackToOpen() const { return boosterPacksToOpen() > 0; }
     /// Draws the cards of the oldest pack, which stays queued until it is redeemed.
@@ -592,6 +603,9 @@ private:
     void ProcessArcadeScore(int score);
     void ProcessArcadeDistance(int distance);
     void ApplyPromoFetchReward();
+
+    ChestPrize DrawMysteryBox(bool dices) const;
+    void GrantChestPrize(RouletteContentType type, int value);
 
     void InitializeTimedEvents();
     void DestroyTimedEvents();

@@ -2,6 +2,7 @@
 
 #include "app/Events/BotsSettings.h"
 #include "app/Events/EventContest.h"
+#include "app/Events/EventPrize.h"
 #include "app/Events/League.h"
 
 namespace quillrun {
@@ -30,6 +31,20 @@ public:
         if (reward.type == RewardType::Mask && prizeMaskId() == League::NoMask)
             reward.type = RewardType::ChestEpic;
         return reward;
+    }
+
+    /// Completes the occurrence and pays the player's place. The place is read first, and with every point
+    /// won, since completing may begin the next occurrence at once.
+    static EventPrize CompleteAndPay() {
+        Manager::RedeemNewScore();
+        League::CountCompletion(Manager::CompletionAchievement, Manager::liveScore());
+        const int place = userRank() + 1;
+        EventPrize prize{place - 1, PrizeForPlace(place), EventPrize::NoMask};
+        if (prize.reward.type == RewardType::Mask)
+            prize.maskId = prizeMaskId();
+        Manager::Complete();
+        prize.reward = League::PayPlace(prize.reward, prize.maskId, Manager::RewardName);
+        return prize;
     }
 
 protected:

@@ -18,6 +18,7 @@ template <class Manager, class State, class EventSettings>
 class EventManager : public QvSingleton<Manager> {
 public:
     using Settings = EventSettings;
+    using SavedState = State;
 
     /// Raised before the next occurrence is tried.
     static inline const ClassSignal<> OnCompleted;
@@ -43,6 +44,9 @@ public:
     static int eventIndex() { return isAvailable() ? controller()->eventIndex() : 0; }
     static int timeLeft() { return isAvailable() ? controller()->timeLeft() : 0; }
     static int timeToNext() { return isAvailable() ? controller()->timeToNext() : 0; }
+    /// After a run started from its screen, whether the event has something new to show there; an event
+    /// that calls the player back answers its own.
+    static bool hasNewsAfterRun() { return false; }
 
     /// Begins an occurrence if the calendar has a new one open.
     static void StartNewEvent() {

@@ -1,7 +1,9 @@
 #include "app/Events/League.h"
 
+#include "app/Achievements/AchievementsManager.h"
 #include "app/Data/DataManager.h"
 #include "app/Events/EventTime.h"
+#include "core/Masks/MasksSettings.h"
 #include "helpers/ScriptsExtensions/QvListExtension.h"
 
 namespace quillrun {
@@ -9,6 +11,15 @@ namespace quillrun {
 int League::DrawPrizeMask() {
     const std::vector<int> masks = DataManager::Instance().rewardMasksList();
     return masks.empty() ? NoMask : QvListExtension::Any(masks);
+}
+
+void League::CountCompletion(AchievementType achievement, int liveScore) {
+    if (liveScore > 0)
+        AchievementsManager::Instance().IncrementAchievementProgress(achievement, 1);
+}
+
+Reward League::PayPlace(const Reward& reward, int maskId, std::string_view eventName) {
+    return DataManager::Instance().GrantReward(reward, MasksSettings::FindMaskData(maskId), eventName);
 }
 
 void League::PutOnSale(int maskId, int seconds) {

@@ -1,30 +1,45 @@
 #include "app/Events/SavedEventState.h"
 
+#include "app/Events/EventRegistry.h"
 #include "app/Saves/SavesManager.h"
 
-#include <tuple>
-
 namespace quillrun {
+namespace {
+
+template <class State>
+constexpr State GameProgressData::*SaveFieldOf() {
+    State GameProgressData::*field = nullptr;
+    EventRegistry::ForEach([&]<class Entry>(const Entry& entry) {
+        if constexpr (std::is_same_v<typename Entry::State, State>)
+            field = entry.saveField;
+    });
+    return field;
+}
+
+} // namespace
 
 template <class State>
 State& SavedEventState() {
-    GameProgressData& saved = SavesManager::gameProgress();
-    return std::get<State&>(std::tie(saved.eventSeasonState, saved.eventScullsState, saved.eventColorState,
-                                     saved.eventColorGallery, saved.eventSnakeState, saved.eventBossState,
-                                     saved.eventRaceState, saved.eventLavaState, saved.eventGemsState,
-                                     saved.eventWordState, saved.eventRoadState));
+    constexpr State GameProgressData::*field = SaveFieldOf<State>();
+    static_assert(field != nullptr, "a state that the registry does not list");
+    return SavesManager::gameProgress().*field;
 }
 
-template EventSeasonState& SavedEventState();
-template EventScullsState& SavedEventState();
-template EventColorState& SavedEventState();
-template EventColorGallery& SavedEventState();
-template EventSnakeState& SavedEventState();
-template EventBossState& SavedEventState();
-template EventRaceState& SavedEventState();
-template EventLavaState& SavedEventState();
-template EventGemsState& SavedEventState();
-template EventWordState& SavedEventState();
-template EventRoadState& SavedEventState();
+template <>
+EventColorGallery& SavedEventState() {
+    return SavesManager::gameProgress().eventColorGallery;
+}
+
+namespace {
+
+template <class... Entries>
+constexpr auto AccessorsOf(const std::tuple<Entries...>&) {
+    return std::tuple{&SavedEventState<typename Entries::State>...};
+}
+
+/// Kept in the build, so that every state of the registry has its accessor.
+[[gnu::used]] constexpr auto Accessors = AccessorsOf(EventRegistry::Entries);
+
+} // namespace
 
 } // namespace quillrun

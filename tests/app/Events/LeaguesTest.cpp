@@ -76,6 +76,53 @@ TEST_F(LeaguesTest, EachLeagueHasAMaskOfItsOwnOrElseAChest) {
     EXPECT_EQ(EventSnake::PrizeForPlace(999), (Reward{RewardType::None, 0}));
 }
 
+TEST_F(LeaguesTest, CompletingPaysThePlaceThatTheLiveScoreEarns) {
+    struct Case {
+        int ahead;
+        bool prizeMask;
+        Reward paid;
+    };
+    const Case cases[] = {
+        {0, true, {RewardType::Mask, 1}},        {0, false, {RewardType::ChestEpic, 1}},
+        {1, true, {RewardType::BoosterEpic, 1}}, {5, true, {RewardType::Chest, 2}},
+        {12, true, {RewardType::Coins, 300}},    {40, true, {RewardType::None, 0}},
+    };
+    for (const Case& c : cases) {
+        SetTime(EventsEpoch + 60);
+        progress().eventScullsState = {};
+        LockPrizeMasks(1);
+        if (!c.prizeMask)
+            unowned.clear();
+        Restart<EventSculls>();
+        ASSERT_TRUE(EventSculls::inProgress());
+        for (EventPlayerData& bot : std::span(progress().eventScullsState.players).subspan(1))
+            bot.score = 0;
+        for (int bot = 1; bot <= c.ahead; ++bot)
+            progress().eventScullsState.players[static_cast<std::size_t>(bot)].score = 1000;
+        const int prizeMask = EventSculls::prizeMaskId();
+        // Skulls that the table has not shown count.
+        EventSculls::IncrementScore(10);
+        EventSculls::FinishGame();
+        SetTime(EventSculls::timeLeft() + now());
+
+        const int shields = data().shieldsCount();
+        const int chests = data().chestsCount();
+        const int buffer = progress().coinsBuffer;
+        const int packs = data().boosterPacksToOpen();
+        const EventPrize prize = EventSculls::CompleteAndPay();
+        EXPECT_EQ(prize.place, c.ahead) << c.ahead;
+        EXPECT_EQ(prize.reward, c.paid) << c.ahead << " " << prize.reward.ToString();
+        EXPECT_EQ(prize.maskId, c.paid.type == RewardType::Mask ? prizeMask : EventPrize::NoMask);
+        EXPECT_NE(EventSculls::status(), EventStatus::TimeOver);
+
+        // What the screen shows is already credited, but for the epic chest, which pays when its wheel stops.
+        EXPECT_EQ(data().boosterPacksToOpen() - packs, c.paid.type == RewardType::BoosterEpic ? 1 : 0);
+        EXPECT_EQ(data().chestsCount() - chests, c.paid.type == RewardType::Chest ? 2 : 0);
+        EXPECT_EQ(progress().coinsBuffer - buffer, c.paid.type == RewardType::Coins ? 300 : 0);
+        EXPECT_EQ(data().shieldsCount(), shields);
+    }
+}
+
 TEST_F(LeaguesTest, TheSnakeLeagueKeepsTheBestRun) {
     EventSnake::Initialize(Calendar);
     for (const int food : {7, 12, 9}) {

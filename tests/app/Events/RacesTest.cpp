@@ -59,6 +59,49 @@ TEST_F(RacesTest, TheFirstAtTheGoalStopsTheRivalsButNotThePlayer) {
     EXPECT_EQ(EventRace::realRank(), 1);
 }
 
+TEST_F(RacesTest, CompletingPaysTheFirstThreePlacesOfAFinishedRace) {
+    struct Case {
+        int ahead;
+        bool finished;
+        EventPrize paid;
+    };
+    const Case cases[] = {
+        {0, true, {0, {RewardType::ChestEpic, 1}, 0}},
+        {1, true, {1, {RewardType::Coins, 600}, EventPrize::NoMask}},
+        {2, true, {2, {RewardType::Coins, 300}, EventPrize::NoMask}},
+        {3, true, {}},
+        {0, false, {}},
+    };
+    for (const Case& c : cases) {
+        SetTime(EventsEpoch + 60);
+        progress().eventRaceState = {};
+        EventRace::DestroyInstance();
+        const std::vector<int> masks = LockPrizeMasks(1);
+        UseSteadyRivals(20);
+        EventRace::StartRace();
+        std::vector<EventPlayerData>& racers = progress().eventRaceState.players;
+        for (std::size_t racer = 0, placed = 0; racer < racers.size(); ++racer) {
+            if (racers[racer].you)
+                racers[racer].score1 = 10;
+            else
+                racers[racer].score1 = placed++ < static_cast<std::size_t>(c.ahead) ? 15 : 5;
+        }
+        progress().eventRaceState.finished = c.finished;
+        if (!c.finished)
+            SetTime(now() + EventRace::timeLeft());
+        ASSERT_TRUE(EventRace::canBeCompleted()) << c.ahead << c.finished;
+
+        const int buffer = progress().coinsBuffer;
+        EventPrize expected = c.paid;
+        if (expected.reward.type == RewardType::ChestEpic)
+            expected.maskId = masks[0];
+        EXPECT_EQ(EventRace::CompleteAndPay(), expected) << c.ahead << c.finished;
+        EXPECT_EQ(progress().coinsBuffer - buffer,
+                  expected.reward.type == RewardType::Coins ? expected.reward.value : 0);
+        EXPECT_FALSE(EventRace::canBeCompleted());
+    }
+}
+
 TEST_F(RacesTest, TheCatchUpIsBounded) {
     UseSteadyRivals(5000);
     EventRace::StartRace();

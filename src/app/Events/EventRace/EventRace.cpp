@@ -1,6 +1,9 @@
 #include "app/Events/EventRace/EventRace.h"
 
+#include "app/Achievements/AchievementsManager.h"
+#include "app/Data/DataManager.h"
 #include "app/Events/Indexes.h"
+#include "app/Events/League.h"
 #include "app/Events/RivalClock.h"
 #include "engine/Math/Saturating.h"
 #include "helpers/Singleton/SettingsAsset.h"
@@ -23,6 +26,21 @@ bool EventRace::IsScoreChanged() {
     return inProgress() && std::ranges::any_of(players(), [](const EventPlayerData& racer) {
                return racer.score1 > racer.score;
            });
+}
+
+EventPrize EventRace::CompleteAndPay() {
+    if (realScore() > 0)
+        AchievementsManager::Instance().IncrementAchievementProgress(AchievementType::CompleteBlastOff, 1);
+    const bool raceWon = finished();
+    const int place = realRank();
+    Complete();
+    if (!raceWon || place > 2)
+        return {};
+    if (place == 0)
+        return {place, {RewardType::ChestEpic, 1}, League::DrawPrizeMask()};
+    const int coins = place == 1 ? settings().coinsValue2 : settings().coinsValue3;
+    DataManager::Instance().ChangeCoinsCountBy(coins, "reward", "ev_race.complete", false);
+    return {place, {RewardType::Coins, coins}, EventPrize::NoMask};
 }
 
 void EventRace::IncrementFlags(int value) {

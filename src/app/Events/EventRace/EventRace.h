@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Events/EventBotRace.h"
+#include "app/Events/EventPrize.h"
 #include "app/Events/EventRace/EventRaceSettings.h"
 #include "app/Events/EventRace/EventRaceState.h"
 
@@ -15,10 +16,15 @@ public:
     static bool completesSilently() { return realScore() == 0; }
     /// In progress, and somebody has flags that the screen has not shown.
     static bool IsScoreChanged();
+    static bool hasNewsAfterRun() { return IsScoreChanged(); }
 
     static void StartRace() { StartRivals(); }
     /// Counts while there is time, even after a rival has won.
     static void IncrementFlags(int value);
+    /// Completes the race and pays the player's place, which is read first, since completing may begin the
+    /// next race. The second and third are paid in coins; the winner gets an epic chest with a prize mask, if
+    /// one is left. A race that ran out of time without a winner pays no place.
+    static EventPrize CompleteAndPay();
 
 private:
     void UpdateBotsScores() override;

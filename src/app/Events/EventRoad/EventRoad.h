@@ -16,6 +16,8 @@ public:
     static int dicesCount() { return started() ? state().dices : 0; }
     static int userPosition() { return user() ? user()->score : 0; }
     static bool completesSilently() { return userPosition() == 0; }
+    /// Dice are left to roll.
+    static bool hasNewsAfterRun() { return dicesCount() > 0; }
 
     static void StartEvent() { StartRivals(); }
     /// Negative to spend.

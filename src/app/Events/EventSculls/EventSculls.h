@@ -9,11 +9,18 @@ namespace quillrun {
 /// The skulls league, in which every skull of a story or arcade run adds to the player's score.
 class EventSculls final : public EventLeague<EventSculls, EventScullsState, EventScullsSettings> {
 public:
+    static constexpr AchievementType CompletionAchievement = AchievementType::CompleteDruskLeague;
+    /// The league's name in the labels of its rewards.
+    static constexpr std::string_view RewardName = "drusk_league";
+
     /// The skulls of the present run, or of the last until a table has shown them.
     static int currentScore() { return state().score; }
     /// Every skull credited in this occurrence.
     static int score() { return activeUser().score1; }
+    /// The score that a place is earned with, which the table may not show yet.
+    static int liveScore() { return score(); }
     static bool completesSilently() { return score() == 0; }
+    static bool hasNewsAfterRun() { return currentScore() > 0; }
 
     /// Due before every story or arcade run while `started`, or the last run's skulls count twice.
     static void StartGame();

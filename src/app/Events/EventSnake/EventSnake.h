@@ -11,9 +11,15 @@ namespace quillrun {
 class EventSnake final : public WithAttempts<EventLeague<EventSnake, EventSnakeState, EventSnakeSettings>,
                                              GameState::EventSnake> {
 public:
+    static constexpr AchievementType CompletionAchievement = AchievementType::CompleteSnake;
+    /// The league's name in the labels of its rewards.
+    static constexpr std::string_view RewardName = "event_snake";
+
     static int bestScore() { return activeUser().score; }
     /// That of the present run, or of the last until RedeemNewScore.
     static int gameScore() { return activeUser().score1; }
+    /// A run that beat the best counts before the table has shown it.
+    static int liveScore() { return std::max(bestScore(), gameScore()); }
     static int playedGames() { return state().playedGames; }
     static Sprite foodSprite();
 

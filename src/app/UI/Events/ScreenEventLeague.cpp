@@ -169,18 +169,11 @@ Routine ScreenEventLeague::Climb() {
     GameStateController::Instance().setTouchesEnabled(true);
 }
 
-/// The place is read first, since completing may begin the next occurrence at once, and it counts every
-/// point won: a press before the climb has shown them pays the new place.
+/// The place counts every point won: a press before the climb has shown them pays the new place.
 void ScreenEventLeague::Complete() {
-    RedeemNewScore();
-    if (liveScore() > 0)
-        CountCompletion();
-    const int place = userRank() + 1;
-    const Reward reward = PrizeForPlace(place);
-    const MaskData* mask =
-        reward.type == RewardType::Mask ? MasksSettings::FindMaskData(prizeMaskId()) : nullptr;
-    CompleteEvent();
-    GrantAndClose(GameStateController::Instance().ProcessReward(reward, mask, _rewardName));
+    const EventPrize prize = CompleteAndPay();
+    const MaskData* mask = MasksSettings::FindMaskData(prize.maskId);
+    GrantAndClose(GameStateController::Instance().ShowReward(prize.reward, mask, _rewardName));
 }
 
 } // namespace quillrun

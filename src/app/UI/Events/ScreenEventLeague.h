@@ -2,6 +2,7 @@
 
 #include "app/Data/Reward.h"
 #include "app/Events/EventPlayerData.h"
+#include "app/Events/EventPrize.h"
 #include "app/UI/Events/EventScreen.h"
 
 #include <array>
@@ -64,9 +65,8 @@ protected:
     virtual void RedeemNewScore() = 0;
     /// Brings the opponents up to now.
     virtual void UpdateState() = 0;
-    /// Counts the achievement of a league played to its end.
-    virtual void CountCompletion() = 0;
-    virtual void CompleteEvent() = 0;
+    /// Completes the league and pays the player's place.
+    virtual EventPrize CompleteAndPay() = 0;
 
     void ProcessScreenAfterShow(const std::string& openReason) override;
     void UpdateContent() override;

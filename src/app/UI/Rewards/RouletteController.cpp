@@ -1,10 +1,6 @@
 #include "app/UI/Rewards/RouletteController.h"
 
-#include "app/Achievements/AchievementsManager.h"
 #include "app/Data/DataManager.h"
-#include "app/Events/EventRoad/EventRoad.h"
-#include "app/Events/EventSeason/EventSeason.h"
-#include "app/Missions/MissionsManager.h"
 #include "app/UI/Kit/Buttons/ButtonExt.h"
 #include "app/UI/Kit/Effects/StarsEffectController.h"
 #include "app/UI/Kit/Effects/UISpriteEffect.h"
@@ -114,32 +110,6 @@ RouletteController::RouletteController(const PopupFrame& frame, View view, Optio
       _instantStarts(options.instantStarts), _epic(options.epic),
       _maskData(options.epic ? options.maskData : nullptr), _dices(!options.epic && options.dices),
       _parentScreen(std::move(options.parentScreen)) {}
-
-int RouletteController::ChooseSector(const ChestRewards& wheel, RouletteContentType winType) {
-    const auto count = static_cast<int>(wheel.rewards.size());
-    if (winType != RouletteContentType::Undefined) {
-        int best = -1;
-        for (int i = 0; i < count; ++i) {
-            const RouletteSectorInfo& sector = wheel.rewards[static_cast<std::size_t>(i)];
-            if (sector.type == winType &&
-                (best < 0 || sector.value > wheel.rewards[static_cast<std::size_t>(best)].value))
-                best = i;
-        }
-        return best >= 0 ? best : Random::Range(0, count);
-    }
-    int total = 0;
-    for (const RouletteSectorInfo& sector : wheel.rewards)
-        total += std::max(sector.weight, 0);
-    if (total <= 0)
-        return Random::Range(0, count);
-    int draw = Random::Range(0, total);
-    for (int i = 0; i < count; ++i) {
-        draw -= std::max(wheel.rewards[static_cast<std::size_t>(i)].weight, 0);
-        if (draw < 0)
-            return i;
-    }
-    return count - 1;
-}
 
 float RouletteController::TargetAngle(int sector) {
     constexpr float Reach = SectorAngle / 2 - EdgeMargin;
@@ -401,12 +371,7 @@ void RouletteController::BtnOpenPressed() {
 void RouletteController::ShowRoulette() {
     GameStateController& shell = GameStateController::Instance();
     shell.setTouchesEnabled(false);
-    MissionsManager::Instance().IncrementMissionProgress(MissionType::OpenChests, 1);
-    AchievementsManager::Instance().IncrementAchievementProgress(AchievementType::OpenChests, 1);
-    EventSeason::IncrementMissionValue(EventSeason::MissionId::OpenChests, 1);
-
-    DataManager& data = DataManager::Instance();
-    const int sector = ChooseSector(_rouletteContentInfo, data.rouletteWinChance());
+    const int sector = DataManager::Instance().SpinChest(_rouletteContentInfo);
     const float target = TargetAngle(sector);
     GameStateController::PlayPopupSound(1);
     _view.counter->setText(fmt::format("{}/{}", _instantOpened + 1, _instantStarts));
@@ -435,7 +400,6 @@ void RouletteController::ShowRoulette() {
                 SetContentType(ContentType::Reward);
                 DefaultPopupController::Show();
             });
-    data.setOpenedChests(data.openedChests() + 1);
 }
 
 void RouletteController::TickPointer() {
@@ -457,70 +421,16 @@ void RouletteController::StopOnSector(int sector) {
     Animate(winner.root).Scale(1.2f, 0.2f);
     Celebration::Play("ui/wheel_stop");
 
-    const RouletteSectorInfo& info = _rouletteContentInfo.rewards[static_cast<std::size_t>(sector)];
-    _sectorType = info.type;
-    _rewardValue = info.value;
-    if (_sectorType == RouletteContentType::Prize) {
+    const ChestPrize paid = DataManager::Instance().PayChestSector(_rouletteContentInfo, sector, _dices);
+    _sectorType = paid.sectorType;
+    _rewardType = paid.rewardType;
+    _rewardValue = paid.value;
+    if (_sectorType == RouletteContentType::Prize)
         _view.description->node().SetActive(false);
-        DrawMysteryBox();
-    } else {
-        _rewardType = _sectorType;
-    }
-    _view.description->setLocalizableKey(CreditPrize());
+    _view.description->setLocalizableKey(ShowPrize());
 }
 
-void RouletteController::DrawMysteryBox() {
-    const DataManager& data = DataManager::Instance();
-    struct Entry {
-        RouletteContentType type;
-        int count;
-    };
-    const Entry entries[] = {
-        {RouletteContentType::Mask, data.rouletteBoxChanceMask()},
-        {RouletteContentType::Coins, DataManager::rouletteBoxChanceCoins()},
-        {RouletteContentType::Shield, DataManager::rouletteBoxChanceShields()},
-        {RouletteContentType::Energy, DataManager::rouletteBoxChanceEnergy()},
-        {RouletteContentType::Skipit, DataManager::rouletteBoxChanceSkipit()},
-        {RouletteContentType::Dice, _dices ? DataManager::rouletteBoxChanceDice() : 0},
-        {RouletteContentType::BoosterFree, DataManager::rouletteBoxChanceBoosterFree()},
-        {RouletteContentType::BoosterRare, DataManager::rouletteBoxChanceBoosterRare()},
-    };
-    int total = 0;
-    for (const Entry& entry : entries)
-        total += entry.count;
-    int draw = Random::Range(0, total);
-    RouletteContentType type = RouletteContentType::Coins;
-    for (const Entry& entry : entries) {
-        if (draw < entry.count) {
-            type = entry.type;
-            break;
-        }
-        draw -= entry.count;
-    }
-
-    switch (type) {
-    case RouletteContentType::Mask:
-        _rewardValue = data.maskChestLockedAny();
-        if (_rewardValue < 0) {
-            type = RouletteContentType::BoosterEpic;
-            _rewardValue = 1;
-        }
-        break;
-    case RouletteContentType::Coins:
-        _rewardValue =
-            Random::Range(DataManager::rouletteMoneyBoxMin(), DataManager::rouletteMoneyBoxMax() + 1);
-        break;
-    case RouletteContentType::Energy:
-    case RouletteContentType::Skipit: _rewardValue = Random::Range(1, 3); break;
-    case RouletteContentType::Dice: _rewardValue = Random::Range(1, 4); break;
-    case RouletteContentType::BoosterRare: _rewardValue = 1; break;
-    default: _rewardValue = 2; break;
-    }
-    _rewardType = type;
-}
-
-std::string RouletteController::CreditPrize() {
-    DataManager& data = DataManager::Instance();
+std::string RouletteController::ShowPrize() {
     const PrizeDisplay& prize = *_view.prize;
     const int value = _rewardValue;
     const auto item = [&](const Sprite& picture, std::string key) {
@@ -534,38 +444,30 @@ std::string RouletteController::CreditPrize() {
             prize.Clear();
             return {};
         }
-        data.PurchaseMask(value, "chest");
         return prize.ShowMask(value);
     }
     case RouletteContentType::Coins: {
         const int coins = value * CoinsBase();
-        data.ChangeCoinsCountBy(coins, "reward", "chest.open", false);
         prize.ShowCoins(coins);
         return "str.coins";
     }
     case RouletteContentType::Shield:
-        data.ChangeShieldsCountBy(value, "chest_open", true);
         return item(RewardIcon::SpriteOf(RewardType::Shield, RewardIcon::Size::Large), "str.shields");
     case RouletteContentType::Energy:
-        data.ChangeEnergyCountBy(value, "chest_open", true);
         return item(RewardIcon::SpriteOf(RewardType::Energy, RewardIcon::Size::Large), "str.energy");
     case RouletteContentType::Skipit:
-        data.ChangeSkipitsCountBy(value, "chest_open", false);
         return item(RewardIcon::SpriteOf(RewardType::Skipits, RewardIcon::Size::Large), "str.skipits");
     case RouletteContentType::BoosterFree:
     case RouletteContentType::BoosterRare:
     case RouletteContentType::BoosterEpic:
     case RouletteContentType::BoosterLegendary: {
         const BoosterPackType pack = PackOf(_rewardType);
-        data.AddBoosterPack(pack, value, "chest_open");
         _view.description->SetParams(" ");
         constexpr std::array Keys = {"str.boosters", "str.boosters.0", "str.boosters.1", "str.boosters.2"};
         return item(RewardIcon::SpriteOf(BoosterReward(_rewardType), RewardIcon::Size::Large),
                     Keys[static_cast<std::size_t>(pack)]);
     }
-    case RouletteContentType::Dice:
-        EventRoad::IncrementDices(value);
-        return item(Sprite::Named("run/pickups/dice"), "str.dices");
+    case RouletteContentType::Dice: return item(Sprite::Named("run/pickups/dice"), "str.dices");
     default: prize.Clear(); return {};
     }
 }

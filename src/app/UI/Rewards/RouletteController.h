@@ -16,8 +16,8 @@ class TutorialOverlayController;
 struct MaskData;
 
 /// The chest popup. Its three views take turns in one frame: the chest with the Open button, the prize wheel,
-/// and the prize that the wheel has paid. The prize is credited the moment the wheel stops; the reward view
-/// only shows it, and its Claim folds coins and skipits in.
+/// and the prize that the wheel has paid. The data manager chooses where the wheel stops and pays that sector
+/// the moment it stops; the popup only animates and shows it, and its Claim folds coins and skipits in.
 class RouletteController final : public DefaultPopupController {
 public:
     enum class ContentType { Chest, Roulette, Reward };
@@ -69,8 +69,6 @@ public:
 
     RouletteController(const PopupFrame& frame, View view, Options options);
 
-    /// The sector that a spin is steered to; without a preferred type, a draw by the weights.
-    static int ChooseSector(const ChestRewards& wheel, RouletteContentType winType);
     /// Five turns and then inside the sector, never closer than 3 degrees to its edges; counter-clockwise.
     static float TargetAngle(int sector);
     /// The sector that lies under the pointer at this angle of the wheel.
@@ -107,8 +105,8 @@ private:
     void ShowRoulette();
     void TickPointer();
     void StopOnSector(int sector);
-    void DrawMysteryBox();
-    std::string CreditPrize();
+    /// Shows what the wheel paid, and answers the key of its description.
+    std::string ShowPrize();
 
     void PresentReward();
     void ShowBtnClaim(float delay);

@@ -1,7 +1,7 @@
 #include "app/UI/Shell/GameStateController.h"
 
 #include "app/Data/DataManager.h"
-#include "app/UI/Shell/EventStatusOf.h"
+#include "app/Events/EventRegistry.h"
 #include "engine/Device/Platform.h"
 #include "engine/Device/System.h"
 #include "engine/Engine.h"
@@ -11,16 +11,6 @@ namespace {
 
 constexpr auto LinkReason = "deep_link_activated";
 constexpr int SkipitsTab = 1;
-
-constexpr std::pair<std::string_view, GameState> EventScreens[] = {
-    {DataManager::EventGemsName, GameState::EventGems},
-    {DataManager::EventSeasonName, GameState::EventSeason},
-    {DataManager::EventColorName, GameState::EventColor},
-    {DataManager::EventBossName, GameState::EventBoss},
-    {DataManager::EventSnakeName, GameState::EventSnake},
-    {DataManager::EventScullsName, GameState::EventSculls},
-    {DataManager::EventRaceName, GameState::EventRace},
-    {DataManager::EventLavaName, GameState::EventLava}};
 
 /// By the ids under which the games service keeps their leaderboards.
 constexpr std::pair<std::string_view, ChallengeType> Challenges[] = {
@@ -73,10 +63,9 @@ Ref<Node> GameStateController::ProcessEventLink(std::string_view eventName) {
         return ShowEventHolidayPopup(LinkReason);
     if (eventName == DataManager::EventNewMasksName)
         return ShowEventNewMasksPopup();
-    for (const auto& [name, screen] : EventScreens) {
-        if (name == eventName && EventStatusOf(screen) == EventStatus::InProgress)
-            ChangeGameState(screen, "deeplink");
-    }
+    const GameState screen = EventRegistry::ScreenNamed(eventName);
+    if (screen != GameState::Undefined && EventRegistry::StatusOf(screen) == EventStatus::InProgress)
+        ChangeGameState(screen, "deeplink");
     return nullptr;
 }
 

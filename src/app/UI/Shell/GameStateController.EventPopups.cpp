@@ -4,19 +4,12 @@
 #include "app/Events/EventMask/EventMaskController.h"
 #include "app/Events/EventMask/EventNewMasksController.h"
 #include "app/Events/EventWord/EventWord.h"
-#include "app/UI/Events/EventBoss/PopupEventBossController.h"
-#include "app/UI/Events/EventColor/PopupEventColorController.h"
 #include "app/UI/Events/EventColor/PopupEventColorGalleryController.h"
 #include "app/UI/Events/EventColor/PopupEventColorWinController.h"
-#include "app/UI/Events/EventGems/PopupEventGemsController.h"
-#include "app/UI/Events/EventLava/PopupEventLavaController.h"
 #include "app/UI/Events/EventMask/PopupMaskTrialController.h"
-#include "app/UI/Events/EventRace/PopupEventRaceController.h"
-#include "app/UI/Events/EventRoad/PopupEventRoadController.h"
-#include "app/UI/Events/EventSculls/PopupEventScullsController.h"
-#include "app/UI/Events/EventSeason/PopupEventSeasonController.h"
-#include "app/UI/Events/EventSnake/PopupEventSnakeController.h"
+#include "app/UI/Events/EventViews.h"
 #include "app/UI/Events/EventWord/PopupEventWordWinController.h"
+#include "app/UI/Events/PopupEventSoonController.h"
 
 namespace quillrun {
 
@@ -55,18 +48,9 @@ Ref<Node> GameStateController::CheckEventWordWinPopup() {
 }
 
 void GameStateController::ShowEventSoonPopup(GameState eventId) {
-    switch (eventId) {
-    case GameState::EventBoss: InstantiatePopup(PopupEventBossTemplate, "event_soon"); break;
-    case GameState::EventSculls: InstantiatePopup(PopupEventScullsTemplate, "event_soon"); break;
-    case GameState::EventSnake: InstantiatePopup(PopupEventSnakeTemplate, "event_soon"); break;
-    case GameState::EventGems: InstantiatePopup(PopupEventGemsTemplate, "event_soon"); break;
-    case GameState::EventColor: InstantiatePopup(PopupEventColorTemplate, "event_soon"); break;
-    case GameState::EventRace: InstantiatePopup(PopupEventRaceTemplate, "event_soon"); break;
-    case GameState::EventLava: InstantiatePopup(PopupEventLavaTemplate, "event_soon"); break;
-    case GameState::EventRoad: InstantiatePopup(PopupEventRoadTemplate, "event_soon"); break;
-    case GameState::EventSeason: InstantiatePopup(PopupEventSeasonTemplate, "event_soon"); break;
-    default: break; // Only the nine events with a screen announce themselves.
-    }
+    // Only the events with a screen announce themselves.
+    if (const std::optional<EventViews> event = EventViewsOf(eventId))
+        InstantiatePopup(event->soonTemplate, "event_soon");
 }
 
 } // namespace quillrun

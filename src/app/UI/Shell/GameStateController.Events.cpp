@@ -4,13 +4,8 @@
 #include "app/Events/EventBoss/EventBoss.h"
 #include "app/Events/EventColor/EventColor.h"
 #include "app/Events/EventGems/EventGems.h"
-#include "app/Events/EventLava/EventLava.h"
-#include "app/Events/EventRace/EventRace.h"
-#include "app/Events/EventRoad/EventRoad.h"
-#include "app/Events/EventSculls/EventSculls.h"
-#include "app/Events/EventSeason/EventSeason.h"
+#include "app/Events/EventRegistry.h"
 #include "app/Events/EventSnake/EventSnake.h"
-#include "app/UI/Shell/EventStatusOf.h"
 #include "helpers/AlertMessenger/AlertMessenger.h"
 
 namespace quillrun {
@@ -28,32 +23,21 @@ std::optional<GameState> Settle(GameState screen, bool available, bool hasNews =
     return GameState::MainMenu;
 }
 
-/// One event for each visit to the main menu. Three of them also call the player back after a run from their
-/// screen.
+/// One event for each visit to the main menu, in the registry's turns. Some also call the player back after a
+/// run from their screen.
 std::optional<GameState> SettleFirstEvent(GameState runOrigin) {
     const DataManager& data = DataManager::Instance();
-    if (const auto state = Settle<EventSeason>(GameState::EventSeason, data.evSeasonAvailable()))
-        return state;
-    if (const auto state = Settle<EventColor>(GameState::EventColor, data.evColorAvailable()))
-        return state;
-    if (const auto state = Settle<EventSnake>(GameState::EventSnake, data.evSnakeAvailable()))
-        return state;
-    if (const auto state = Settle<EventBoss>(GameState::EventBoss, data.evBossAvailable()))
-        return state;
-    if (const auto state = Settle<EventLava>(GameState::EventLava, data.evLavaAvailable()))
-        return state;
-    if (const auto state = Settle<EventGems>(GameState::EventGems, data.evGemsAvailable()))
-        return state;
-    if (const auto state =
-            Settle<EventSculls>(GameState::EventSculls, data.evScullsAvailable(),
-                                runOrigin == GameState::EventSculls && EventSculls::currentScore() > 0))
-        return state;
-    if (const auto state =
-            Settle<EventRace>(GameState::EventRace, data.evRaceAvailable(),
-                              runOrigin == GameState::EventRace && EventRace::IsScoreChanged()))
-        return state;
-    return Settle<EventRoad>(GameState::EventRoad, data.evRoadAvailable(),
-                             runOrigin == GameState::EventRoad && EventRoad::dicesCount() > 0);
+    std::optional<GameState> settled;
+    EventRegistry::ForEachInMenuTurn([&]<class Entry>(const Entry& entry) {
+        using Event = typename Entry::Event;
+        // Only an event with a screen to finish it on takes a turn.
+        if constexpr (requires { Event::completesSilently(); }) {
+            if (!settled)
+                settled = Settle<Event>(entry.screen, (data.*entry.unlocked)(),
+                                        runOrigin == entry.screen && Event::hasNewsAfterRun());
+        }
+    });
+    return settled;
 }
 
 template <class Event>
@@ -69,7 +53,7 @@ void GameStateController::ProcessEvents() {
 }
 
 void GameStateController::ShowEvent(GameState eventId) {
-    const EventStatus status = EventStatusOf(eventId);
+    const EventStatus status = EventRegistry::StatusOf(eventId);
     if (DataManager::Instance().blockEvents())
         AlertMessenger::DisplayNoInternetMessage();
     else if (status == EventStatus::NotAvailable)

@@ -46,45 +46,40 @@ Ref<Node> GameStateController::ProcessReward(const Reward& reward, const MaskDat
                                              std::string_view eventName) {
     if (reward.value <= 0)
         return nullptr;
+    return ShowReward(DataManager::Instance().GrantReward(reward, maskData, eventName), maskData, eventName);
+}
+
+Ref<Node> GameStateController::ShowReward(const Reward& paid, const MaskData* maskData,
+                                          std::string_view eventName) {
+    if (paid.value <= 0)
+        return nullptr;
     DataManager& data = DataManager::Instance();
     const std::string reason = fmt::format("{}_reward", eventName);
     const std::string screen = fmt::format("{}_screen", eventName);
-    const int value = reward.value;
+    const int value = paid.value;
     const auto reported = [&](Ref<Node> popup, std::string_view label) {
         data.LogFirebaseEvent(eventName, {{FirebaseParameters::action, FirebaseValues::get_reward},
                                           {FirebaseParameters::reward, label}});
         return popup;
     };
-    const auto packs = [&](BoosterPackType grade, std::string_view label) {
-        data.AddBoosterPack(grade, value, screen);
-        return reported(OpenBoosterPack(reason), label);
-    };
 
-    // An epic chest stands in for a prize mask that is missing, as it does in the leagues.
-    switch (reward.type == RewardType::Mask && !maskData ? RewardType::ChestEpic : reward.type) {
+    switch (paid.type) {
     case RewardType::Shield:
-        data.ChangeShieldsCountBy(value, reason, true);
         return reported(ShowRewardPopup(reason, RewardType::Shield, value, true), "shield");
     case RewardType::Mask:
-        data.PurchaseMask(maskData->id, reason);
         return reported(ShowRewardPopup(reason, RewardType::Mask, maskData->id, true),
                         "mask_" + maskData->name);
-    case RewardType::Chest:
-        data.IncrementChestsCount(value, screen, reason);
-        return reported(OpenChest(reason, screen, value), "chest");
+    case RewardType::Chest: return reported(OpenChest(reason, screen, value), "chest");
     case RewardType::Energy:
-        data.ChangeEnergyCountBy(value, reason, true);
         return reported(ShowRewardPopup(reason, RewardType::Energy, value, true), "energy");
     case RewardType::Skipits:
-        data.ChangeSkipitsCountBy(value, reason, false);
         return reported(ShowRewardPopup(reason, RewardType::Skipits, value, true), "skipits");
-    case RewardType::BoosterDefault: return packs(BoosterPackType::Default, "booster_default");
-    case RewardType::BoosterRare: return packs(BoosterPackType::Rare, "booster_rare");
-    case RewardType::BoosterEpic: return packs(BoosterPackType::Epic, "booster_epic");
-    case RewardType::BoosterLegendary: return packs(BoosterPackType::Legendary, "booster_legendary");
+    case RewardType::BoosterDefault: return reported(OpenBoosterPack(reason), "booster_default");
+    case RewardType::BoosterRare: return reported(OpenBoosterPack(reason), "booster_rare");
+    case RewardType::BoosterEpic: return reported(OpenBoosterPack(reason), "booster_epic");
+    case RewardType::BoosterLegendary: return reported(OpenBoosterPack(reason), "booster_legendary");
     case RewardType::ChestEpic: return reported(OpenEpicChest(reason, screen, maskData), "chest_epic");
     default:
-        data.ChangeCoinsCountBy(value, "reward", reason, false);
         return reported(ShowRewardPopup(reason, RewardType::Coins, value, true),
                         fmt::format("soft_{}", value));
     }

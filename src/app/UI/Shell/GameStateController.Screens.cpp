@@ -1,14 +1,6 @@
 #include "app/UI/Shell/GameStateController.h"
 
-#include "app/UI/Events/EventBoss/ScreenEventBossController.h"
-#include "app/UI/Events/EventColor/ScreenEventColorController.h"
-#include "app/UI/Events/EventGems/ScreenEventGemsController.h"
-#include "app/UI/Events/EventLava/ScreenEventLavaController.h"
-#include "app/UI/Events/EventRace/ScreenEventRaceController.h"
-#include "app/UI/Events/EventRoad/ScreenEventRoadController.h"
-#include "app/UI/Events/EventSculls/ScreenEventScullsController.h"
-#include "app/UI/Events/EventSeason/ScreenEventSeasonController.h"
-#include "app/UI/Events/EventSnake/ScreenEventSnakeController.h"
+#include "app/UI/Events/EventViews.h"
 #include "app/UI/Hud/GameHudController.h"
 #include "app/UI/Kit/GameScreen.h"
 #include "app/UI/Main/ScreenMainController.h"
@@ -18,31 +10,14 @@
 namespace quillrun {
 
 GameScreen* GameStateController::CreateScreen(GameState state) {
-    switch (state) {
-    case GameState::Logo: return &Build(IntroScreenTemplate);
-
-    case GameState::MainMenu: return &Build(ScreenMainTemplate);
-
-    case GameState::EventSculls: return &Build(ScreenEventScullsTemplate);
-
-    case GameState::EventColor: return &Build(ScreenEventColorTemplate);
-
-    case GameState::EventSeason: return &Build(ScreenEventSeasonTemplate);
-
-    case GameState::EventSnake: return &Build(ScreenEventSnakeTemplate);
-
-    case GameState::EventGems: return &Build(ScreenEventGemsTemplate);
-
-    case GameState::EventRace: return &Build(ScreenEventRaceTemplate);
-
-    case GameState::EventBoss: return &Build(ScreenEventBossTemplate);
-
-    case GameState::EventLava: return &Build(ScreenEventLavaTemplate);
-
-    case GameState::EventRoad: return &Build(ScreenEventRoadTemplate);
-
-    default: return IsRunState(state) ? &Build(GameHudTemplate) : nullptr;
-    }
+    if (state == GameState::Logo)
+        return &Build(IntroScreenTemplate);
+    if (state == GameState::MainMenu)
+        return &Build(ScreenMainTemplate);
+    if (IsRunState(state))
+        return &Build(GameHudTemplate);
+    const std::optional<EventViews> event = EventViewsOf(state);
+    return event ? &Build(event->screenTemplate) : nullptr;
 }
 
 void GameStateController::DestroySubScreen() {

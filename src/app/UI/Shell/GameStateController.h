@@ -168,6 +168,9 @@ public:
     Ref<Node> ShowRewardPopup(Reason reason, RewardType rewardType, int value, bool animateResourcesBar);
     /// Grants an event's reward and shows it. `maskData` is the prize of a mask or an epic chest.
     Ref<Node> ProcessReward(const Reward& reward, const MaskData* maskData, std::string_view eventName);
+    /// Shows an event's reward that the model has paid (`DataManager::GrantReward`); null when it paid
+    /// nothing.
+    Ref<Node> ShowReward(const Reward& paid, const MaskData* maskData, std::string_view eventName);
     /// Flies icons from a world position to the topmost counter of their kind. `id` tells whose cards they
     /// are.
     void AnimateRewardAddition(RewardType rewardType, Vec2 position, int amount, float delay = 0, int id = 0);

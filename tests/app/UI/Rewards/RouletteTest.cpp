@@ -16,19 +16,7 @@ using ContentType = RouletteController::ContentType;
 /// The engine deals the random numbers.
 class RouletteWheel : public EngineTest {};
 
-TEST_F(RouletteWheel, TheFirstSpinsAreSteeredAndEverySpinStopsInsideItsSector) {
-    struct Case {
-        bool epic;
-        RouletteContentType winType;
-        int sector;
-    };
-    const Case cases[] = {{false, RouletteContentType::Coins, 5},
-                          {true, RouletteContentType::Coins, 2},
-                          {false, RouletteContentType::BoosterFree, 1},
-                          {true, RouletteContentType::BoosterLegendary, 7}};
-    for (const Case& c : cases)
-        EXPECT_EQ(RouletteController::ChooseSector(ChestRewards(c.epic), c.winType), c.sector) << c.sector;
-
+TEST_F(RouletteWheel, EverySpinStopsInsideItsSector) {
     for (int sector = 0; sector < ChestRewards::SectorsCount; ++sector) {
         for (int spin = 0; spin < 50; ++spin) {
             const float angle = RouletteController::TargetAngle(sector);
@@ -37,15 +25,6 @@ TEST_F(RouletteWheel, TheFirstSpinsAreSteeredAndEverySpinStopsInsideItsSector) {
             ASSERT_EQ(RouletteController::SectorUnderPointer(angle - 1800), sector);
         }
     }
-}
-
-TEST_F(RouletteWheel, ADrawWithoutAPreferenceFollowsTheWeights) {
-    ChestRewards wheel(false);
-    for (auto& sector : wheel.rewards)
-        sector.weight = 0;
-    wheel.rewards[3].weight = 5;
-    for (int draw = 0; draw < 20; ++draw)
-        EXPECT_EQ(RouletteController::ChooseSector(wheel, RouletteContentType::Undefined), 3);
 }
 
 class RouletteTest : public MainScreenTest {

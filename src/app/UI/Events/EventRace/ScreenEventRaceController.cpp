@@ -1,6 +1,5 @@
 #include "app/UI/Events/EventRace/ScreenEventRaceController.h"
 
-#include "app/Achievements/AchievementsManager.h"
 #include "app/Data/DataManager.h"
 #include "app/Events/EventRace/EventRace.h"
 #include "app/UI/Events/EventScreenParts.h"
@@ -12,7 +11,6 @@
 #include "helpers/Feedbacks/HapticController.h"
 #include "helpers/Feedbacks/SoundController.h"
 #include "helpers/Localization/TextLocalizable.h"
-#include "helpers/ScriptsExtensions/QvListExtension.h"
 #include "helpers/Settings/GameSettings.h"
 
 namespace quillrun {
@@ -251,26 +249,18 @@ void ScreenEventRaceController::Play() {
     PlayEvent();
 }
 
-/// The place is read first, by the live flags, which the lanes now show: completing may begin the next race.
+/// The place counts the live flags, which the lanes now show.
 void ScreenEventRaceController::Complete() {
     EventRace::RedeemNewScores();
-    if (EventRace::realScore() > 0)
-        AchievementsManager::Instance().IncrementAchievementProgress(AchievementType::CompleteBlastOff, 1);
-    const bool raceWon = EventRace::finished();
-    const int place = EventRace::realRank();
-    EventRace::Complete();
+    const EventPrize prize = EventRace::CompleteAndPay();
     GameStateController& shell = GameStateController::Instance();
-    if (!raceWon || place > 2)
+    if (prize.place == EventPrize::NoPlace)
         return CloseToMainMenu();
-    if (place == 0) {
-        const std::vector<int> masks = DataManager::Instance().rewardMasksList();
-        const MaskData* mask =
-            masks.empty() ? nullptr : MasksSettings::FindMaskData(QvListExtension::Any(masks));
+    if (prize.reward.type == RewardType::ChestEpic) {
+        const MaskData* mask = MasksSettings::FindMaskData(prize.maskId);
         return GrantAndClose(shell.OpenEpicChest("ev_race_complete", "ev_race_screen", mask));
     }
-    const int coins = place == 1 ? Rules().coinsValue2 : Rules().coinsValue3;
-    DataManager::Instance().ChangeCoinsCountBy(coins, "reward", "ev_race.complete", false);
-    GrantAndClose(shell.ShowRewardPopup("ev_race_complete", RewardType::Coins, coins, true));
+    GrantAndClose(shell.ShowRewardPopup("ev_race_complete", RewardType::Coins, prize.reward.value, true));
 }
 
 namespace {

@@ -1,6 +1,5 @@
 #include "app/UI/Events/EventSculls/ScreenEventScullsController.h"
 
-#include "app/Achievements/AchievementsManager.h"
 #include "app/Events/EventSculls/EventSculls.h"
 #include "app/UI/Events/EventScreenParts.h"
 #include "app/UI/Events/ScreenEventTableCell.h"
@@ -18,7 +17,7 @@ std::vector<EventPlayerData> ScreenEventScullsController::sortedPlayers() const 
 }
 
 int ScreenEventScullsController::liveScore() const {
-    return EventSculls::score();
+    return EventSculls::liveScore();
 }
 
 int ScreenEventScullsController::userRank() const {
@@ -47,12 +46,8 @@ void ScreenEventScullsController::UpdateState() {
     EventSculls::UpdateState();
 }
 
-void ScreenEventScullsController::CountCompletion() {
-    AchievementsManager::Instance().IncrementAchievementProgress(AchievementType::CompleteDruskLeague, 1);
-}
-
-void ScreenEventScullsController::CompleteEvent() {
-    EventSculls::Complete();
+EventPrize ScreenEventScullsController::CompleteAndPay() {
+    return EventSculls::CompleteAndPay();
 }
 
 bool ScreenEventScullsController::timeIsOver() const {

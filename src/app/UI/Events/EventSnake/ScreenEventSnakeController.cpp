@@ -1,6 +1,5 @@
 #include "app/UI/Events/EventSnake/ScreenEventSnakeController.h"
 
-#include "app/Achievements/AchievementsManager.h"
 #include "app/Events/EventSnake/EventSnake.h"
 #include "app/UI/Events/EventScreenParts.h"
 #include "app/UI/Events/LivesBlock.h"
@@ -18,7 +17,7 @@ std::vector<EventPlayerData> ScreenEventSnakeController::sortedPlayers() const {
 }
 
 int ScreenEventSnakeController::liveScore() const {
-    return std::max(EventSnake::bestScore(), EventSnake::gameScore());
+    return EventSnake::liveScore();
 }
 
 /// A run that beat the best counts before the table has shown it.
@@ -50,12 +49,8 @@ void ScreenEventSnakeController::UpdateState() {
     EventSnake::UpdateState();
 }
 
-void ScreenEventSnakeController::CountCompletion() {
-    AchievementsManager::Instance().IncrementAchievementProgress(AchievementType::CompleteSnake, 1);
-}
-
-void ScreenEventSnakeController::CompleteEvent() {
-    EventSnake::Complete();
+EventPrize ScreenEventSnakeController::CompleteAndPay() {
+    return EventSnake::CompleteAndPay();
 }
 
 bool ScreenEventSnakeController::timeIsOver() const {

@@ -26,8 +26,7 @@ private:
     bool hasNewScore() const override;
     void RedeemNewScore() override;
     void UpdateState() override;
-    void CountCompletion() override;
-    void CompleteEvent() override;
+    EventPrize CompleteAndPay() override;
     bool timeIsOver() const override;
     int timeLeft() const override;
     bool canPlay() const override;

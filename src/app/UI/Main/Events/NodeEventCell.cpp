@@ -1,15 +1,6 @@
 #include "app/UI/Main/Events/NodeEventCell.h"
 
-#include "app/Data/DataManager.h"
-#include "app/Events/EventBoss/EventBoss.h"
-#include "app/Events/EventColor/EventColor.h"
-#include "app/Events/EventGems/EventGems.h"
-#include "app/Events/EventLava/EventLava.h"
-#include "app/Events/EventRace/EventRace.h"
-#include "app/Events/EventRoad/EventRoad.h"
-#include "app/Events/EventSculls/EventSculls.h"
-#include "app/Events/EventSeason/EventSeason.h"
-#include "app/Events/EventSnake/EventSnake.h"
+#include "app/UI/Events/EventViews.h"
 #include "app/UI/Kit/Buttons/ButtonExt.h"
 #include "app/UI/Kit/Kit.h"
 #include "app/UI/Shell/GameStateController.h"
@@ -27,121 +18,13 @@ constexpr float FigureIconSize = 12;
 
 using Figure = NodeEventCell::Figure;
 
-template <class Manager>
-NodeEventCell::Event Of(GameState eventId, std::string_view nameKey, std::string_view picture, Color tint,
-                        bool (*unlocked)()) {
-    return {.eventId = eventId,
-            .nameKey = nameKey,
-            .picture = picture,
-            .tint = tint,
-            .status = &Manager::status,
-            .timeLeft = &Manager::timeLeft,
-            .timeToNext = &Manager::timeToNext,
-            .startNewEvent = &Manager::StartNewEvent,
-            .unlocked = unlocked};
-}
-
-/// A life comes back while the list is open, without a tap.
-template <class Manager>
-void RestoreLife() {
-    if (Manager::inProgress() && Manager::attempts() > 0 && Manager::attemptRestoreCooldown() <= 0)
-        Manager::UpdateAttempts();
-}
-
-template <class Manager>
-Figure LivesLeft() {
-    return {"Lives", Sprite::Named("ui/icons/heart"), Palette::Legendary,
-            std::to_string(std::max(Manager::attemptsMax() - Manager::attempts(), 0))};
-}
-
-Figure Place(int rankFromZero) {
-    return {"Place", Sprite::Named("ui/icons/medal"), Palette::Yellow, std::to_string(rankFromZero + 1)};
-}
-
-Figure Count(std::string_view name, std::string_view icon, int value, Color tint = Color::White()) {
-    return {name, Sprite::Named(icon), tint, std::to_string(value)};
-}
-
-const DataManager& Data() {
-    return DataManager::Instance();
-}
-
 } // namespace
 
 std::vector<NodeEventCell::Event> EventsInList() {
-    NodeEventCell::Event season =
-        Of<EventSeason>(GameState::EventSeason, "str.event.season.name", "ui/icons/crown", Palette::Yellow,
-                        [] { return Data().evSeasonAvailable(); });
-    season.progress = [] {
-        return std::vector{Count("Crowns", "ui/icons/crown", EventSeason::crowns(), Palette::Yellow)};
-    };
-
-    NodeEventCell::Event sculls =
-        Of<EventSculls>(GameState::EventSculls, "str.event.sculls.name", "run/pickups/scull", Color::White(),
-                        [] { return Data().evScullsAvailable(); });
-    sculls.progress = [] {
-        return std::vector{Place(EventSculls::userRank()),
-                           Count("Score", "run/pickups/scull", EventSculls::score())};
-    };
-
-    NodeEventCell::Event boss = Of<EventBoss>(GameState::EventBoss, "str.event.boss.name", "run/pickups/bomb",
-                                              Color::White(), [] { return Data().evBossAvailable(); });
-    boss.poll = &RestoreLife<EventBoss>;
-    boss.progress = [] { return std::vector{LivesLeft<EventBoss>()}; };
-
-    NodeEventCell::Event color =
-        Of<EventColor>(GameState::EventColor, "str.event.color.name", "ui/icons/star", Palette::Epic,
-                       [] { return Data().evColorAvailable(); });
-    color.poll = &RestoreLife<EventColor>;
-    color.progress = [] { return std::vector{LivesLeft<EventColor>()}; };
-
-    // Both races let the rivals run on to now before the player's place is read.
-    NodeEventCell::Event race = Of<EventRace>(GameState::EventRace, "str.event.race.name", "run/pickups/flag",
-                                              Color::White(), [] { return Data().evRaceAvailable(); });
-    race.poll = &EventRace::UpdateState;
-    race.progress = [] {
-        return std::vector{Place(EventRace::realRank()),
-                           Count("Score", "run/pickups/flag", EventRace::realScore())};
-    };
-
-    NodeEventCell::Event road = Of<EventRoad>(GameState::EventRoad, "str.event.road.name", "run/pickups/dice",
-                                              Color::White(), [] { return Data().evRoadAvailable(); });
-    road.poll = &EventRoad::UpdateState;
-    road.progress = [] {
-        return std::vector{Count("Dices", "run/pickups/dice", EventRoad::dicesCount()),
-                           Count("Position", "ui/icons/map", EventRoad::userPosition(), Palette::Paper)};
-    };
-
-    NodeEventCell::Event snake =
-        Of<EventSnake>(GameState::EventSnake, "str.event.snake.name", "missions/snake", Color::White(),
-                       [] { return Data().evSnakeAvailable(); });
-    snake.poll = &RestoreLife<EventSnake>;
-    snake.progress = [] {
-        return std::vector{Place(EventSnake::userRank()),
-                           Figure{"Score", EventSnake::foodSprite(), Color::White(),
-                                  std::to_string(EventSnake::bestScore())},
-                           LivesLeft<EventSnake>()};
-    };
-
-    NodeEventCell::Event gems =
-        Of<EventGems>(GameState::EventGems, "str.event.gems.name", "run/pickups/gem-good", Color::White(),
-                      [] { return Data().evGemsAvailable(); });
-    gems.poll = &RestoreLife<EventGems>;
-    gems.progress = [] {
-        return std::vector{Count("Gems", "run/pickups/gem-good", EventGems::claimedGemsCount()),
-                           LivesLeft<EventGems>()};
-    };
-
-    NodeEventCell::Event lava =
-        Of<EventLava>(GameState::EventLava, "str.event.lava.name", "missions/shield-lava", Color::White(),
-                      [] { return Data().evLavaAvailable(); });
-    lava.progress = [] {
-        return std::vector{Figure{"Players", Sprite::Named("ui/icons/person"), Palette::Paper,
-                                  std::to_string(EventLava::livePlayers()) + "/" +
-                                      std::to_string(EventLavaSettings::Instance().playersCount)}};
-    };
-
-    return {season, sculls, boss, color, race, road, snake, gems, lava};
+    std::vector<NodeEventCell::Event> events;
+    for (const EventViews& views : AllEventViews())
+        events.push_back(views.cell());
+    return events;
 }
 
 void NodeEventCell::WhenCreated() {

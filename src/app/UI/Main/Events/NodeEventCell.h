@@ -1,8 +1,11 @@
 #pragma once
 
+#include "app/Data/DataManager.h"
 #include "app/Data/GameState.h"
 #include "app/Events/EventStatus.h"
+#include "app/UI/Kit/Look.h"
 #include "app/UI/Kit/Widget.h"
+#include "engine/Render/Sprite.h"
 
 #include <array>
 #include <string>
@@ -96,6 +99,53 @@ private:
 
 /// The nine events, in the order of the list.
 std::vector<NodeEventCell::Event> EventsInList();
+
+/// The pieces from which an event describes its cell.
+namespace event_cell {
+
+using Figure = NodeEventCell::Figure;
+
+template <class Manager>
+NodeEventCell::Event Of(GameState eventId, std::string_view nameKey, std::string_view picture, Color tint,
+                        bool (*unlocked)()) {
+    return {.eventId = eventId,
+            .nameKey = nameKey,
+            .picture = picture,
+            .tint = tint,
+            .status = &Manager::status,
+            .timeLeft = &Manager::timeLeft,
+            .timeToNext = &Manager::timeToNext,
+            .startNewEvent = &Manager::StartNewEvent,
+            .unlocked = unlocked};
+}
+
+/// A life comes back while the list is open, without a tap.
+template <class Manager>
+void RestoreLife() {
+    if (Manager::inProgress() && Manager::attempts() > 0 && Manager::attemptRestoreCooldown() <= 0)
+        Manager::UpdateAttempts();
+}
+
+template <class Manager>
+NodeEventCell::Figure LivesLeft() {
+    return {"Lives", Sprite::Named("ui/icons/heart"), Palette::Legendary,
+            std::to_string(std::max(Manager::attemptsMax() - Manager::attempts(), 0))};
+}
+
+inline NodeEventCell::Figure Place(int rankFromZero) {
+    return {"Place", Sprite::Named("ui/icons/medal"), Palette::Yellow, std::to_string(rankFromZero + 1)};
+}
+
+inline NodeEventCell::Figure Count(std::string_view name, std::string_view icon, int value,
+                                   Color tint = Color::White()) {
+    return {name, Sprite::Named(icon), tint, std::to_string(value)};
+}
+
+inline const DataManager& Data() {
+    return DataManager::Instance();
+}
+
+} // namespace event_cell
 
 NodeEventCell& NodeEventCellTemplate(Node& parent, const NodeEventCell::Event& event);
 

@@ -3,11 +3,27 @@
 #include "app/Data/MaskOwnership.h"
 #include "helpers/TimeManager/QvTimeManager.h"
 
+#include <unordered_map>
+
 namespace quillrun {
 namespace {
 
 bool IsOpen(const MaskOnSale& sale) {
     return sale.timestamp >= QvTimeManager::UnixUtcNow() && !MaskOwnership::IsMaskPurchased(sale.maskId);
+}
+
+/// One sale for each mask, as AddMaskOnSale keeps them, and the longest of them; linear in the sales.
+void MergeSales(std::vector<MaskOnSale>& sales) {
+    std::unordered_map<int, std::size_t> places;
+    std::vector<MaskOnSale> merged;
+    for (const MaskOnSale& sale : sales) {
+        const auto [place, added] = places.try_emplace(sale.maskId, merged.size());
+        if (added)
+            merged.push_back(sale);
+        else
+            merged[place->second].timestamp = std::max(merged[place->second].timestamp, sale.timestamp);
+    }
+    sales = std::move(merged);
 }
 
 void StartNewDay(SaveData& save) {
@@ -18,7 +34,10 @@ void StartNewDay(SaveData& save) {
 } // namespace
 
 void SaveData::Validate() {
+    MergeSales(masksOnSale);
     ValidateMasksOnSale();
+    for (int* taken : {&dailyVideoCoins, &dailyVideoBooster, &dailyVideoShield})
+        *taken = std::max(*taken, 0);
     if (!gameProgress.tutorialComplete) {
         ResetGameProgress();
         return;

@@ -13,6 +13,7 @@
 #include "app/UI/Kit/Buttons/ButtonExt.h"
 #include "app/UI/Kit/Kit.h"
 #include "app/UI/Shell/GameStateController.h"
+#include "engine/Math/Saturating.h"
 #include "engine/Scene/Instantiate.h"
 #include "engine/UI/Button.h"
 #include "helpers/Localization/LocalizationManager.h"
@@ -50,8 +51,9 @@ void RestoreLife() {
 
 template <class Manager>
 Figure LivesLeft() {
-    return {"Lives", Sprite::Named("ui/icons/heart"), Palette::Legendary,
-            std::to_string(std::max(Manager::attemptsMax() - Manager::attempts(), 0))};
+    return {
+        "Lives", Sprite::Named("ui/icons/heart"), Palette::Legendary,
+        std::to_string(std::max(Saturated(std::int64_t{Manager::attemptsMax()} - Manager::attempts()), 0))};
 }
 
 Figure Place(int rankFromZero) {

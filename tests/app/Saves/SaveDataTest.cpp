@@ -163,6 +163,16 @@ TEST_F(SaveDataTest, ListsLongerThanPlayCanMakeAreCutToThatLength) {
     EXPECT_THAT(save.masksOnSale, ElementsAre(FieldsAre(7, 9)));
 }
 
+TEST_F(SaveDataTest, ATextThatDoesNotParseIsLoggedByItsSizeAndFirstBytes) {
+    const std::string text = "{\"gameProgress\":\x01" + std::string(1'000'000, 'x');
+    EXPECT_FALSE(SaveText::Parse(text));
+    ASSERT_TRUE(log.TakeError("Failed Parse SaveData"));
+    const std::string& line = log.lines().back();
+    EXPECT_LT(line.size(), 600u);
+    EXPECT_THAT(line, testing::HasSubstr(R"("{"gameProgress":\x01xxx)"));
+    EXPECT_THAT(line, testing::HasSubstr(fmt::format("({} bytes)", text.size())));
+}
+
 TEST_F(SaveDataTest, OldAchievementsMoveByTheirPlaceAndMissingTypesAreAdded) {
     using enum AchievementType;
     for (int place = 0; place < 8; ++place)

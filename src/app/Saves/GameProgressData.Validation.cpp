@@ -20,7 +20,6 @@ constexpr int LastBeginnerStage = 9;
 constexpr std::size_t MostLostStates = 100;
 /// Rewards queue a few packs at a time, and the player opens them as they come.
 constexpr std::size_t MostQueuedPacks = 10'000;
-constexpr int MostStars = 3;
 
 /// Keeps the first state of each key, in saved order, then adds one for each catalogue entry that has none.
 /// States of keys that the catalogue lacks are kept, as far as MostLostStates of them. Linear in the states.
@@ -74,7 +73,7 @@ void ValidateStages(std::vector<StageData>& stages) {
     if (stages.empty())
         stages.emplace_back();
     for (StageData& stage : stages)
-        stage.stars = std::clamp(stage.stars, 0, MostStars);
+        stage.stars = std::clamp(stage.stars, 0, GameProgressData::MostStars);
 }
 
 /// A grade that no version has made would show nothing and pay nothing.
@@ -97,6 +96,7 @@ void HoldCounts(GameProgressData& progress) {
           &progress.chestsOpened,        &progress.bossesDefeated})
         *count = std::max(*count, 0);
     progress.allScore = std::max<std::int64_t>(progress.allScore, 0);
+    progress.arcadeDots = std::min(progress.arcadeDots, GameProgressData::MostArcadeDots);
 }
 
 /// Lives spent never fall below none, which would be lives to spare, and the boss takes no more than its

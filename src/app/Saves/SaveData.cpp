@@ -26,6 +26,27 @@ void MergeSales(std::vector<MaskOnSale>& sales) {
     sales = std::move(merged);
 }
 
+/// Sets every whole number of a record that is below 0 to 0.
+struct RaiseToZero {
+    template <class... Fields>
+    void Visit(std::string_view, Fields&... fields) {
+        (Raise(fields), ...);
+    }
+    static void Raise(int& field) { field = std::max(field, 0); }
+    template <class Field>
+    static void Raise(Field&) {}
+};
+
+/// A run that the app left open is credited at the next start, so its counters are held to what a run
+/// gathers: none below 0, three stars at most, and no more dots than the longest run would need to fill the
+/// arcade's bar a few times over.
+void HoldRun(GameplayData& run) {
+    RaiseToZero raise;
+    FieldAccess::Visit(run, raise);
+    run.stars = std::min(run.stars, GameProgressData::MostStars);
+    run.dots = std::min(run.dots, GameProgressData::MostArcadeDots);
+}
+
 void StartNewDay(SaveData& save) {
     save.dailyVideoCoins = save.dailyVideoBooster = save.dailyVideoShield = 0;
     save.daystamp = QvTimeManager::Days();
@@ -43,6 +64,7 @@ void SaveData::Validate() {
         return;
     }
     gameProgress.Validate();
+    HoldRun(gameplayData);
     analyticsData.Validate();
     ResetStaleDailyCounters();
 }

@@ -122,6 +122,8 @@ TEST_F(SaveDataTest, ValuesThatNoPlayMakesAreHeldToWhatPlayCanMake) {
     progress.eventBossState.attempts = -1;
     progress.eventSnakeState.attempts = INT_MIN + 1;
     progress.idleIncome = {.ts = 1, .rewards = {{IdleRewardType::Shield, 0, -4}}};
+    progress.arcadeDots = INT_MAX;
+    save.gameplayData = {.gameplay = GameplayType::Arcade, .score = -1, .dots = INT_MAX, .stars = 9};
     save.Validate();
 
     EXPECT_EQ(save.dailyVideoCoins, 0);
@@ -135,6 +137,10 @@ TEST_F(SaveDataTest, ValuesThatNoPlayMakesAreHeldToWhatPlayCanMake) {
     EXPECT_EQ(progress.eventBossState.damage, EventBossSettings::Instance().bossHealth);
     EXPECT_EQ(progress.eventBossState.attempts + progress.eventSnakeState.attempts, 0);
     EXPECT_EQ(progress.idleIncome.rewards[0].value, 0);
+    EXPECT_EQ(progress.arcadeDots, GameProgressData::MostArcadeDots);
+    EXPECT_EQ(save.gameplayData.score, 0);
+    EXPECT_EQ(save.gameplayData.dots, GameProgressData::MostArcadeDots);
+    EXPECT_EQ(save.gameplayData.stars, 3);
 }
 
 TEST_F(SaveDataTest, ListsLongerThanPlayCanMakeAreCutToThatLength) {

@@ -24,10 +24,13 @@ bool IsIdle() {
     return TakesTouches() && shell.gameState() == GameState::MainMenu && !shell.hasScreenOverlay();
 }
 
-/// With the back button, or else with the button that a gamepad would press.
+/// With the back button, or else with the button that a gamepad would press. A queue of packs is skipped, as
+/// a player would skip a long one.
 void Leave(Driver& driver) {
     const GameStateController& shell = GameStateController::Instance();
     const Node* popup = shell.topPopup();
+    if (const auto skip = FindButton("Skip"); skip && TakesTouches())
+        return driver.Tap(*skip);
     driver.Press(Key::Escape);
     if (TakesTouches() && !IsIdle() && shell.topPopup() == popup && shell.activeButton()) {
         if (const auto point = shell.activeButton()->node().Get<Button>()->FindTouchPoint())

@@ -7,6 +7,7 @@
 #include "tools/drive/Enter.h"
 #include "tools/drive/Monkey.h"
 #include "tools/drive/Play.h"
+#include "tools/drive/Sitting.h"
 #include "tools/drive/Win.h"
 
 namespace quillrun {
@@ -23,18 +24,8 @@ std::string SaveKey(Driver& driver) {
     return fmt::format("{}.{}", SavesManager::LocalSavesKey, PlayerId(driver));
 }
 
-void SeedSave(Driver& driver, Arguments& arguments) {
-    if (driver.launched())
-        throw DriveError("this must come before the first frame");
-    const std::string save = JsonValue::Parse(arguments.Rest()).Dump();
-    Preferences preferences(driver.platform().dataFolder());
-    preferences.SetString(SaveKey(driver), save);
-    if (!preferences.Save())
-        throw DriveError("the preferences cannot be written");
-
-    OrvaneService& cloud = driver.platform().gamesService();
-    cloud.WritePlayerBlob(PlayerId(driver), save, {}, {});
-    cloud.BeginFrame(1);
+void SeedSaveCommand(Driver& driver, Arguments& arguments) {
+    SeedSave(driver, JsonValue::Parse(arguments.Rest()).Dump());
 }
 
 /// A second device on the same cloud reads the player's blob and then replaces it, at any time. When this one
@@ -134,13 +125,17 @@ void Play(Driver& driver, Arguments& arguments) {
     PlayRun(driver, arguments.Seconds());
 }
 
+void Sitting(Driver& driver, Arguments&) {
+    PlaySitting(driver);
+}
+
 void Monkey(Driver& driver, Arguments& arguments) {
     PlayMonkey(driver, arguments.Seconds(), driver.seed());
 }
 
 constexpr Command Table[] = {
     {"seed-save", "JSON", "Stores the player's save, here and in the cloud; only before the first frame",
-     SeedSave},
+     SeedSaveCommand},
     {"other-device", "JSON",
      "Another device on the same cloud stores this save; the next write here then meets a conflict",
      OtherDevice},
@@ -154,11 +149,27 @@ constexpr Command Table[] = {
      Story},
     {"play", "SECONDS",
      "Plays the run by swipes, looking ahead through the maze, until it ends or time is up", Play},
+    {"sitting", "",
+     "Enters, looks at every tab, the packs and every event, starts a story run; fails on a hang or a debt",
+     Sitting},
     {"monkey", "SECONDS",
      "Seeded random taps, swipes, keys, focus changes and clock jumps; fails on a hang or a debt", Monkey},
 };
 
 } // namespace
+
+void SeedSave(Driver& driver, const std::string& save) {
+    if (driver.launched())
+        throw DriveError("this must come before the first frame");
+    Preferences preferences(driver.platform().dataFolder());
+    preferences.SetString(SaveKey(driver), save);
+    if (!preferences.Save())
+        throw DriveError("the preferences cannot be written");
+
+    OrvaneService& cloud = driver.platform().gamesService();
+    cloud.WritePlayerBlob(PlayerId(driver), save, {}, {});
+    cloud.BeginFrame(1);
+}
 
 std::span<const Command> GameCommands() {
     return Table;

@@ -11,6 +11,7 @@
 #include "engine/UI/Label.h"
 #include "tools/drive/Arguments.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/Ledger.h"
 #include "tools/drive/Screen.h"
 
 #include <fmt/format.h>
@@ -133,27 +134,9 @@ private:
         CheckBalances();
     }
 
-    /// Nothing that the player holds may fall below zero, however the game was pushed.
     void CheckBalances() {
-        const GameProgressData& progress = SavesManager::gameProgress();
-        const std::pair<const char*, int> balances[] = {
-            {"coins", progress.coinsCount},       {"coins to show", progress.coinsBuffer},
-            {"skipits", progress.skipitsCount},   {"skipits to show", progress.skipitsBuffer},
-            {"shields", progress.pwShieldsCount}, {"energy", progress.energyCount},
-            {"chests", progress.chestsCount},     {"piggy bank", progress.piggyCoinsTarget}};
-        for (const auto& [name, amount] : balances) {
-            if (amount < 0)
-                Fail(fmt::format("the {} went down to {}", name, amount));
-        }
-        for (const MaskState& mask : progress.masks) {
-            if (mask.cards < 0)
-                Fail(fmt::format("the cards of mask {} went down to {}", mask.id, mask.cards));
-        }
-        for (const PowerupState& powerup : progress.powerups) {
-            if (powerup.cards < 0)
-                Fail(fmt::format("the cards of the {} went down to {}", ToString(powerup.type),
-                                 powerup.cards));
-        }
+        if (const std::optional<std::string> debt = FindDebt())
+            Fail(*debt);
     }
 
     void Note(std::string action) {

@@ -2,14 +2,17 @@
 
 #include "core/Powerups/UpgradeFormulas.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace quillrun {
 
-/// The cards that a MaskState or a PowerupState needs for its next level. They go on rising past the top.
+/// The cards that a MaskState or a PowerupState needs for its next level. They go on rising past the top,
+/// and never fall below none, so an upgrade cannot add cards.
 template <class State>
 std::int64_t CardsToUpgrade(const State& state, const UpgradeFormulas& table) {
-    return table.cardsTargetBaseValue + std::int64_t{table.cardsTargetIncrement} * state.level;
+    return std::max<std::int64_t>(
+        table.cardsTargetBaseValue + std::int64_t{table.cardsTargetIncrement} * state.level, 0);
 }
 
 template <class State>

@@ -1,9 +1,13 @@
 #include "app/Saves/GameProgressData.h"
 
 #include "app/Achievements/AchievementsSettings.h"
+#include "app/Events/EventBoss/EventBossSettings.h"
 #include "core/Masks/MasksSettings.h"
 #include "core/Powerups/PowerupsSettings.h"
+#include "core/StagesGenerator/StagesGeneratorSettings.h"
 #include "engine/Math/Saturating.h"
+
+#include <unordered_set>
 
 namespace quillrun {
 namespace {
@@ -11,29 +15,99 @@ namespace {
 /// A player who is further than this has surely found out how to tap a stage.
 constexpr int LastBeginnerStage = 9;
 
-template <class State, class Key>
-void AddIfMissing(std::vector<State>& states, Key State::*key, const State& state) {
-    if (std::ranges::count(states, state.*key, key) == 0)
-        states.push_back(state);
+/// Longer lists than play can make are cut to these lengths. A catalogue may lose entries whose states are
+/// kept, but never this many.
+constexpr std::size_t MostLostStates = 100;
+/// Rewards queue a few packs at a time, and the player opens them as they come.
+constexpr std::size_t MostQueuedPacks = 10'000;
+
+/// Keeps the first state of each key, in saved order, then adds one for each catalogue entry that has none.
+/// States of keys that the catalogue lacks are kept, as far as MostLostStates of them. Linear in the states.
+template <class State, class Key, class Entries, class KeyOf>
+void ValidateStates(std::vector<State>& states, Key State::*key, const Entries& catalogue, KeyOf keyOf) {
+    std::unordered_set<Key> listed;
+    for (const auto& entry : catalogue)
+        listed.insert(keyOf(entry));
+    std::unordered_set<Key> seen;
+    std::size_t lost = 0;
+    std::erase_if(states, [&](const State& state) {
+        if (!seen.insert(state.*key).second)
+            return true;
+        return !listed.contains(state.*key) && ++lost > MostLostStates;
+    });
+    for (const auto& entry : catalogue) {
+        if (seen.insert(keyOf(entry)).second)
+            states.push_back({keyOf(entry)});
+    }
 }
 
-template <class State, class Key>
-void DropRepeats(std::vector<State>& states, Key State::*key) {
-    for (const State& state : std::exchange(states, {}))
-        AddIfMissing(states, key, state);
+/// Levels run from 0 to the top of the table; a table without a top, as from a missing asset, holds none.
+template <class State>
+void HoldLevels(std::vector<State>& states, int maxLevel) {
+    for (State& state : states) {
+        state.level = std::max(state.level, 0);
+        if (maxLevel > 0)
+            state.level = std::min(state.level, maxLevel);
+        state.cards = std::max(state.cards, 0);
+    }
 }
 
-/// The states of masks that the catalogue has lost are kept, in case they return.
 void ValidateMasks(std::vector<MaskState>& masks) {
-    DropRepeats(masks, &MaskState::id);
-    for (const MaskData* mask : MasksSettings::masksList())
-        AddIfMissing(masks, &MaskState::id, {mask->id});
+    ValidateStates(masks, &MaskState::id, MasksSettings::masksList(),
+                   [](const MaskData* mask) { return mask->id; });
+    HoldLevels(masks, MasksSettings::upgradeDataDefault().maxLevel);
+    for (MaskState& mask : masks)
+        mask.counter = std::max(mask.counter, 0);
 }
 
 void ValidatePowerups(std::vector<PowerupState>& powerups) {
-    DropRepeats(powerups, &PowerupState::type);
-    for (const PowerupInfo& powerup : PowerupsSettings::powerups())
-        AddIfMissing(powerups, &PowerupState::type, {powerup.type});
+    ValidateStates(powerups, &PowerupState::type, PowerupsSettings::powerups(),
+                   [](const PowerupInfo& powerup) { return powerup.type; });
+    HoldLevels(powerups, PowerupsSettings::upgradeDataDefault().maxLevel);
+}
+
+/// The story ends: a win on its last stage opens one entry more.
+void ValidateStages(std::vector<StageData>& stages) {
+    if (const int shipped = StagesGeneratorSettings::Instance().storyStagesCount; shipped > 0)
+        stages.resize(std::min(stages.size(), static_cast<std::size_t>(shipped) + 1));
+    if (stages.empty())
+        stages.emplace_back();
+    for (StageData& stage : stages)
+        stage.stars = std::clamp(stage.stars, 0, GameProgressData::MostStars);
+}
+
+/// A grade that no version has made would show nothing and pay nothing.
+void ValidateBoosterPacks(std::vector<BoosterPackType>& packs) {
+    std::erase_if(packs, [](BoosterPackType type) {
+        return type < BoosterPackType::Default || type > BoosterPackType::Legendary;
+    });
+    packs.resize(std::min(packs.size(), MostQueuedPacks));
+}
+
+/// Balances and counters that play only ever raises from 0.
+void HoldCounts(GameProgressData& progress) {
+    for (int* count :
+         {&progress.energyCount,         &progress.chestsCount,        &progress.openedChestsCount,
+          &progress.coinsCount,          &progress.coinsBuffer,        &progress.piggyCoins,
+          &progress.piggyCoinsTarget,    &progress.skipitsCount,       &progress.skipitsBuffer,
+          &progress.pwShieldsCount,      &progress.bestScore,          &progress.bestDistance,
+          &progress.prevDistance,        &progress.arcadeDots,         &progress.arcadeBoosterIndex,
+          &progress.openedBoostersCount, &progress.arcadePlaysCounter, &progress.gamesPlayed,
+          &progress.chestsOpened,        &progress.bossesDefeated})
+        *count = std::max(*count, 0);
+    progress.allScore = std::max<std::int64_t>(progress.allScore, 0);
+    progress.arcadeDots = std::min(progress.arcadeDots, GameProgressData::MostArcadeDots);
+}
+
+/// Lives spent never fall below none, which would be lives to spare, and the boss takes no more than its
+/// health.
+void HoldEventValues(GameProgressData& progress) {
+    for (int* count : {&progress.eventSnakeState.attempts, &progress.eventColorState.attempts,
+                       &progress.eventGemsState.attempts, &progress.eventBossState.attempts,
+                       &progress.eventBossState.attemptsAll, &progress.eventSnakeState.playedGames})
+        *count = std::max(*count, 0);
+    EventBossState& boss = progress.eventBossState;
+    boss.damage = std::clamp(boss.damage, 0, std::max(EventBossSettings::Instance().bossHealth, 0));
 }
 
 void MigrateOldAchievements(GameProgressData& progress) {
@@ -70,13 +144,20 @@ std::optional<int> ProvenProgress(const GameProgressData& progress, AchievementT
     }
 }
 
+/// One entry for each definition: entries of unknown types and repeats of a type are dropped.
 void ValidateAchievements(GameProgressData& progress) {
     std::vector<AchievementProgressData>& entries = progress.achievementsProgress;
-    std::erase_if(entries, [](const AchievementProgressData& entry) {
-        return !AchievementsSettings::AchievementWithType(entry.type);
-    });
+    std::unordered_set<AchievementType> defined;
     for (const AchievementData& definition : AchievementsSettings::Instance().achievements)
-        AddIfMissing(entries, &AchievementProgressData::type, {definition.type});
+        defined.insert(definition.type);
+    std::unordered_set<AchievementType> seen;
+    std::erase_if(entries, [&](const AchievementProgressData& entry) {
+        return !defined.contains(entry.type) || !seen.insert(entry.type).second;
+    });
+    for (const AchievementData& definition : AchievementsSettings::Instance().achievements) {
+        if (seen.insert(definition.type).second)
+            entries.push_back({definition.type});
+    }
     for (AchievementProgressData& entry : entries)
         entry.value = std::max(entry.value, ProvenProgress(progress, entry.type).value_or(entry.value));
 }
@@ -84,8 +165,8 @@ void ValidateAchievements(GameProgressData& progress) {
 } // namespace
 
 GameProgressData& GameProgressData::Validate() {
-    if (stages.empty())
-        stages.emplace_back();
+    ValidateStages(stages);
+    HoldCounts(*this);
     if (activeStoryStage < 0 || activeStoryStage > lastUnlockedStage())
         activeStoryStage = lastUnlockedStage();
     if (lastUnlockedStage() > LastBeginnerStage)
@@ -96,6 +177,8 @@ GameProgressData& GameProgressData::Validate() {
 
     ValidateMasks(masks);
     ValidatePowerups(powerups);
+    ValidateBoosterPacks(boosterPacks);
+    HoldEventValues(*this);
     missionsProgress.Validate();
     idleIncome.Validate();
     eventSeasonState.Validate();

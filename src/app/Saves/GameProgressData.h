@@ -34,6 +34,11 @@ struct BoosterPack;
 /// Times are Unix seconds. An operation on a stage, mask or powerup that has no entry does nothing, and
 /// answers 0, false or null.
 struct GameProgressData {
+    static constexpr int MostStars = 3;
+    /// Dots waiting for the arcade's bar: the bar takes 5000 for its rarest pack, and no run gathers more
+    /// than a few bars' worth.
+    static constexpr int MostArcadeDots = 20'000;
+
     /// The player has tapped a stage on the map.
     bool stagePressed = false;
     bool tutorialComplete = false;

@@ -38,9 +38,14 @@ void IdleIncomeState::Validate() {
         ResetState(QvTimeManager::UnixUtcNow());
     // Below 0 it would stand for any number of rolls still owed.
     rewardsAdded = std::max(rewardsAdded, 0);
+    // Rolls make one entry for each kind of reward at most: a shield, each powerup and each mask.
+    const auto kinds =
+        static_cast<std::size_t>(1 + PowerupsSettings::powerupsCount() + MasksSettings::masksCount());
+    rewards.resize(std::min(rewards.size(), kinds));
     for (IdleReward& reward : rewards) {
         if (IsUnknownCard(reward))
             reward.id = DrawId(reward.type);
+        reward.value = std::max(reward.value, 0);
     }
 }
 

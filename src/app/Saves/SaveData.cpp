@@ -3,11 +3,48 @@
 #include "app/Data/MaskOwnership.h"
 #include "helpers/TimeManager/QvTimeManager.h"
 
+#include <unordered_map>
+
 namespace quillrun {
 namespace {
 
 bool IsOpen(const MaskOnSale& sale) {
     return sale.timestamp >= QvTimeManager::UnixUtcNow() && !MaskOwnership::IsMaskPurchased(sale.maskId);
+}
+
+/// One sale for each mask, as AddMaskOnSale keeps them, and the longest of them; linear in the sales.
+void MergeSales(std::vector<MaskOnSale>& sales) {
+    std::unordered_map<int, std::size_t> places;
+    std::vector<MaskOnSale> merged;
+    for (const MaskOnSale& sale : sales) {
+        const auto [place, added] = places.try_emplace(sale.maskId, merged.size());
+        if (added)
+            merged.push_back(sale);
+        else
+            merged[place->second].timestamp = std::max(merged[place->second].timestamp, sale.timestamp);
+    }
+    sales = std::move(merged);
+}
+
+/// Sets every whole number of a record that is below 0 to 0.
+struct RaiseToZero {
+    template <class... Fields>
+    void Visit(std::string_view, Fields&... fields) {
+        (Raise(fields), ...);
+    }
+    static void Raise(int& field) { field = std::max(field, 0); }
+    template <class Field>
+    static void Raise(Field&) {}
+};
+
+/// A run that the app left open is credited at the next start, so its counters are held to what a run
+/// gathers: none below 0, three stars at most, and no more dots than the longest run would need to fill the
+/// arcade's bar a few times over.
+void HoldRun(GameplayData& run) {
+    RaiseToZero raise;
+    FieldAccess::Visit(run, raise);
+    run.stars = std::min(run.stars, GameProgressData::MostStars);
+    run.dots = std::min(run.dots, GameProgressData::MostArcadeDots);
 }
 
 void StartNewDay(SaveData& save) {
@@ -18,12 +55,16 @@ void StartNewDay(SaveData& save) {
 } // namespace
 
 void SaveData::Validate() {
+    MergeSales(masksOnSale);
     ValidateMasksOnSale();
+    for (int* taken : {&dailyVideoCoins, &dailyVideoBooster, &dailyVideoShield})
+        *taken = std::max(*taken, 0);
     if (!gameProgress.tutorialComplete) {
         ResetGameProgress();
         return;
     }
     gameProgress.Validate();
+    HoldRun(gameplayData);
     analyticsData.Validate();
     ResetStaleDailyCounters();
 }

@@ -21,6 +21,22 @@ std::string Write(const Record& record, std::string_view name) {
     }
 }
 
+/// A save may be megabytes of anything, so the log gets its start, with every byte that is not printable
+/// ASCII written as \xNN.
+std::string Excerpt(std::string_view text, std::size_t most) {
+    std::string excerpt;
+    for (const char c : text.substr(0, most)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte >= 0x7f || c == '\\')
+            excerpt += fmt::format("\\x{:02x}", byte);
+        else
+            excerpt += c;
+    }
+    if (text.size() > most)
+        excerpt += "...";
+    return excerpt;
+}
+
 } // namespace
 
 std::string SaveText::From(const SaveData& save) {
@@ -38,7 +54,8 @@ std::optional<SaveData> SaveText::Parse(std::string_view text) {
     std::optional<SaveData> save = FromJson<SaveData>(text, &error);
     if (!save)
         Console::Error(
-            fmt::format("[SavesManager] Failed Parse SaveData from Json: \"{}\", error: {}", text, error));
+            fmt::format("[SavesManager] Failed Parse SaveData from Json: \"{}\" ({} bytes), error: {}",
+                        Excerpt(text, LoggedBytes), text.size(), Excerpt(error, 4 * LoggedBytes)));
     return save;
 }
 

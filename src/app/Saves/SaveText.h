@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,9 @@ public:
     /// Empty when the record cannot be written.
     static std::string From(const SaveData& save);
     static std::string From(const GameProgressData& progress);
+
+    /// Of a text that does not parse, the log shows no more than this.
+    static constexpr std::size_t LoggedBytes = 64;
 
     /// The tree as it was written, not yet validated; nothing for a blank or malformed text.
     static std::optional<SaveData> Parse(std::string_view text);

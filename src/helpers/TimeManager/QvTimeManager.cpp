@@ -25,7 +25,7 @@ const Clock& DeviceClock() {
 }
 
 int DeviceUnixNow() {
-    return static_cast<int>(DeviceClock().unixSeconds());
+    return Saturated(DeviceClock().unixSeconds());
 }
 
 void StoreNow(std::string_view key, int timestamp) {
@@ -117,17 +117,17 @@ int QvTimeManager::GetElapsedTimeForKey(const std::string& key) const {
         return 0;
     if (!QvSecurePlayerPrefs::HasKey(TimerKey(key)))
         return DeviceUnixNow();
-    return UnixUtcNow() - QvSecurePlayerPrefs::GetInt(TimerKey(key));
+    return Saturated(std::int64_t{UnixUtcNow()} - QvSecurePlayerPrefs::GetInt(TimerKey(key)));
 }
 
 void QvTimeManager::ShiftTimestampForKey(const std::string& key, int timeInterval) {
     if (const std::string stored = TimerKey(key); QvSecurePlayerPrefs::HasKey(stored))
-        QvSecurePlayerPrefs::SetInt(stored, QvSecurePlayerPrefs::GetInt(stored) + timeInterval);
+        QvSecurePlayerPrefs::SetInt(stored, SaturatingAdd(QvSecurePlayerPrefs::GetInt(stored), timeInterval));
 }
 
 int QvTimeManager::FireTimeForKey(const std::string& key, int timeInterval) const {
     const int elapsed = GetElapsedTimeForKey(key);
-    return elapsed < 0 ? timeInterval : std::max(timeInterval - elapsed, 0);
+    return elapsed < 0 ? timeInterval : std::max(Saturated(std::int64_t{timeInterval} - elapsed), 0);
 }
 
 } // namespace quillrun

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "engine/Math/Saturating.h"
 #include "helpers/Singleton/QvSingleton.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -49,12 +54,18 @@ public:
     /// By the device's own date, uncorrected. Sunday is 0.
     static int DayOfWeek();
     /// The start of this week's Sunday, in seconds of the local clock.
-    static int CurrentWeekTimestamp() { return (Days() - DayOfWeek()) * OneDay; }
+    static int CurrentWeekTimestamp() { return Saturated(std::int64_t{Days() - DayOfWeek()} * OneDay); }
     /// Seconds that local time is ahead of UTC.
     static int GmtTimeOffset();
 
+    /// Times stay 32-bit, as the saves have them: a moment beyond that range reads as its nearest end, and a
+    /// clock that reads no number at all as 1970.
     static int DateTimeToUnix(DateTime date) {
-        return static_cast<int>(static_cast<std::int64_t>(date.seconds));
+        if (std::isnan(date.seconds))
+            return 0;
+        constexpr double Earliest = std::numeric_limits<int>::min();
+        constexpr double Latest = std::numeric_limits<int>::max();
+        return static_cast<int>(std::clamp(date.seconds, Earliest, Latest));
     }
     static DateTime DateTimeFromUnix(int seconds) { return {static_cast<double>(seconds)}; }
 

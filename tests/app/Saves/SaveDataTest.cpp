@@ -3,9 +3,11 @@
 #include "app/Achievements/AchievementsSettings.h"
 #include "app/Data/BoosterPack.h"
 #include "app/Data/MaskOwnership.h"
+#include "app/Events/EventBoss/EventBossSettings.h"
 #include "app/Saves/SaveText.h"
 #include "core/Masks/MasksSettings.h"
 #include "core/Powerups/PowerupsSettings.h"
+#include "core/StagesGenerator/StagesGeneratorSettings.h"
 #include "engine/Core/Random.h"
 #include "engine/Storage/JsonValue.h"
 #include "helpers/TimeManager/QvTimeManager.h"
@@ -99,6 +101,82 @@ TEST_F(SaveDataTest, ValidationRepairsTheProgress) {
     EXPECT_EQ(progress.idleIncome.rewards[0].id, 40);
     EXPECT_TRUE(MasksSettings::FindMaskData(progress.idleIncome.rewards[1].id));
     EXPECT_THAT(save.analyticsData.testGroups, ElementsAre("b"));
+}
+
+TEST_F(SaveDataTest, ValuesThatNoPlayMakesAreHeldToWhatPlayCanMake) {
+    using enum BoosterPackType;
+    MaskUpgradeData table;
+    table.maxLevel = 9;
+    MasksSettings::Override({.upgradeData = table, .masksDataList = {{.id = 0}, {.id = 1}}});
+    save.dailyVideoCoins = -1;
+    progress.coinsCount = -5;
+    progress.coinsBuffer = 3;
+    progress.skipitsCount = INT_MIN;
+    progress.pwShieldsCount = progress.chestsCount = progress.energyCount = -1;
+    progress.allScore = -7;
+    progress.stages = {{.stars = 7}, {.stars = -2}};
+    progress.masks = {{.id = 0, .level = -4, .cards = -3}, {.id = 1, .counter = -1, .level = INT_MAX}};
+    progress.boosterPacks = {static_cast<BoosterPackType>(4), Rare, static_cast<BoosterPackType>(7),
+                             static_cast<BoosterPackType>(-1), Legendary};
+    progress.eventBossState.damage = INT_MAX;
+    progress.eventBossState.attempts = -1;
+    progress.eventSnakeState.attempts = INT_MIN + 1;
+    progress.idleIncome = {.ts = 1, .rewards = {{IdleRewardType::Shield, 0, -4}}};
+    progress.arcadeDots = INT_MAX;
+    save.gameplayData = {.gameplay = GameplayType::Arcade, .score = -1, .dots = INT_MAX, .stars = 9};
+    save.Validate();
+
+    EXPECT_EQ(save.dailyVideoCoins, 0);
+    EXPECT_EQ(progress.coinsCount, 3);
+    EXPECT_EQ(progress.skipitsCount + progress.pwShieldsCount + progress.chestsCount + progress.energyCount,
+              0);
+    EXPECT_EQ(progress.allScore, 0);
+    EXPECT_THAT(progress.stages, ElementsAre(FieldsAre(3, false, false), FieldsAre(0, false, false)));
+    EXPECT_THAT(progress.masks, ElementsAre(FieldsAre(0, false, 0, 0, 0), FieldsAre(1, false, 0, 9, 0)));
+    EXPECT_THAT(progress.boosterPacks, ElementsAre(Rare, Legendary));
+    EXPECT_EQ(progress.eventBossState.damage, EventBossSettings::Instance().bossHealth);
+    EXPECT_EQ(progress.eventBossState.attempts + progress.eventSnakeState.attempts, 0);
+    EXPECT_EQ(progress.idleIncome.rewards[0].value, 0);
+    EXPECT_EQ(progress.arcadeDots, GameProgressData::MostArcadeDots);
+    EXPECT_EQ(save.gameplayData.score, 0);
+    EXPECT_EQ(save.gameplayData.dots, GameProgressData::MostArcadeDots);
+    EXPECT_EQ(save.gameplayData.stars, 3);
+}
+
+TEST_F(SaveDataTest, ListsLongerThanPlayCanMakeAreCutToThatLength) {
+    constexpr int Huge = 1'000'000;
+    progress.stages.resize(Huge);
+    progress.activeStoryStage = Huge - 1;
+    for (int i = 0; i < Huge; ++i)
+        progress.masks.push_back({.id = i % 2 == 0 ? 1 : 1000 + i});
+    progress.powerups.assign(Huge, {PowerupType::Magnet});
+    progress.boosterPacks.assign(Huge, BoosterPackType::Rare);
+    progress.achievementsProgress.assign(Huge, {AchievementType::OpenChests, 2});
+    save.masksOnSale.assign(Huge, {7, 1});
+    save.masksOnSale.push_back({7, 9});
+    save.Validate();
+
+    const int shipped = StagesGeneratorSettings::Instance().storyStagesCount;
+    ASSERT_GT(shipped, 0);
+    EXPECT_EQ(std::ssize(progress.stages), shipped + 1);
+    EXPECT_EQ(progress.activeStoryStage, shipped);
+    // The catalogue's three, and as many lost masks as a catalogue could ever have lost.
+    EXPECT_EQ(progress.masks.size(), 103u);
+    EXPECT_EQ(progress.masks.front().id, 1);
+    EXPECT_EQ(progress.powerups.size(), 2u);
+    EXPECT_EQ(progress.boosterPacks.size(), 10'000u);
+    EXPECT_EQ(progress.achievementsProgress.size(), 3u);
+    EXPECT_THAT(save.masksOnSale, ElementsAre(FieldsAre(7, 9)));
+}
+
+TEST_F(SaveDataTest, ATextThatDoesNotParseIsLoggedByItsSizeAndFirstBytes) {
+    const std::string text = "{\"gameProgress\":\x01" + std::string(1'000'000, 'x');
+    EXPECT_FALSE(SaveText::Parse(text));
+    ASSERT_TRUE(log.TakeError("Failed Parse SaveData"));
+    const std::string& line = log.lines().back();
+    EXPECT_LT(line.size(), 600u);
+    EXPECT_THAT(line, testing::HasSubstr(R"("{"gameProgress":\x01xxx)"));
+    EXPECT_THAT(line, testing::HasSubstr(fmt::format("({} bytes)", text.size())));
 }
 
 TEST_F(SaveDataTest, OldAchievementsMoveByTheirPlaceAndMissingTypesAreAdded) {

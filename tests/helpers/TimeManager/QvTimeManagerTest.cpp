@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <climits>
 #include <thread>
 
 namespace quillrun {
@@ -161,6 +162,28 @@ TEST_F(QvTimeManagerTest, DaysAndWeeksTurnAtLocalMidnight) {
     EXPECT_EQ(QvTimeManager::CurrentWeekTimestamp(), sundayStart - QvTimeManager::OneWeek);
     platform.clock().Advance(1);
     EXPECT_EQ(QvTimeManager::CurrentWeekTimestamp(), sundayStart);
+}
+
+TEST_F(QvTimeManagerTest, TimesBeyondThirtyTwoBitsStopAtTheEndsOfTheRange) {
+    manager.Initialize();
+    AwaitUpdate();
+    manager.ResetTimestampForKey("gift");
+    for (const double beyond : {double{INT_MAX} + 100, double{INT_MIN} - 100}) {
+        platform.clock().setUtcNow(beyond);
+        const int end = beyond > 0 ? INT_MAX : INT_MIN;
+        EXPECT_EQ(QvTimeManager::UnixUtcNow(), end) << beyond;
+        EXPECT_EQ(QvTimeManager::Days(), end / QvTimeManager::OneDay) << beyond;
+        EXPECT_EQ(QvTimeManager::CurrentWeekTimestamp() / QvTimeManager::OneWeek,
+                  end / QvTimeManager::OneWeek)
+            << beyond;
+        EXPECT_GE(manager.FireTimeForKey("gift", 60), 0) << beyond;
+    }
+    platform.clock().setUtcNow(INT_MIN);
+    manager.ResetTimestampForKey("gift");
+    platform.clock().setUtcNow(INT_MAX);
+    EXPECT_EQ(manager.GetElapsedTimeForKey("gift"), INT_MAX);
+    manager.ShiftTimestampForKey("gift", INT_MIN);
+    EXPECT_EQ(manager.GetElapsedTimeForKey("gift"), INT_MAX);
 }
 
 TEST_F(QvTimeManagerTest, ATimerStartsOnceTheClockIsReady) {

@@ -35,8 +35,10 @@ constexpr float TopRise = 60;
 
 constexpr std::array TypeNames = {"default", "rare", "epic", "legendary"};
 
+/// Its place in the tables of looks; a grade that this version does not know looks like an ordinary pack.
 std::size_t IndexOf(BoosterPackType type) {
-    return static_cast<std::size_t>(type);
+    const auto index = static_cast<std::size_t>(type);
+    return index < TypeNames.size() ? index : 0;
 }
 
 } // namespace

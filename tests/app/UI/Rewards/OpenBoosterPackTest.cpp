@@ -136,6 +136,21 @@ TEST_F(OpenBoosterPackTest, AnEmptyQueueClosesAtOnceWithoutNamingAPack) {
     EXPECT_TRUE(shell().touchesEnabled());
 }
 
+TEST_F(OpenBoosterPackTest, APackOfAGradeThisVersionDoesNotKnowLooksOrdinaryAndCanBeOpened) {
+    Arrive();
+    // As a save from elsewhere might hold it, had validation let it through.
+    progress().boosterPacks = {static_cast<BoosterPackType>(7), BoosterPackType::Rare};
+    shell().OpenBoosterPack("test");
+    ASSERT_TRUE(Waits());
+    EXPECT_EQ(Popup()->popupId(), "booster_pack_default");
+    EXPECT_EQ(Popup()->headerKey(), "str.boosters");
+    Open();
+    ASSERT_TRUE(Waits());
+    Press(PadButton::A);
+    EXPECT_TRUE(RunUntil([] { return Popup()->headerKey() == "str.boosters.0"; }, 3));
+    EXPECT_EQ(OpenBoosterPackController::HeaderKey(static_cast<BoosterPackType>(-1)), "str.boosters");
+}
+
 TEST_F(OpenBoosterPackTest, TheBackButtonWaitsForTheLastPackToBeOpened) {
     Arrive();
     data().AddBoosterPack(BoosterPackType::Default, 1, "test");

@@ -5,13 +5,18 @@
 #include "app/UI/Kit/ProgressBar.h"
 #include "app/UI/Shell/GameStateController.h"
 #include "core/Powerups/UpgradeFormulas.h"
+#include "engine/Math/Saturating.h"
 
 namespace quillrun {
 
 UpgradeNumbers UpgradeNumbers::Of(int level, int cards, const UpgradeFormulas& table) {
     UpgradeNumbers numbers{.level = level, .cards = cards};
-    numbers.cardsNeeded = table.cardsTargetBaseValue + level * table.cardsTargetIncrement;
-    numbers.price = table.upgradeCostBaseValue + level * table.upgradeCostIncrement;
+    // Wide, and never below 0, so that no level or table makes an upgrade free of cards or pay the player.
+    const auto need = [level](int base, int increment) {
+        return std::max(Saturated(base + std::int64_t{increment} * level), 0);
+    };
+    numbers.cardsNeeded = need(table.cardsTargetBaseValue, table.cardsTargetIncrement);
+    numbers.price = need(table.upgradeCostBaseValue, table.upgradeCostIncrement);
     numbers.atMaximum = level >= table.maxLevel;
     numbers.ready = !numbers.atMaximum && cards >= numbers.cardsNeeded;
     return numbers;

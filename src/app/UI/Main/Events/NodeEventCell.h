@@ -5,6 +5,7 @@
 #include "app/Events/EventStatus.h"
 #include "app/UI/Kit/Look.h"
 #include "app/UI/Kit/Widget.h"
+#include "engine/Math/Saturating.h"
 #include "engine/Render/Sprite.h"
 
 #include <array>
@@ -128,8 +129,9 @@ void RestoreLife() {
 
 template <class Manager>
 NodeEventCell::Figure LivesLeft() {
-    return {"Lives", Sprite::Named("ui/icons/heart"), Palette::Legendary,
-            std::to_string(std::max(Manager::attemptsMax() - Manager::attempts(), 0))};
+    return {
+        "Lives", Sprite::Named("ui/icons/heart"), Palette::Legendary,
+        std::to_string(std::max(Saturated(std::int64_t{Manager::attemptsMax()} - Manager::attempts()), 0))};
 }
 
 inline NodeEventCell::Figure Place(int rankFromZero) {

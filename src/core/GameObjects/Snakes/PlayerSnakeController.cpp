@@ -25,8 +25,9 @@ const Prefab<PlayerSnakeController>
     });
 
 void PlayerSnakeController::Initialize() {
-    Reset(1, StartPosition);
+    // Set first, so that the reset starts the first frame at this pace.
     UpdateSpeed(SpeedTutorial);
+    Reset(1, StartPosition);
 }
 
 bool PlayerSnakeController::ProcessSwipe(Gesture gesture) {

@@ -12,7 +12,6 @@ namespace quillrun {
 
 namespace {
 
-constexpr float AnimationRate = 24;
 constexpr float SecondsToEmerge = 0.6f;
 /// In points of its path.
 constexpr int MaxPlayerGap = 7;
@@ -53,7 +52,7 @@ void SnakeHeadController::OnReset() {
     _tails.clear();
     _phase = Phase::Hidden;
     _direction = _newDirection = SnakeDirection::Undefined;
-    _clock = SnakeClock(AnimationRate);
+    _clock.Refill();
     _cooldown = SecondsToEmerge;
     _spriteIndex = _bodyTailCounter = _bodyHeadCounter = 0;
     _spriteRenderer->setSortingOrder(0);

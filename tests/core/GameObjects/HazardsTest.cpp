@@ -1,8 +1,11 @@
+#include "core/GameObjects/Monkeys/MonkeyController.h"
 #include "core/GameObjects/Monkeys/MonkeyGroups.h"
 #include "core/GameObjects/Player/PlayerController.h"
 #include "core/GameObjects/WallSnakes/SnakeController.h"
 #include "core/GameObjects/Walls/WallController.h"
 #include "core/GameObjectsPool/GameObjectsPool.h"
+#include "engine/Render/Camera.h"
+#include "engine/Render/SpriteRenderer.h"
 #include "tests/core/GameObjects/TileCaseTest.h"
 #include "tools/harness/RunHarness.h"
 
@@ -207,6 +210,25 @@ TEST_F(HazardsTest, MonkeysKeepApartWithinNineColumns) {
         for (std::size_t i = 1; i < count; ++i)
             EXPECT_GT(columns[i] - columns[i - 1], 2.9f);
     }
+}
+
+TEST_F(HazardsTest, AWaitingMonkeyHoldsItsFirstFrameAtItsWaitingHeight) {
+    RunHarness harness(GameplayType::Story, "###\n#S#\n###");
+    MonkeyController& monkey = MonkeyPrefab.Place(harness.run().node());
+    monkey.setEnterDelay(1);
+    monkey.Reset();
+    const auto& renderer = *monkey.node().Get<SpriteRenderer>();
+    const Sprite first = Sprite::Frames("run/hazards/monkey").front();
+    for (const float wait : {0.0f, 0.5f, 0.95f}) {
+        SCOPED_TRACE(wait);
+        harness.RunSeconds(wait - harness.time());
+        EXPECT_EQ(monkey.state(), MonkeyState::Undefined);
+        EXPECT_EQ(renderer.sprite(), first);
+        EXPECT_NEAR(monkey.node().position().y - Camera::main()->node().position().y, 1.6f, 1e-4f);
+    }
+    harness.RunSeconds(0.1f);
+    EXPECT_EQ(monkey.state(), MonkeyState::Enter);
+    EXPECT_LT(monkey.node().position().y - Camera::main()->node().position().y, 1.6f);
 }
 
 TEST_F(HazardsTest, AMonkeyDropsOneRockUnlessItIsSentAway) {

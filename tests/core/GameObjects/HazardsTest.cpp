@@ -4,7 +4,9 @@
 #include "core/GameObjects/WallSnakes/SnakeController.h"
 #include "core/GameObjects/Walls/WallController.h"
 #include "core/GameObjectsPool/GameObjectsPool.h"
+#include "core/Powerups/PowerupsSettings.h"
 #include "engine/Render/Camera.h"
+#include "engine/Render/ParticleSystem.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "tests/core/GameObjects/TileCaseTest.h"
 #include "tools/harness/RunHarness.h"
@@ -186,6 +188,35 @@ TEST_F(HazardsTest, AWallSnakeRunsItsRowsInTurnAndSkipsThoseWithoutAGap) {
     EXPECT_EQ(harness.CountPlayed("run/wall_snake_exit"), 6);
     harness.Play("1");
     EXPECT_TRUE(snake->removed());
+}
+
+TEST_F(HazardsTest, AWallSnakesEdgesAreStillUnderFreezeAndAllShowAfterIt) {
+    PowerupsSettings::Override({.powerupsInfo = {{PowerupType::Freeze, 0.5f, 0}}});
+    const auto edges = [] {
+        std::string seen;
+        for (const Ref<GameSuperObject>& object : GameObjectsPool::Instance().objectsOutsidePool())
+            if (object->node().name() == "eWallDamage")
+                seen += std::string(object->node().Get<SpriteRenderer>()->enabled() ? "shown" : "hidden") +
+                        (object->particles()->emissionEnabled() ? " chipping" : " still");
+        return seen;
+    };
+    // The first gap's entry edge warns with chips alone; the body reaches it after the 1 s warning.
+    for (const auto& [frozenFirst, during, after] :
+         {std::tuple{false, "hidden still", "shown chipping"}, {true, "hidden chipping", "shown chipping"}}) {
+        SCOPED_TRACE(frozenFirst ? "made under Freeze" : "frozen as it warns");
+        RunHarness harness(GameplayType::Story, "###\n#S#\n###");
+        Node& run = harness.run().node();
+        WallController& brick = WallPrefab(0).Spawn(run, {0, 0.6f});
+        if (frozenFirst)
+            harness.Play("freeze");
+        SnakeController::AddSnakes(run, {{brick, {0, 0, 1, 1}, Direction::Right}});
+        if (!frozenFirst)
+            harness.Play("0.2 freeze");
+        harness.Play("0.3");
+        EXPECT_EQ(edges(), during);
+        harness.Play("0.3");
+        EXPECT_EQ(edges(), after);
+    }
 }
 
 TEST_F(HazardsTest, ABatIsHeardWithinOneAndAHalfUnits) {

@@ -67,12 +67,13 @@ void PlayerSnakeController::Eat(GameSuperObject& food, Vec2 position) {
     gc().modeAs<SnakeMode>()->ProcessPlayerSnakeFoodCollection(taken);
 }
 
+// As with the hero, the run hears of the defeat before the snake breaks up.
 void PlayerSnakeController::Crash() {
     GameplayController& run = gc();
+    run.ProcessPlayerSnakeDeath();
     run.PlayAudioClip("run/player_snake_death");
     run.PlayHaptic(HapticPattern::Error);
     RemoveWithEffect(true);
-    run.ProcessPlayerSnakeDeath();
 }
 
 } // namespace quillrun

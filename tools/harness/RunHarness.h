@@ -80,6 +80,8 @@ public:
     int Count(std::string_view text) const;
     /// How often a clip was played.
     int CountPlayed(std::string_view clip) const;
+    /// In the order played.
+    const std::vector<AudioClip>& played() const { return _played; }
     /// Lets a long run keep its memory flat.
     void ForgetEvents() {
         _events.clear();

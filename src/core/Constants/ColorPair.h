@@ -10,6 +10,8 @@ struct ColorPair {
     Color first;
     Color second;
 
+    bool operator==(const ColorPair&) const = default;
+
     QUILLRUN_FIELDS(first, second)
 };
 

@@ -1,8 +1,13 @@
+#include "core/GameObjects/Monkeys/MonkeyController.h"
 #include "core/GameObjects/Monkeys/MonkeyGroups.h"
 #include "core/GameObjects/Player/PlayerController.h"
 #include "core/GameObjects/WallSnakes/SnakeController.h"
 #include "core/GameObjects/Walls/WallController.h"
 #include "core/GameObjectsPool/GameObjectsPool.h"
+#include "core/Powerups/PowerupsSettings.h"
+#include "engine/Render/Camera.h"
+#include "engine/Render/ParticleSystem.h"
+#include "engine/Render/SpriteRenderer.h"
 #include "tests/core/GameObjects/TileCaseTest.h"
 #include "tools/harness/RunHarness.h"
 
@@ -185,6 +190,35 @@ TEST_F(HazardsTest, AWallSnakeRunsItsRowsInTurnAndSkipsThoseWithoutAGap) {
     EXPECT_TRUE(snake->removed());
 }
 
+TEST_F(HazardsTest, AWallSnakesEdgesAreStillUnderFreezeAndAllShowAfterIt) {
+    PowerupsSettings::Override({.powerupsInfo = {{PowerupType::Freeze, 0.5f, 0}}});
+    const auto edges = [] {
+        std::string seen;
+        for (const Ref<GameSuperObject>& object : GameObjectsPool::Instance().objectsOutsidePool())
+            if (object->node().name() == "eWallDamage")
+                seen += std::string(object->node().Get<SpriteRenderer>()->enabled() ? "shown" : "hidden") +
+                        (object->particles()->emissionEnabled() ? " chipping" : " still");
+        return seen;
+    };
+    // The first gap's entry edge warns with chips alone; the body reaches it after the 1 s warning.
+    for (const auto& [frozenFirst, during, after] :
+         {std::tuple{false, "hidden still", "shown chipping"}, {true, "hidden chipping", "shown chipping"}}) {
+        SCOPED_TRACE(frozenFirst ? "made under Freeze" : "frozen as it warns");
+        RunHarness harness(GameplayType::Story, "###\n#S#\n###");
+        Node& run = harness.run().node();
+        WallController& brick = WallPrefab(0).Spawn(run, {0, 0.6f});
+        if (frozenFirst)
+            harness.Play("freeze");
+        SnakeController::AddSnakes(run, {{brick, {0, 0, 1, 1}, Direction::Right}});
+        if (!frozenFirst)
+            harness.Play("0.2 freeze");
+        harness.Play("0.3");
+        EXPECT_EQ(edges(), during);
+        harness.Play("0.3");
+        EXPECT_EQ(edges(), after);
+    }
+}
+
 TEST_F(HazardsTest, ABatIsHeardWithinOneAndAHalfUnits) {
     for (const auto& [pocket, heard] : {std::pair{"#S##-l#", true}, {"#S###############-l#", false}}) {
         SCOPED_TRACE(pocket);
@@ -207,6 +241,25 @@ TEST_F(HazardsTest, MonkeysKeepApartWithinNineColumns) {
         for (std::size_t i = 1; i < count; ++i)
             EXPECT_GT(columns[i] - columns[i - 1], 2.9f);
     }
+}
+
+TEST_F(HazardsTest, AWaitingMonkeyHoldsItsFirstFrameAtItsWaitingHeight) {
+    RunHarness harness(GameplayType::Story, "###\n#S#\n###");
+    MonkeyController& monkey = MonkeyPrefab.Place(harness.run().node());
+    monkey.setEnterDelay(1);
+    monkey.Reset();
+    const auto& renderer = *monkey.node().Get<SpriteRenderer>();
+    const Sprite first = Sprite::Frames("run/hazards/monkey").front();
+    for (const float wait : {0.0f, 0.5f, 0.95f}) {
+        SCOPED_TRACE(wait);
+        harness.RunSeconds(wait - harness.time());
+        EXPECT_EQ(monkey.state(), MonkeyState::Undefined);
+        EXPECT_EQ(renderer.sprite(), first);
+        EXPECT_NEAR(monkey.node().position().y - Camera::main()->node().position().y, 1.6f, 1e-4f);
+    }
+    harness.RunSeconds(0.1f);
+    EXPECT_EQ(monkey.state(), MonkeyState::Enter);
+    EXPECT_LT(monkey.node().position().y - Camera::main()->node().position().y, 1.6f);
 }
 
 TEST_F(HazardsTest, AMonkeyDropsOneRockUnlessItIsSentAway) {

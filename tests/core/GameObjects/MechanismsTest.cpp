@@ -2,12 +2,14 @@
 #include "core/Constants/Tags.h"
 #include "core/GameObjects/GameSuperObject.h"
 #include "core/GameObjects/Mechanisms/LightBallController.h"
+#include "core/GameObjects/Mechanisms/PlatformController.h"
 #include "core/GameObjects/Player/PlayerController.h"
 #include "core/GameObjects/Player/PlayerPrevStateController.h"
 #include "core/GameObjectsPool/GameObjectsPool.h"
 #include "core/StagesGenerator/StageText.h"
 #include "engine/Core/Random.h"
 #include "engine/Physics/Physics.h"
+#include "engine/Render/SpriteRenderer.h"
 #include "tests/core/GameObjects/TileCaseTest.h"
 #include "tools/harness/RunHarness.h"
 
@@ -260,6 +262,26 @@ TEST_F(MechanismsTest, ARemovedCarrierLeavesTheHeroAndTheCheckpointInTheRun) {
         harness.Play("L");
         EXPECT_EQ(harness.heroCell().x, 1);
     }
+}
+
+TEST_F(MechanismsTest, APlatformTurnsItsBeltAWholeFrameAfterItsReset) {
+    RunHarness harness(GameplayType::Story, "#####\n#S#-#\n#####", {.frameSeconds = 1.0f / 600});
+    const Vec2 pocket{3 * TileSize, TileSize};
+    const auto firstTurn = [&] {
+        PlatformController& platform = PlatformPrefab.Spawn(harness.run().node(), pocket);
+        const SpriteRenderer& belt = *platform.node().GetInChildren<SpriteRenderer>();
+        const Sprite first = belt.sprite();
+        const float placed = harness.time();
+        while (belt.sprite() == first && harness.time() < placed + 1)
+            harness.RunFrames();
+        const float took = harness.time() - placed;
+        // Leaves the belt's timer part way through a frame.
+        harness.RunSeconds(0.02f);
+        platform.RemoveWithEffect(false);
+        return took;
+    };
+    EXPECT_NEAR(firstTurn(), 0.05f, 0.002f);
+    EXPECT_NEAR(firstTurn(), 0.05f, 0.002f) << "the same platform from the pool";
 }
 
 TEST_F(MechanismsTest, APortalWhosePartnerIsGoneLetsTheHeroPass) {

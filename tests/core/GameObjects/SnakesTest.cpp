@@ -114,6 +114,8 @@ TEST_F(SnakeTest, ItComesOutOfTheWallBehindItsPathOrAnyWallBesideOrElseGoesUp) {
         {"beside it, trying up, right, down and left", "#####|#-2-#|##-##|##1##|##-##|#S--#|#####",
          SnakeDirection::Right},
         {"in the open", "#######|#-2---#|#-----#|#-----#|#-1---#|#S----#|#######", SnakeDirection::Up},
+        {"with a slanting path, beside it as if it had none", "#######|#---2-#|#1----#|###S###|#######",
+         SnakeDirection::Up},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);

@@ -6,6 +6,8 @@
 #include "core/GameObjects/Snakes/SnakeHeadController.h"
 #include "core/GameObjects/Walls/WallController.h"
 #include "core/Gameplay/Endless/WallSnakeRows.h"
+#include "core/Gameplay/RunMaterials.h"
+#include "core/Powerups/PowerupsSettings.h"
 #include "engine/Physics/Physics.h"
 #include "tests/core/Gameplay/EndlessTest.h"
 
@@ -61,6 +63,48 @@ TEST_F(ArcadeModeTest, AFlightIsNoDistanceAndEndsInANewZoneAtAnyFrameRate) {
         EXPECT_TRUE(IsWallAt(harness.hero().position() - Vec2{0, 7 * TileSize})) << "the hall is closed";
         EXPECT_NE(harness.run().wallsColor(), firstColor);
         EXPECT_EQ(harness.run().modeAs<ArcadeMode>()->currentZone(), 1);
+    }
+}
+
+TEST_F(ArcadeModeTest, TheFlightsColourChangeFadesOnlyWhatFreezeLeavesInSight) {
+    struct Case {
+        const char* name;
+        /// Seconds of Freeze, which stand still through the flight; 0 for none.
+        float freeze;
+        bool firstFades, secondFades;
+        /// The walls' first ink shows the colour of the moment, rather than the frost.
+        bool firstInSight;
+    };
+    const Case cases[] = {
+        {"without Freeze", 0, true, true, true},
+        {"as Freeze is thawing", 1.5f, true, false, true},
+        {"deep in Freeze", 5, false, false, false},
+    };
+    const Color frost = GameplayConstants::Instance().freezeColor;
+    const RunMaterials& materials = RunMaterials::current();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        PowerupsSettings::Override({.powerupsInfo = {{PowerupType::Freeze, test.freeze, 0}}});
+        RunHarness harness(GameplayType::Arcade, "");
+        ASSERT_TRUE(PracticeClimb::Until(harness, [&] { return harness.Count("zone") == 1; }));
+        if (test.freeze > 0)
+            harness.Play("freeze");
+        const ColorPair from = harness.run().wallColors();
+        while (harness.run().wallColors() == from && harness.Count("flight") == 0)
+            harness.RunFrames();
+        ASSERT_EQ(harness.Count("flight"), 0) << "the colours change during the flight";
+        harness.RunSeconds(0.5f);
+        const ColorPair halfway = harness.run().wallColors();
+        const Color wallsFirstInk = materials.walls.GetColor(Material::FirstInk);
+        const Color wallsSecondInk = materials.walls.GetColor(Material::SecondInk);
+        harness.RunSeconds(1);
+        const ColorPair to = harness.run().wallColors();
+
+        EXPECT_EQ(halfway.first != from.first && halfway.first != to.first, test.firstFades);
+        EXPECT_EQ(halfway.second != from.second && halfway.second != to.second, test.secondFades);
+        EXPECT_EQ(wallsFirstInk, test.firstInSight ? halfway.first : frost);
+        EXPECT_EQ(wallsSecondInk, test.freeze > 0 ? frost : halfway.second);
+        EXPECT_EQ(materials.dots.GetColor(Material::FirstInk), test.freeze > 0 ? frost : to.first);
     }
 }
 

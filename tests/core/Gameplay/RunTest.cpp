@@ -290,6 +290,17 @@ TEST_F(RunTest, LavaTurnsAShieldedDashBackWhereItIs) {
     EXPECT_EQ(harness.heroCell(), (Vec2i{1, 1}));
 }
 
+TEST_F(RunTest, ADeathIsReportedBeforeTheHeroFalls) {
+    RunHarness harness(Story, Grid("####|#S-x|####"));
+    harness.Play("booster R");
+    const std::vector<AudioClip>& played = harness.played();
+    const auto death = std::ranges::find(played, "run/death", &AudioClip::name);
+    ASSERT_NE(death, played.end());
+    EXPECT_TRUE(std::any_of(played.begin(), death, [](const AudioClip& clip) {
+        return clip.name() == "run/powerup_end";
+    })) << "the run has ended the booster, as it does on taking the defeat, before the hero's own sound";
+}
+
 TEST_F(RunTest, NoDefeatFollowsAWin) {
     RunHarness harness(Story, Grid("######|#S---x|######"));
     harness.Play("r");

@@ -133,6 +133,26 @@ TEST_F(SnakeModeTest, ARandomSwiperStaysInTheArenaAndAUsedPoolPlaysAlike) {
     EXPECT_GE(meals, 3) << "the swiper lives long enough to eat";
 }
 
+TEST_F(SnakeModeTest, TheFirstStepComesAWholeTutorialStepAfterTheSnakeEmerges) {
+    const auto firstStep = [] {
+        RunHarness harness(GameplayType::Snake, Ring, {.frameSeconds = 1.0f / 480});
+        while (harness.Count("start") == 0)
+            harness.RunFrames();
+        const float started = harness.time();
+        const Vec2 start = SnakeOf(harness).node().position();
+        while (SnakeOf(harness).node().position() == start && harness.time() < started + 5)
+            harness.RunFrames();
+        const float took = harness.time() - started;
+        // Swiping leaves the pooled hero at the faster pace for the next run.
+        harness.Play("r 1");
+        return took;
+    };
+    const auto frames = static_cast<float>(Sprite::Frames("run/snakes/player-head").size());
+    const float expected = 0.6f + frames / 12;
+    EXPECT_NEAR(firstStep(), expected, 0.005f);
+    EXPECT_NEAR(firstStep(), expected, 0.005f) << "in a pool that has served a run";
+}
+
 TEST_F(SnakeModeTest, FoodIsServedEvenWithoutPicturesInTheTuning) {
     GameplayConstants tuning = GameplayConstants::Instance();
     tuning.snakeFoodSprites.clear();

@@ -176,8 +176,6 @@ void GameHudController::HideContent() {
 void GameHudController::SetTouchesEnabled(bool value) {
     _touchesEnabled = value;
     GameStateController::Instance().setTouchesEnabled(value);
-    if (!value)
-        ResetSwipe();
 }
 
 bool GameHudController::shieldEnabled() const {

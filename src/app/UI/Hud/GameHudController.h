@@ -74,6 +74,8 @@ private:
     void ShowGates();
     void ShowContent();
     void HideContent();
+    /// Off, touches are not read, but a finger that is being followed stays followed: a drag held through a
+    /// pause of the tutorial goes on where it was.
     void SetTouchesEnabled(bool value);
     bool shieldEnabled() const;
 

@@ -26,7 +26,11 @@ Gesture SwipeAlong(bool horizontal, Vec2 movement) {
 Gesture GestureReader::Read(std::span<const Touch> touches, float dt, const Rules& rules) {
     _swipeTimeout = std::max(_swipeTimeout - dt, 0.0f);
     _dblTouchTimeout = std::max(_dblTouchTimeout - dt, 0.0f);
-    if (touches.empty())
+    // Touches go unread while the HUD holds them off, so the finger that it follows may have been lifted
+    // unseen, and the next one may even have come down under the same id.
+    if (std::ranges::none_of(touches, [this](const Touch& touch) {
+            return touch.fingerId == _touchId && touch.phase != TouchPhase::Began;
+        }))
         _touchId = NoTouch;
 
     Gesture last = Gesture::None;

@@ -20,6 +20,8 @@ public:
     /// Both are linear: past the resting place first, then to the end.
     Tween SlideIn(float bounceSeconds = 0.06f, float settleSeconds = 0.03f);
     Tween SlideOut(float bounceSeconds = 0.06f, float leaveSeconds = 0.1f);
+    /// The slide under way, or an ended one.
+    const Tween& slide() const { return _slide; }
 
 private:
     void WhenEnabled() override;

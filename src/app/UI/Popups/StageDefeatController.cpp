@@ -28,7 +28,7 @@ void StageDefeatController::AfterShowAction() {
     _view.skull->SetTrigger("animate2");
     SoundController::Instance().PlayAudioClip(AudioClip::Named("ui/game_over"));
     if (_view.scullsStrip)
-        _view.scullsStrip->AnimatePlayerPosition();
+        RankOnceTheStripIsIn(*_view.scullsStrip);
 }
 
 void StageDefeatController::AfterHideAction() {

@@ -64,7 +64,7 @@ void StageResultsController::AfterShowAction() {
         GameStateController::Instance().setTouchesEnabled(false);
     _presentation = Run(PresentResults());
     if (_view.scullsStrip)
-        _view.scullsStrip->AnimatePlayerPosition();
+        RankOnceTheStripIsIn(*_view.scullsStrip);
 }
 
 void StageResultsController::PrepareToHide() {

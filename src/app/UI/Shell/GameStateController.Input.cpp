@@ -37,7 +37,7 @@ void GameStateController::ProcessInput() {
     }
     if (Engine::Local<Input>().backPressed())
         ProcessBackButtonPressed();
-    else if (GamepadInput::Instance().connected())
+    if (GamepadInput::Instance().connected())
         ProcessGamepadInput();
 }
 

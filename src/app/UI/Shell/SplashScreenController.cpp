@@ -14,6 +14,8 @@ constexpr float OrvaneHoldSeconds = 1.2f;
 constexpr float OrvaneFadeSeconds = 1;
 constexpr float LogoMinTime = 1;
 constexpr float AnimationTime = 0.3f;
+/// The fades move in steps this far apart.
+constexpr float DeltaTime = 0.03f;
 
 } // namespace
 
@@ -33,10 +35,18 @@ Routine SplashScreenController::ShowLogos() {
     co_await orvane;
     _view.orvane->node().SetActive(false);
 
-    const Tween content = Animate(_view.content).Fade(1, AnimationTime).Linear();
-    co_await content;
+    co_await FadeContent(1);
     *_logoStartTimestamp = Time::unscaledNow();
     Scene::current().Load(GameScenes::Main);
+}
+
+Routine SplashScreenController::FadeContent(float to) {
+    const float from = _view.content->alpha();
+    const int steps = RoundToInt(AnimationTime / DeltaTime);
+    for (int step = 1; step <= steps; ++step) {
+        co_await Seconds(DeltaTime);
+        _view.content->setAlpha(Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)));
+    }
 }
 
 Routine SplashScreenController::StartUp() {
@@ -46,8 +56,7 @@ Routine SplashScreenController::StartUp() {
     co_await Until(
         [] { return !*_logoStartTimestamp || Time::unscaledNow() >= **_logoStartTimestamp + LogoMinTime; });
 
-    const Tween content = Animate(_view.content).Fade(0, AnimationTime).Linear();
-    co_await content;
+    co_await FadeContent(0);
     co_await NextFrame();
     _view.loading->node().SetActive(true);
     co_await NextFrame();

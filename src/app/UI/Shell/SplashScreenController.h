@@ -31,6 +31,7 @@ private:
     void WhenStarted() override;
 
     Routine ShowLogos();
+    Routine FadeContent(float to);
     Routine StartUp();
 
     /// When the content came fully into view, in real seconds since the launch.

@@ -33,6 +33,7 @@ void PlatformController::MakeRoomBefore(const Node& brick) {
 void PlatformController::OnReset() {
     _moveDelay = Cooldown;
     _belt.setIndex(0);
+    _belt.Rewind();
     _bricks.clear();
     for (const Vec2i cell : _shape) {
         _bricks.push_back(PlatformBrickPrefab.Spawn(node(), cell.ToVec2() * TileSize));

@@ -37,24 +37,24 @@ void MonkeyController::OnReset() {
     _hoverPhase = 0;
     _hoverDirection = -1;
     _frames = FlipBook("run/hazards/monkey", AnimationRate);
-    _spriteRenderer->setSprite({});
+    _frames.Restart(*_spriteRenderer);
     FollowCamera();
 }
 
 void MonkeyController::OnUpdate() {
+    if ((_stateTimer -= Time::delta()) <= 0) {
+        if (_state == MonkeyState::Undefined) {
+            _state = MonkeyState::Enter;
+            gc().PlayAudioClip("run/monkey_in");
+        } else if (_state == MonkeyState::Idle) {
+            ThrowRock();
+        } else if (_state == MonkeyState::Attack) {
+            Leave();
+        }
+    }
+    // A waiting monkey holds its first frame.
     if (_state != MonkeyState::Undefined)
         _frames.Loop(*_spriteRenderer, Time::delta());
-    if ((_stateTimer -= Time::delta()) > 0)
-        return;
-    if (_state == MonkeyState::Undefined) {
-        _state = MonkeyState::Enter;
-        _frames.Restart(*_spriteRenderer);
-        gc().PlayAudioClip("run/monkey_in");
-    } else if (_state == MonkeyState::Idle) {
-        ThrowRock();
-    } else if (_state == MonkeyState::Attack) {
-        Leave();
-    }
 }
 
 void MonkeyController::OnFixedUpdate() {

@@ -13,8 +13,10 @@ class MonkeyController final : public GameSuperObject {
 public:
     static MonkeyController& Template(Node& root);
 
-    /// The seconds that it waits, out of sight and in the state Undefined, after its Reset.
+    /// The seconds that it waits after its Reset, in the state Undefined, above the camera as the camera
+    /// moves.
     void setEnterDelay(float seconds) { _stateTimer = seconds; }
+    MonkeyState state() const { return _state; }
 
 private:
     static constexpr float AnimationRate = 10;

@@ -93,13 +93,14 @@ void PlayerController::Die(Node& killer, PositionAlign align) {
     else if (align == PositionAlign::Lava)
         place.y = gc().lava().level() + TileHalfSize;
 
+    // The run hears of the defeat while the hero still stands, and ends its powerups before the fall.
+    gc().ProcessPlayerDeath(killer);
     node().SetParent(gc().node());
     Effects::PlayerDeath.Spawn(gc().node(), place);
     _trail->Detach();
     node().SetActive(false);
     gc().PlayAudioClip("run/death");
     gc().PlayHaptic(HapticPattern::Error);
-    gc().ProcessPlayerDeath(killer);
 }
 
 } // namespace quillrun

@@ -25,8 +25,9 @@ const Prefab<PlayerSnakeController>
     });
 
 void PlayerSnakeController::Initialize() {
-    Reset(1, StartPosition);
+    // Set first, so that the reset starts the first frame at this pace.
     UpdateSpeed(SpeedTutorial);
+    Reset(1, StartPosition);
 }
 
 bool PlayerSnakeController::ProcessSwipe(Gesture gesture) {
@@ -66,12 +67,13 @@ void PlayerSnakeController::Eat(GameSuperObject& food, Vec2 position) {
     gc().modeAs<SnakeMode>()->ProcessPlayerSnakeFoodCollection(taken);
 }
 
+// As with the hero, the run hears of the defeat before the snake breaks up.
 void PlayerSnakeController::Crash() {
     GameplayController& run = gc();
+    run.ProcessPlayerSnakeDeath();
     run.PlayAudioClip("run/player_snake_death");
     run.PlayHaptic(HapticPattern::Error);
     RemoveWithEffect(true);
-    run.ProcessPlayerSnakeDeath();
 }
 
 } // namespace quillrun

@@ -10,6 +10,8 @@ public:
 
     /// The present frame keeps its length.
     void setRate(float framesPerSecond) { _period = 1 / framesPerSecond; }
+    /// Starts a whole frame at the present rate.
+    void Refill() { _timeLeft = _period; }
 
     /// True when the next frame is due. Frames that were missed are not made up for.
     bool Tick(float seconds) {

@@ -12,7 +12,6 @@ namespace quillrun {
 
 namespace {
 
-constexpr float AnimationRate = 24;
 constexpr float SecondsToEmerge = 0.6f;
 /// In points of its path.
 constexpr int MaxPlayerGap = 7;
@@ -21,9 +20,20 @@ std::optional<RayHit> WallBeside(Vec2 position, Vec2 side) {
     return Physics::Raycast(position, side, TileSize, Layers(PhysicsLayer::Walls));
 }
 
+/// The nearest axis, or Undefined for a way that lies halfway between two.
 SnakeDirection DirectionBetween(Vec2 from, Vec2 to) {
     const Vec2 way = (to - from).normalized();
     return SnakeDirectionOf(Vec2i{RoundToInt(way.x), RoundToInt(way.y)}.ToVec2());
+}
+
+/// Undefined unless the way runs along an axis. Points of a path carry the noise of float sums, and only that
+/// is forgiven.
+SnakeDirection AxisBetween(Vec2 from, Vec2 to) {
+    constexpr float Noise = 1e-5f;
+    const Vec2 way = (to - from).normalized();
+    const Vec2i axis{RoundToInt(way.x), RoundToInt(way.y)};
+    return (way - axis.ToVec2()).squaredLength() < Noise * Noise ? SnakeDirectionOf(axis.ToVec2())
+                                                                 : SnakeDirection::Undefined;
 }
 
 } // namespace
@@ -53,7 +63,7 @@ void SnakeHeadController::OnReset() {
     _tails.clear();
     _phase = Phase::Hidden;
     _direction = _newDirection = SnakeDirection::Undefined;
-    _clock = SnakeClock(AnimationRate);
+    _clock.Refill();
     _cooldown = SecondsToEmerge;
     _spriteIndex = _bodyTailCounter = _bodyHeadCounter = 0;
     _spriteRenderer->setSortingOrder(0);
@@ -72,7 +82,7 @@ void SnakeHeadController::Activate(SnakeDirection startDirection) {
     using enum SnakeDirection;
     _phase = Phase::Ready;
     if (startDirection == Undefined && checkpoints().size() > 1)
-        startDirection = DirectionBetween(checkpoints()[0], checkpoints()[1]);
+        startDirection = AxisBetween(checkpoints()[0], checkpoints()[1]);
 
     if (startDirection != Undefined && FaceAwayFromWall(startDirection))
         _path.Advance();

@@ -54,6 +54,9 @@ protected:
 private:
     enum class Phase { Hidden, Ready, Moving, Left };
 
+    /// Head frames a second until `UpdateSpeed`; a reset keeps the pace it was given.
+    static constexpr float AnimationRate = 24;
+
     void OnReset() override;
     void OnUpdate() override;
     void OnRemove(bool addEffect) override;
@@ -85,7 +88,7 @@ private:
     Phase _phase = Phase::Hidden;
     SnakeDirection _direction = SnakeDirection::Undefined;
     SnakeDirection _newDirection = SnakeDirection::Undefined;
-    SnakeClock _clock;
+    SnakeClock _clock{AnimationRate};
     float _cooldown = 0;
     int _spriteIndex = 0;
     int _bodyLength = 0;

@@ -51,22 +51,30 @@ void SnakePartController::ShowBody(float nose, int frameClock) {
 }
 
 void SnakePartController::ActivateLeftEffect(bool activate, bool particlesOnly) {
-    _left.particlesOnly = particlesOnly;
-    Activate(_left, activate, -1);
+    Activate(_left, activate, particlesOnly, -1);
 }
 
 void SnakePartController::ActivateRightEffect(bool activate) {
-    Activate(_right, activate, 1);
+    Activate(_right, activate, false, 1);
 }
 
 void SnakePartController::OnReset() {
     Lanes::PointAlong(node(), _direction);
     ShowBody(0, 0);
+    _frozen = gc().isFrozen();
 }
 
+// Only a change of the frost touches the edges, so one made under it chips as any other does, and a thaw
+// shows the warning's rubble too.
 void SnakePartController::OnUpdate() {
-    Refresh(_left);
-    Refresh(_right);
+    const bool frozen = gc().isFrozen();
+    if (std::exchange(_frozen, frozen) == frozen)
+        return;
+    for (const Ref<SpriteEffect>& edge : {_left, _right})
+        if (edge) {
+            edge->sr().setEnabled(!frozen);
+            edge->particles()->setEmissionEnabled(!frozen);
+        }
 }
 
 void SnakePartController::OnRemove(bool addEffect) {
@@ -79,27 +87,23 @@ void SnakePartController::OnRemove(bool addEffect) {
     effect.node().setPosition(node().position() + _direction * TileHalfSize);
 }
 
-void SnakePartController::Activate(Edge& edge, bool activate, float side) {
+void SnakePartController::Activate(Ref<SpriteEffect>& edge, bool activate, bool particlesOnly, float side) {
     if (!activate) {
-        if (const Ref<SpriteEffect> effect = std::exchange(edge.effect, nullptr))
+        if (const Ref<SpriteEffect> effect = std::exchange(edge, nullptr))
             effect->RemoveWithEffect(false);
         return;
     }
-    if (!edge.effect) {
-        const Color color = gc().activeColor();
-        edge.effect = WallDamageEffect.Spawn(node(), {side > 0 ? TileSize : 0, 0})
-                          .TintParticles(Gradient::Between(color, color, 1, 0));
-        edge.effect->node().setLocalScale({-side, 1});
-    }
-    Refresh(edge);
-}
-
-void SnakePartController::Refresh(const Edge& edge) const {
-    if (!edge.effect)
+    if (edge) {
+        if (!particlesOnly)
+            edge->sr().setEnabled(true);
         return;
-    const bool frozen = gc().isFrozen();
-    edge.effect->sr().setEnabled(!frozen && !edge.particlesOnly);
-    edge.effect->particles()->setEmissionEnabled(!frozen);
+    }
+    const Color color = gc().activeColor();
+    edge = WallDamageEffect.Spawn(node(), {side > 0 ? TileSize : 0, 0})
+               .TintParticles(Gradient::Between(color, color, 1, 0));
+    edge->node().setLocalScale({-side, 1});
+    edge->sr().setEnabled(!particlesOnly);
+    edge->particles()->setEmissionEnabled(true);
 }
 
 } // namespace quillrun

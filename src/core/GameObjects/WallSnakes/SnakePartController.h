@@ -25,25 +25,20 @@ public:
     void ActivateRightEffect(bool activate);
 
 private:
-    struct Edge {
-        Ref<SpriteEffect> effect;
-        bool particlesOnly = false;
-    };
-
     void OnReset() override;
     void OnUpdate() override;
     void OnRemove(bool addEffect) override;
 
-    void Activate(Edge& edge, bool activate, float side);
-    /// Frost stills the rubble.
-    void Refresh(const Edge& edge) const;
+    void Activate(Ref<SpriteEffect>& edge, bool activate, bool particlesOnly, float side);
 
     Ref<SpriteRenderer> _spriteRenderer;
     Ref<BoxCollider> _boxCollider;
     Sprite _strip = Sprite::Named("run/snakes/wall-strip");
     Vec2 _direction;
-    Edge _left;
-    Edge _right;
+    Ref<SpriteEffect> _left;
+    Ref<SpriteEffect> _right;
+    /// Whether Freeze ran when the part last looked; frost stills and hides the rubble.
+    bool _frozen = false;
 };
 
 extern const Prefab<SnakePartController> SnakePartPrefab;

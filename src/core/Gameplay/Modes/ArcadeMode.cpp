@@ -11,6 +11,7 @@
 #include "core/GameObjects/TemplateParts.h"
 #include "core/GameObjects/Walls/WallController.h"
 #include "core/Gameplay/GameplayController.h"
+#include "core/Gameplay/RunMaterials.h"
 #include "core/StagesGenerator/Construction/StageConstructor.h"
 #include "engine/Scene/Instantiate.h"
 
@@ -78,10 +79,20 @@ void ArcadeMode::AddGameSectionArcade(bool forceInvert, bool instant) {
 void ArcadeMode::ChangeActiveColorSet() {
     const ColorPair from = gc().wallColors();
     const ColorPair to = _styles.NextColors();
+    if (!gc().isFrozen()) {
+        Animate(*this).Value(0, 1, ColorChangeSeconds, [this, from, to](float share) {
+            gc().setWallColors({Lerp(from.first, to.first, share), Lerp(from.second, to.second, share)});
+        });
+        return;
+    }
+    // The frost hides every ink but, in its last seconds, the walls' first one: only that one fades.
     if (gc().powerupTime(PowerupType::Freeze) > FreezeWarningSeconds)
         return gc().setWallColors(to);
+    gc().setWallColors({from.first, to.second});
     Animate(*this).Value(0, 1, ColorChangeSeconds, [this, from, to](float share) {
-        gc().setWallColors({Lerp(from.first, to.first, share), Lerp(from.second, to.second, share)});
+        gc().setWallColors({Lerp(from.first, to.first, share), to.second});
+        if (gc().isFrozen())
+            RunMaterials::current().walls.SetColor(Material::FirstInk, gc().wallsColor());
     });
 }
 

@@ -46,6 +46,8 @@ protected:
         EXPECT_EQ(EventSculls::currentScore(), 0) << "the run's skulls are not shown again on the league";
         const int start = PlayerCell(*_strip).placeValue();
         Settle();
+        // The strip slides in before the player sets off.
+        RunSeconds(0.15f);
         EXPECT_TRUE(RunUntil([&] { return !_strip->animating(); }, 3));
         RunSeconds(0.5f);
         return {start, PlayerCell(*_strip).placeValue()};
@@ -68,6 +70,28 @@ TEST_F(ScullsResultStripTest, ThePlayerClimbsToItsNewPlacePastEachRival) {
         places.push_back(cell->placeValue());
     std::ranges::sort(places);
     EXPECT_EQ(std::ranges::adjacent_find(places), places.end());
+}
+
+TEST_F(ScullsResultStripTest, ThePlayerSetsOffOnlyOnceTheStripHasSlidIn) {
+    for (const bool won : {false, true}) {
+        SCOPED_TRACE(won ? "results" : "defeat");
+        Player().score = Player().score1 = 0;
+        EventSculls::IncrementScore(60);
+        Player().score1 += 60;
+        if (won)
+            shell().ShowStageResults({});
+        else
+            shell().ShowStageDefeat("test", {});
+        RunFrames(2);
+        const Ref<ESFooterController> strip = shell().topPopup()->GetInChildren<ESFooterController>();
+        ASSERT_TRUE(strip);
+        const Node& block = *strip->node().parent();
+        ASSERT_TRUE(RunUntil([&] { return strip->animating(); }, 3));
+        EXPECT_EQ(block.anchoredPosition().y, 0) << "the strip is in";
+        ASSERT_TRUE(RunUntil([&] { return !strip->animating(); }, 3));
+        shell().CloseTopPopup();
+        Settle();
+    }
 }
 
 TEST_F(ScullsResultStripTest, ARunThatChangesNoPlaceMovesNothing) {

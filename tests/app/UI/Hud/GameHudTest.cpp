@@ -62,6 +62,22 @@ TEST_F(GameHudTest, TheTutorialCountsOnlyTheSwipeItShowsAndOnlyOnceItsHandIsSeen
     EXPECT_FALSE(tutorial.node().activeSelf()) << "the last swipe dims nothing any more";
 }
 
+TEST_F(GameHudTest, ADragHeldThroughTheTutorialsPauseGivesTheNextSwipe) {
+    shell().ChangeGameState(GameState::Story, ChangeScreenAnimation::None);
+    ASSERT_TRUE(RunUntil([] { return hud().touchesEnabled(); }));
+    platform.input().TouchDown({100, 100});
+    RunFrames();
+    platform.input().TouchMove({200, 100});
+    RunFrames(2);
+    ASSERT_EQ(data().tutorialStep(), TutorialStep::SwipeUp);
+    ASSERT_FALSE(hud().touchesEnabled());
+
+    ASSERT_TRUE(RunUntil([] { return hud().touchesEnabled(); }, 2));
+    platform.input().TouchMove({200, 200});
+    RunFrames(2);
+    EXPECT_EQ(data().tutorialStep(), TutorialStep::SwipeLeft) << "the finger never left the screen";
+}
+
 TEST_F(GameHudTest, TheShieldLessonLiftsTheButtonAboveTheDimAndEndsWithTheShield) {
     while (data().tutorialStep() < TutorialStep::UseShield)
         data().IncrementTutorialStep();

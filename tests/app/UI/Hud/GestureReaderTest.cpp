@@ -15,6 +15,8 @@ struct Moment {
     Gesture expected = None;
     float after = 0.02f;
     int finger = 0;
+    /// Finger 0 rests on the screen beside it.
+    bool firstHeld = false;
 };
 
 struct Case {
@@ -41,7 +43,12 @@ TEST(GestureReaderTest, ReadsSwipesAndDoubleTaps) {
         {"two slow taps", {{Began, {}}, {Ended, {}, None, 0.1f}, {Began, {}, None, 0.1f}}},
         {"two quick swipes", {{Began, {}}, {Moved, {20, 0}, SwipeRight}, {Ended, {}}, {Began, {}}}},
         {"a cancelled tap", {{Began, {}}, {Canceled, {}}, {Began, {}}}},
-        {"a second finger", {{Began, {}}, {Began, {}, None, 0.02f, 1}, {Moved, {20, 0}, None, 0.02f, 1}}},
+        {"a second finger",
+         {{Began, {}}, {Began, {}, None, 0.02f, 1, true}, {Moved, {20, 0}, None, 0.02f, 1, true}}},
+        {"a finger lifted unseen, and the next under its id",
+         {{Began, {}}, {Moved, {20, 0}, SwipeRight}, {Began, {40, 40}}, {Moved, {60, 42}, SwipeRight}}},
+        {"a finger lifted unseen, and the next under another id",
+         {{Began, {}}, {Began, {40, 40}, None, 0.3f, 1}, {Moved, {40, 60}, SwipeUp, 0.02f, 1}}},
         {"double tap switched off",
          {{Began, {}}, {Ended, {}}, {Began, {}}, {Moved, {20, 0}, SwipeRight}},
          {.threshold = 10, .doubleTapEnabled = false}},
@@ -51,9 +58,12 @@ TEST(GestureReaderTest, ReadsSwipesAndDoubleTaps) {
         GestureReader reader;
         Vec2 last;
         for (const Moment& moment : test.moments) {
-            const Touch touch{moment.finger, moment.phase, moment.position, moment.position - last};
+            std::vector<Touch> touches{
+                {moment.finger, moment.phase, moment.position, moment.position - last}};
+            if (moment.firstHeld)
+                touches.push_back({0, Stationary, {}, {}});
             last = moment.position;
-            EXPECT_EQ(reader.Read({&touch, 1}, moment.after, test.rules), moment.expected);
+            EXPECT_EQ(reader.Read(touches, moment.after, test.rules), moment.expected);
         }
     }
 }

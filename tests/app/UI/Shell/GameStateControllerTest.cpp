@@ -64,6 +64,19 @@ TEST_F(GameStateControllerTest, KeysAndAnAppPauseLeaveTheOutgoingScreenAlone) {
     EXPECT_FALSE(shell().hasScreenOverlay());
 }
 
+TEST_F(GameStateControllerTest, TheBackButtonLeavesTheGamepadItsFrame) {
+    WaitForIntro();
+    Settle();
+    platform.input().Send(KeyEvent{Key::Escape, true});
+    platform.input().Send(PadButtonEvent{PadButton::Down, true});
+    RunFrames();
+    platform.input().Send(KeyEvent{Key::Escape, false});
+    platform.input().Send(PadButtonEvent{PadButton::Down, false});
+    RunFrames();
+    EXPECT_EQ(platform.display().minimizeCount(), 1);
+    EXPECT_EQ(focused(), "Settings");
+}
+
 TEST_F(GameStateControllerTest, TouchBlocksDoNotNestAndEndByThemselves) {
     shell().setTouchesEnabled(false);
     shell().setTouchesEnabled(false);

@@ -48,7 +48,7 @@ class Wait;
 /// lives across one (`scripts/check-routines` holds the routines to that). What may cross is a `Ref`, read
 /// again after the wait; a scalar, a value or a singleton; and the lifetimes of `Component::Run`, with
 /// which a routine that walks a list ends when the list is built again. Whatever a routine takes, such as a
-/// `TouchLock` or a paused layout, it holds in a local (`AtEnd`), given back however the routine ends.
+/// hold on touches or a paused layout, it keeps in a local that gives it back however the routine ends.
 ///
 /// Take parameters by value, and keep each `co_await` a whole statement of scalars and named locals: GCC 12
 /// destroys some temporaries in such a statement twice.

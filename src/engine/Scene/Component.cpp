@@ -15,7 +15,11 @@ void Component::RemoveComponent() {
 }
 
 Job Component::Run(Routine routine) {
-    return alive() ? Scheduler::Start(_routines.Begin(), std::move(routine)) : Job();
+    return Run(std::move(routine), {});
+}
+
+Job Component::Run(Routine routine, std::initializer_list<Lifetime> scopes) {
+    return alive() ? Scheduler::Start(_routines.Begin(), std::move(routine), scopes) : Job();
 }
 
 Job Component::After(float seconds, Action action) {

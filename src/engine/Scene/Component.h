@@ -27,6 +27,10 @@ public:
 
     /// Starts a routine, which also ends when the node becomes inactive.
     Job Run(Routine routine);
+    /// Binds the routine also to what it walks, such as a scope that ends when a list is built again, or a
+    /// node that it moves: it ends with the first of them, and its locals are then destroyed, which gives
+    /// back whatever they hold.
+    Job Run(Routine routine, std::initializer_list<Lifetime> scopes);
     void StopRoutines() { _routines.End(); }
 
     /// Calls back after this much game time, even if the node is inactive by then.

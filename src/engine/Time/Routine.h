@@ -9,6 +9,27 @@
 
 namespace quillrun {
 
+/// Undoes what a routine took, such as a paused layout or a busy mark, when the routine's frame goes: at its
+/// end, or when its owner or one of its scopes ends it. Nothing is done once `owner` is gone.
+///
+///     layout.setEnabled(false);
+///     const AtEnd resume(*this, [layout = Ref(layout)] { if (layout) layout->setEnabled(true); });
+template <class Undo>
+class [[nodiscard]] AtEnd {
+public:
+    AtEnd(Lifetime owner, Undo undo) : _owner(owner), _undo(std::move(undo)) {}
+    ~AtEnd() {
+        if (_owner.alive())
+            _undo();
+    }
+    AtEnd(const AtEnd&) = delete;
+    AtEnd& operator=(const AtEnd&) = delete;
+
+private:
+    Lifetime _owner;
+    Undo _undo;
+};
+
 /// The two moments of a frame at which routines go on.
 enum class FramePhase { Update, EndOfFrame };
 
@@ -21,6 +42,13 @@ class Wait;
 ///         co_await WhileExists(popup);
 ///         co_await Sparkle();    // another routine, to its end
 ///     }
+///
+/// A `co_await` is a frame boundary: whatever the routine waits for, the scene may change under it before it
+/// goes on, and a rebuilt list destroys the nodes that it held. So no reference or pointer to a scene object
+/// lives across one (`scripts/check-routines` holds the routines to that). What may cross is a `Ref`, read
+/// again after the wait; a scalar, a value or a singleton; and the lifetimes of `Component::Run`, with
+/// which a routine that walks a list ends when the list is built again. Whatever a routine takes, such as a
+/// hold on touches or a paused layout, it keeps in a local that gives it back however the routine ends.
 ///
 /// Take parameters by value, and keep each `co_await` a whole statement of scalars and named locals: GCC 12
 /// destroys some temporaries in such a statement twice.

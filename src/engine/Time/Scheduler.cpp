@@ -3,12 +3,14 @@
 #include "engine/Core/Guarded.h"
 #include "engine/Engine.h"
 
+#include <algorithm>
+
 namespace quillrun {
 
 struct ScheduledJob : Object {
     ScheduledJob(Lifetime jobOwner, Routine jobRoutine) : owner(jobOwner), routine(std::move(jobRoutine)) {}
 
-    bool running() const { return alive() && owner.alive(); }
+    bool running() const { return alive() && owner.alive() && std::ranges::all_of(scopes, &Lifetime::alive); }
     void Stop() { EndLifetime(); }
 
     void Advance(FramePhase phase) {
@@ -21,6 +23,7 @@ struct ScheduledJob : Object {
     }
 
     Lifetime owner;
+    std::vector<Lifetime> scopes;
     Routine routine;
 };
 
@@ -47,8 +50,13 @@ Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
 
 Job Scheduler::Start(Lifetime owner, Routine routine) {
+    return Start(owner, std::move(routine), {});
+}
+
+Job Scheduler::Start(Lifetime owner, Routine routine, std::initializer_list<Lifetime> scopes) {
     auto& jobs = Engine::Local<Scheduler>()._jobs;
     ScheduledJob& job = *jobs.emplace_back(std::make_unique<ScheduledJob>(owner, std::move(routine)));
+    job.scopes.assign(scopes);
     job.Advance(FramePhase::Update);
     return Job(job);
 }

@@ -3,6 +3,7 @@
 #include "engine/Core/Signal.h"
 #include "engine/Time/Routine.h"
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
     ~Scheduler();
 
     static Job Start(Lifetime owner, Routine routine);
+    /// Also ends the routine with the first of `scopes` to end.
+    static Job Start(Lifetime owner, Routine routine, std::initializer_list<Lifetime> scopes);
     static Job After(Lifetime owner, float seconds, Action action);
 
     /// The engine's turns.

@@ -40,6 +40,13 @@ protected:
         Note("never");
     }
 
+    /// Takes something and gives it back at its end, however that comes.
+    Routine Holding(std::string name) {
+        const AtEnd giveBack(owner, [this, name] { Note(name + " given back"); });
+        co_await Seconds(0.1f);
+        Note(name + " done");
+    }
+
     Component& owner = Node::Create().Add<Component>();
     std::string notes;
 };
@@ -64,6 +71,39 @@ TEST_F(RoutineTest, ARoutineThatEndsItselfRunsOnToItsNextWait) {
         RunFrames(3);
     }
     EXPECT_EQ(notes, "rest@1 rest@4 rest@7 ");
+}
+
+/// A routine bound to scopes besides its owner ends with the first of them to end, between its waits, and
+/// what it took is given back at the end of that frame; one that runs to its end gives back at once.
+TEST_F(RoutineTest, ARoutineEndsWithTheFirstOfItsScopesAndGivesBackWhatItTook) {
+    LifetimeScope table;
+    LifetimeScope board;
+    const Job whole = owner.Run(Holding("whole"), {table.Begin(), board.Begin()});
+    const Job walk = owner.Run(Holding("walk"), {board.lifetime()});
+    RunFrames(2);
+    table.End();
+    EXPECT_TRUE(walk.running());
+    EXPECT_FALSE(whole.running());
+    EXPECT_EQ(notes, "");
+    RunFrames(1);
+    EXPECT_EQ(notes, "whole given back@3 ");
+    RunFrames(5);
+    EXPECT_EQ(notes, "whole given back@3 walk done@6 walk given back@6 ");
+
+    notes.clear();
+    const Job late = owner.Run(Holding("late"), {Lifetime()});
+    RunFrames(1);
+    EXPECT_FALSE(late.running());
+    EXPECT_EQ(notes, "") << "a routine whose scope is over never begins";
+
+    // An owner that goes first leaves the giving back undone, since there is nothing left to give it to.
+    notes.clear();
+    const Job orphan = owner.Run(Holding("orphan"), {board.Begin()});
+    RunFrames(1);
+    owner.node().DestroyNow();
+    EXPECT_FALSE(orphan.running());
+    RunFrames(2);
+    EXPECT_EQ(notes, "");
 }
 
 TEST_F(RoutineTest, DelayedCallsFollowTheTimeScaleAndOutlastInactivityButNotTheirOwner) {

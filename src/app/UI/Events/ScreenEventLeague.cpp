@@ -41,11 +41,15 @@ void ScreenEventLeague::UpdateContent() {
 void ScreenEventLeague::ProcessScreenAfterShow(const std::string& openReason) {
     EventScreen::ProcessScreenAfterShow(openReason);
     if (hasNewScore())
-        Run(Climb());
+        Run(Climb(), {_table.Begin()});
 }
 
 void ScreenEventLeague::BuildTable() {
     Node& list = _view.table->content();
+    // Whatever walks the rows of the last table ends with it; a climb started before the first one walks
+    // that.
+    if (!_rows.empty())
+        _table.End();
     for (const Ref<ScreenEventTableCell>& row : std::exchange(_rows, {}))
         if (row)
             row->node().DestroyNow();
@@ -117,56 +121,60 @@ int ScreenEventLeague::playerIndex() const {
 }
 
 /// The player's row rises to its new place while the view follows it; every row it passes steps down one.
+/// The climb walks the rows of one table: a table built again under it, as when the time runs out, ends it.
 Routine ScreenEventLeague::Climb() {
-    GameStateController::Instance().setTouchesEnabled(false);
+    const TouchLock touches = GameStateController::Instance().LockTouches();
     co_await Seconds(ClimbDelay);
     const int from = playerIndex();
     RedeemNewScore();
     const int to = userRank();
-    if (to < from) {
-        _climbing = true;
-        const float seconds = std::min(static_cast<float>(from - to) * SecondsPerPlace, LongestClimb);
-        Node& player = _rows[static_cast<std::size_t>(from)]->node();
-        Node& target = _rows[static_cast<std::size_t>(to)]->node();
-        LayoutGroup& layout = *_view.table->content().Get<LayoutGroup>();
-        const float step = player.anchoredPosition().y -
-                           _rows[static_cast<std::size_t>(from) - 1]->node().anchoredPosition().y;
-        layout.setEnabled(false);
-        player.SetAsLastSibling();
-        Animate(player).AnchoredY(target.anchoredPosition().y, seconds).Eased(Ease::InOutQuad);
-        _view.table->ScrollTo(target, seconds, Ease::InOutQuad);
-        // Each row is passed once the player's row has risen past its middle: it steps down a place, and a
-        // tick sounds, rising in pitch and never closer than the cooldown.
-        ScreenEventTableCell& climber = *_rows[static_cast<std::size_t>(from)];
-        float pitch = TickPitch;
-        float cooldown = 0;
-        int next = from - 1;
-        for (float elapsed = 0; elapsed < seconds || next >= to; elapsed += Time::delta()) {
-            co_await NextFrame();
-            cooldown -= Time::delta();
-            for (; next >= to; --next) {
-                ScreenEventTableCell& passed = *_rows[static_cast<std::size_t>(next)];
-                Node& row = passed.node();
-                if (elapsed < seconds && player.anchoredPosition().y <= row.anchoredPosition().y + step / 2)
-                    break;
-                const int place = passed.position();
-                ShowPlace(climber, place);
-                ShowPlace(passed, place + 1);
-                Animate(row).AnchoredY(row.anchoredPosition().y + step, OvertakeSeconds).Eased(Ease::OutQuad);
-                if (cooldown <= 0) {
-                    SoundController::Instance().PlayAudioClip(AudioClip::Named("ui/overtake"), 1, pitch);
-                    HapticController::Instance().Play(HapticPattern::Medium);
-                    cooldown = TickCooldown;
-                    pitch += TickPitchRise;
-                }
+    if (to >= from)
+        co_return;
+    _climbing = true;
+    const AtEnd climbed(*this, [this] { _climbing = false; });
+    const float seconds = std::min(static_cast<float>(from - to) * SecondsPerPlace, LongestClimb);
+    const Ref<ScreenEventTableCell> climber = _rows[static_cast<std::size_t>(from)];
+    const Ref<Node> player = climber->node();
+    const Ref<Node> target = _rows[static_cast<std::size_t>(to)]->node();
+    const Ref<LayoutGroup> layout = _view.table->content().Get<LayoutGroup>();
+    const float step =
+        player->anchoredPosition().y - _rows[static_cast<std::size_t>(from) - 1]->node().anchoredPosition().y;
+    layout->setEnabled(false);
+    const AtEnd resume(*this, [layout] {
+        if (layout)
+            layout->setEnabled(true);
+    });
+    player->SetAsLastSibling();
+    Animate(player).AnchoredY(target->anchoredPosition().y, seconds).Eased(Ease::InOutQuad);
+    _view.table->ScrollTo(*target, seconds, Ease::InOutQuad);
+    // Each row is passed once the player's row has risen past its middle: it steps down a place, and a tick
+    // sounds, rising in pitch and never closer than the cooldown.
+    float pitch = TickPitch;
+    float cooldown = 0;
+    int next = from - 1;
+    for (float elapsed = 0; elapsed < seconds || next >= to; elapsed += Time::delta()) {
+        co_await NextFrame();
+        cooldown -= Time::delta();
+        for (; next >= to; --next) {
+            ScreenEventTableCell& passed = *_rows[static_cast<std::size_t>(next)];
+            Node& row = passed.node();
+            if (elapsed < seconds && player->anchoredPosition().y <= row.anchoredPosition().y + step / 2)
+                break;
+            const int place = passed.position();
+            ShowPlace(*climber, place);
+            ShowPlace(passed, place + 1);
+            Animate(row).AnchoredY(row.anchoredPosition().y + step, OvertakeSeconds).Eased(Ease::OutQuad);
+            if (cooldown <= 0) {
+                SoundController::Instance().PlayAudioClip(AudioClip::Named("ui/overtake"), 1, pitch);
+                HapticController::Instance().Play(HapticPattern::Medium);
+                cooldown = TickCooldown;
+                pitch += TickPitchRise;
             }
         }
-        co_await Seconds(OvertakeSeconds);
-        layout.setEnabled(true);
-        UpdateContent();
-        _climbing = false;
     }
-    GameStateController::Instance().setTouchesEnabled(true);
+    co_await Seconds(OvertakeSeconds);
+    layout->setEnabled(true);
+    UpdateContent();
 }
 
 /// The place counts every point won: a press before the climb has shown them pays the new place.

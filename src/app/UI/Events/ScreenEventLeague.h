@@ -82,6 +82,8 @@ private:
     View _view;
     std::string _rewardName;
     std::vector<Ref<ScreenEventTableCell>> _rows;
+    /// Lasts as long as the rows of one table.
+    LifetimeScope _table;
     bool _climbing = false;
     bool _built = false;
 };

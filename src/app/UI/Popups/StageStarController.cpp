@@ -15,8 +15,8 @@ void StageStarController::WhenStarted() {
 }
 
 Routine StageStarController::Play() {
-    for (const Sprite& sprite : _sprites) {
-        _image->setSprite(sprite);
+    for (std::size_t frame = 0; frame < _sprites.size(); ++frame) {
+        _image->setSprite(_sprites[frame]);
         co_await Seconds(1 / FramesPerSecond);
     }
 }

@@ -47,8 +47,7 @@ void GameStateController::WhenStarted() {
 }
 
 void GameStateController::EveryFrame() {
-    if (_autoEnabledTouchesTimer > 0 && (_autoEnabledTouchesTimer -= Time::delta()) <= 0)
-        setTouchesEnabled(true);
+    CountDownTouchBlocks(Time::delta());
 
     // Pausing a run stops every tween, but a transition that stood still would swallow all touches.
     std::erase(_transitionOverlays, nullptr);

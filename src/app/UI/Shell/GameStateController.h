@@ -5,6 +5,7 @@
 #include "app/UI/Popups/ChallengeType.h"
 #include "app/UI/Popups/PopupResults.h"
 #include "app/UI/Shell/NavigationReader.h"
+#include "app/UI/Shell/TouchLock.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Instantiate.h"
 
@@ -78,11 +79,18 @@ public:
 
     // Touches, overlays and shared sounds (GameStateController.Overlays.cpp).
 
-    /// Blocks do not nest, and one that nobody lifts ends by itself after 10 s.
+    /// Touches are off while any lock is held, while the shell's own block stands, and for a timed block.
+    /// Should all of them stand for 10 s without a new one, they are lifted, and the locks still held then
+    /// hold nothing more.
     bool touchesEnabled() const { return !_screenOverlay; }
+    /// A counted hold, given back when the lock is released or destroyed.
+    TouchLock LockTouches();
+    /// The shell's own block, which does not nest: one call lifts it, whoever set it.
     void setTouchesEnabled(bool enabled) { DisableTouchesWithScreenOverlay(!enabled); }
     void DisableTouchesWithScreenOverlay(bool value);
     void disableTouchesFor(float seconds);
+    /// The locks that hold touches now.
+    int touchLocks() const { return _touchLocks; }
 
     void ShowLoadingOverlay(bool show);
     TutorialOverlayController& ShowTutorialOverlay();
@@ -272,6 +280,13 @@ private:
     void ActivateNextButton(UINavigationAction nAction);
     void Focus(ButtonExt& button, bool notify);
 
+    friend class TouchLock;
+    void ReleaseTouchLock(std::uint32_t generation);
+    /// Shows or lifts the overlay that swallows touches, after the locks and the blocks.
+    void RefreshTouchBlock();
+    void LiftEveryTouchBlock();
+    void CountDownTouchBlocks(float seconds);
+
     void ProcessDeepLinkWhenGameIsActive() { ProcessDeeplink(); }
     static void ProcessCrossLink(const std::string& link);
     Ref<Node> ProcessEventLink(std::string_view eventName);
@@ -289,7 +304,14 @@ private:
     std::vector<Ref<ScreenOverlayController>> _transitionOverlays;
 
     Ref<ScreenOverlayController> _screenOverlay;
+    /// Until every hold is lifted, in seconds.
     float _autoEnabledTouchesTimer = 0;
+    bool _touchesBlocked = false;
+    /// What is left of a timed block, in seconds; 0 for an untimed one.
+    float _touchesBlockedFor = 0;
+    int _touchLocks = 0;
+    /// Counts the times that every hold was lifted at once, which leaves the locks of before empty.
+    std::uint32_t _touchLockGeneration = 0;
     Ref<Node> _loadingOverlay;
     Ref<TutorialOverlayController> _tutorialOverlay;
     Ref<TutorialOverlayController> _fadingTutorialOverlay;

@@ -139,17 +139,17 @@ void PopupOfferController::FadeCloseIcon(float alpha, float seconds) {
 
 Routine PopupOfferController::ShowContent() {
     _view.close->setState(ButtonExtState::Disabled);
-    Node& panel = *_popupContent;
-    panel.SetActive(false);
+    const Ref<Node> panel = _popupContent;
+    panel->SetActive(false);
     if (_screenMask && _screenMask->node().activeSelf()) {
         _screenMask->FadeIn(DimOpacity);
         co_await Seconds(ScreenMaskController::FadeInSeconds);
     }
 
     // The rows leave their places only once the panel has been laid out, or its layout would put them back.
-    panel.SetActive(true);
+    panel->SetActive(true);
     Layouts::RebuildNow(node());
-    _width = std::max(_canvasLayout ? _canvasLayout->canvasSize().x : panel.width(), panel.width());
+    _width = std::max(_canvasLayout ? _canvasLayout->canvasSize().x : panel->width(), panel->width());
     const std::array<Ref<Node>, 6> elements{_view.discountBackground->node(),
                                             _view.header->node(),
                                             _view.perk->parent(),

@@ -176,24 +176,24 @@ void PopupShopController::SlideBlockHeader(float y, float outSeconds, float inSe
 }
 
 Routine PopupShopController::ShowSequence() {
-    Node& panel = *_popupContent;
-    Node& header = *_view.header;
-    Node& tabBar = *_view.tabBar;
-    Node& strip = _view.strip->node();
+    const Ref<Node> panel = _popupContent;
+    const Ref<Node> header = _view.header;
+    const Ref<Node> tabBar = _view.tabBar;
+    const Ref<Node> strip = _view.strip->node();
     SeparateRows();
-    panel.setSize(_bgSizeInit);
-    panel.SetActive(false);
-    header.setLocalX(_headerRestX + _screenWidth);
-    tabBar.setLocalY(_tabBarRestY + tabBar.height());
-    tabBar.SetActive(false);
-    strip.SetActive(false);
+    panel->setSize(_bgSizeInit);
+    panel->SetActive(false);
+    header->setLocalX(_headerRestX + _screenWidth);
+    tabBar->setLocalY(_tabBarRestY + tabBar->height());
+    tabBar->SetActive(false);
+    strip->SetActive(false);
     _view.imageMask->setAlpha(1);
     _view.imageMask->node().SetActive(false);
 
     if (_screenMask)
         _screenMask->FadeIn(DimOpacity, DimSeconds);
     co_await Seconds(0.2f);
-    panel.SetActive(true);
+    panel->SetActive(true);
     co_await Seconds(0.1f);
 
     if (!_muteSound)
@@ -204,9 +204,9 @@ Routine PopupShopController::ShowSequence() {
     Sequence(Ease::Linear)
         .Append(Animate(header).LocalX(_headerRestX - Bounce, BounceSeconds))
         .Append(Animate(header).LocalX(_headerRestX, SettleSeconds));
-    tabBar.SetActive(true);
+    tabBar->SetActive(true);
     Animate(tabBar).LocalY(_tabBarRestY, TabBarSeconds);
-    strip.SetActive(true);
+    strip->SetActive(true);
     _view.imageMask->node().SetActive(true);
     Animate(_view.imageMask).Fade(0, MaskFadeSeconds).Linear().OnComplete([this] {
         _view.imageMask->node().SetActive(false);
@@ -231,26 +231,26 @@ void PopupShopController::Hide() {
 }
 
 Routine PopupShopController::HideSequence() {
-    Node& header = *_view.header;
-    Node& tabBar = *_view.tabBar;
-    Node& strip = _view.strip->node();
+    const Ref<Node> header = _view.header;
+    const Ref<Node> tabBar = _view.tabBar;
+    const Ref<Node> strip = _view.strip->node();
     SlideBlockHeader(blockCurrencyOffset(), BounceSeconds, 2 * BounceSeconds);
     if (_screenMask)
         _screenMask->FadeOut();
     SeparateRows();
     _view.imageMask->node().SetActive(true);
     _view.imageMask->setAlpha(0);
-    Animate(_view.imageMask).Fade(1, MaskFadeSeconds).Linear().OnComplete([this, &strip] {
+    Animate(_view.imageMask).Fade(1, MaskFadeSeconds).Linear().OnComplete([this, strip] {
         _view.imageMask->node().SetActive(false);
-        strip.SetActive(false);
+        strip->SetActive(false);
     });
     Tweens::KillOf(header.lifetime());
     Sequence(Ease::Linear)
         .Append(Animate(header).LocalX(_headerRestX - Bounce, BounceSeconds))
         .Append(Animate(header).LocalX(_headerRestX + _screenWidth, LeaveSeconds));
     Tweens::KillOf(tabBar.lifetime());
-    Animate(tabBar).LocalY(_tabBarRestY + tabBar.height(), BounceSeconds).OnComplete([&tabBar] {
-        tabBar.SetActive(false);
+    Animate(tabBar).LocalY(_tabBarRestY + tabBar->height(), BounceSeconds).OnComplete([tabBar] {
+        tabBar->SetActive(false);
     });
     co_await Seconds(BounceSeconds);
 

@@ -58,14 +58,14 @@ void SubscriptionPage::Report(std::string_view action) const {
                                               {FirebaseParameters::action, action}});
 }
 
-Routine SubscriptionPage::Fade(Node& target, float from, float to) {
-    CanvasGroup& group = GroupOf(target);
+Routine SubscriptionPage::Fade(Ref<Node> target, float from, float to) {
+    const Ref<CanvasGroup> group = GroupOf(*target);
     const float step = to > from ? FadeStep : -FadeStep;
     for (float alpha = from; step > 0 ? alpha < to : alpha > to; alpha += step) {
-        group.setAlpha(std::clamp(alpha, 0.0f, 1.0f));
+        group->setAlpha(std::clamp(alpha, 0.0f, 1.0f));
         co_await Seconds(_animationDelay);
     }
-    group.setAlpha(to);
+    group->setAlpha(to);
 }
 
 /// Fades them together, so that they arrive or leave as one.
@@ -89,16 +89,16 @@ void SubscriptionPage::StartAnimation() const {
 }
 
 Routine SubscriptionPage::ImageEntrance() {
-    Node& image = *_view.image;
-    CanvasGroup& group = GroupOf(image);
-    group.setAlpha(0);
+    const Ref<Node> image = _view.image;
+    const Ref<CanvasGroup> group = GroupOf(*image);
+    group->setAlpha(0);
     for (float scale = StartScale; scale > 1; scale -= ScaleStep) {
-        image.setScale(scale);
-        group.setAlpha(std::min(group.alpha() + FadeStep, 1.0f));
+        image->setScale(scale);
+        group->setAlpha(std::min(group->alpha() + FadeStep, 1.0f));
         co_await Seconds(_animationDelay);
     }
-    image.setScale(1);
-    group.setAlpha(1);
+    image->setScale(1);
+    group->setAlpha(1);
 }
 
 /// A tenth of the page's width a step.

@@ -74,7 +74,7 @@ protected:
     /// The picture fades in while it shrinks from three times its size.
     Routine ImageEntrance();
     void StartAnimation() const;
-    Routine Fade(Node& node, float from, float to);
+    Routine Fade(Ref<Node> node, float from, float to);
     Routine Fade(std::vector<Ref<Node>> nodes, float from, float to);
     Routine Slide(float from, float to);
 

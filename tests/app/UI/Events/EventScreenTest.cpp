@@ -7,6 +7,7 @@
 #include "app/Events/EventSculls/EventSculls.h"
 #include "app/Events/EventSeason/EventSeason.h"
 #include "app/Events/EventSnake/EventSnake.h"
+#include "app/UI/Events/ScreenEventLeague.h"
 #include "app/UI/Kit/GameScreen.h"
 #include "helpers/Localization/TextLocalizable.h"
 #include "tests/app/UI/ShellTest.h"
@@ -94,6 +95,139 @@ TEST_P(EventScreenTest, AClockSetBackAfterTheEndReturnsTheScreenToPlay) {
 INSTANTIATE_TEST_SUITE_P(, EventScreenTest, testing::ValuesIn(Screens),
                          [](const testing::TestParamInfo<Screen>& info) {
                              return std::string(info.param.name);
+                         });
+
+/// What the screen is showing when its time runs out: a moment, the screen it plays on, how to make it come
+/// (before the screen opens, and once it has settled), and when it has begun.
+struct Moment {
+    const char* name;
+    const Screen* screen;
+    void (*prepare)() = nullptr;
+    void (*start)() = nullptr;
+    bool (*begun)() = nullptr;
+
+    friend void PrintTo(const Moment& moment, std::ostream* out) { *out << moment.name; }
+};
+
+const Screen& ScreenNamed(std::string_view name) {
+    return *std::ranges::find_if(Screens, [name](const Screen& screen) { return screen.name == name; });
+}
+
+/// The player's shown score stays at nothing, and a run has brought it far past every rival.
+template <auto State>
+void NewBestScore() {
+    for (EventPlayerData& player : (SavesManager::gameProgress().*State).players)
+        if (player.you) {
+            player.score = 0;
+            player.score1 = 1'000'000;
+        }
+}
+
+bool Climbing() {
+    const ScreenEventLeague* league =
+        GameStateController::Instance().activeScreen()->node().Get<ScreenEventLeague>();
+    return league && league->climbing();
+}
+
+std::vector<Moment> Moments() {
+    std::vector<Moment> moments;
+    for (const Screen& screen : Screens)
+        moments.push_back({screen.name, &screen});
+    moments.push_back({"skulls_climb", &ScreenNamed("skulls"),
+                       &NewBestScore<&GameProgressData::eventScullsState>, nullptr, &Climbing});
+    moments.push_back({"snake_climb", &ScreenNamed("snake"),
+                       &NewBestScore<&GameProgressData::eventSnakeState>, nullptr, &Climbing});
+    // The player has won a floor of the tower, and the lava rises under the one left.
+    moments.push_back({"lava_climb", &ScreenNamed("lava"),
+                       [] {
+                           EventLavaState& tower = SavesManager::gameProgress().eventLavaState;
+                           for (EventPlayerData& player : tower.players)
+                               player.score1 = 1;
+                           tower.stagesPlayed = 1;
+                           tower.animate = true;
+                       },
+                       nullptr, [] { return !SavesManager::gameProgress().eventLavaState.animate; }});
+    moments.push_back({"flags_move", &ScreenNamed("flags"),
+                       [] {
+                           EventRaceState& race = SavesManager::gameProgress().eventRaceState;
+                           race.started = true;
+                           for (EventPlayerData& racer : race.players) {
+                               racer.score = 1;
+                               racer.score1 = racer.you ? 6 : 1;
+                           }
+                       },
+                       nullptr, [] { return !EventRace::IsScoreChanged(); }});
+    moments.push_back({"dice_walk", &ScreenNamed("dice"),
+                       [] {
+                           EventRoad::StartEvent();
+                           SavesManager::gameProgress().eventRoadState.dices = 3;
+                       },
+                       [] {
+                           GameStateController::Instance()
+                               .activeScreen()
+                               ->node()
+                               .Find("EventAction")
+                               ->Get<ButtonExt>()
+                               ->onClick()
+                               .Raise();
+                       },
+                       [] { return SavesManager::gameProgress().eventRoadState.dices == 2; }});
+    return moments;
+}
+
+class EventScreenMomentTest : public ShellTest,
+                              public testing::WithParamInterface<std::tuple<Moment, float>> {
+protected:
+    EventScreenMomentTest() : ShellTest(moment().screen->launch) {}
+
+    void SetUp() override {
+        ShellTest::SetUp();
+        SavesManager::gameProgress().tutorialComplete = true;
+    }
+
+    static const Moment& moment() { return std::get<0>(GetParam()); }
+    static float delay() { return std::get<1>(GetParam()); }
+    static Node& Active() { return shell().activeScreen()->node(); }
+    static ButtonExt& Action() { return *Active().Find("EventAction")->Get<ButtonExt>(); }
+};
+
+/// Whatever the screen is animating when the time runs out, its animation ends or gives way, and the screen
+/// is left finished: touches back, the close button gone, and Complete pressable.
+TEST_P(EventScreenMomentTest, TheTimeRunningOutMidAnimationLeavesAScreenThatCompletes) {
+    const Screen& screen = *moment().screen;
+    if (moment().prepare)
+        moment().prepare();
+    shell().ChangeGameState(screen.state, ChangeScreenAnimation::None);
+    if (moment().start) {
+        Settle();
+        moment().start();
+    }
+    if (moment().begun) {
+        ASSERT_TRUE(RunUntil(moment().begun, 3)) << "the animation never began";
+    }
+    RunSeconds(delay());
+    ASSERT_GT(screen.timeLeft(), 0) << "the time ran out before the moment";
+    platform.clock().Advance(screen.timeLeft() + 1);
+
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return shell().touchesEnabled() && !shell().inTransition() &&
+                   Action().label()->localizableKey() == "str.complete" &&
+                   Action().state() == ButtonExtState::Normal;
+        },
+        6));
+    EXPECT_EQ(shell().gameState(), screen.state);
+    EXPECT_FALSE(Active().Find("Close")->active());
+    EXPECT_FALSE(Climbing());
+    Action().onClick().Raise();
+    EXPECT_TRUE(RunUntil([] { return shell().topPopup() || shell().gameState() == GameState::MainMenu; }, 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(, EventScreenMomentTest,
+                         testing::Combine(testing::ValuesIn(Moments()), testing::Values(0.0f, 0.3f)),
+                         [](const testing::TestParamInfo<std::tuple<Moment, float>>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_after_" +
+                                    std::to_string(static_cast<int>(std::get<1>(info.param) * 1000)) + "ms";
                          });
 
 } // namespace

@@ -85,6 +85,24 @@ TEST_F(ScreenEventScullsTest, NewSkullsClimbToTheirPlaceAndThenTheScreenTakesTou
     EXPECT_EQ(Screen().rows()[static_cast<std::size_t>(row) + 1]->position(), row + 2);
 }
 
+/// The occurrence ends while the player's row is on its way up: the table is built again for the finished
+/// league under the climb, which gives back the touches and the layout that it held.
+TEST_F(ScreenEventScullsTest, TheTimeRunningOutDuringTheClimbLeavesAFinishedTableThatTakesTouches) {
+    SetPlayerScore(0, ScoreForPlace(15));
+    platform.clock().Advance(EventSculls::timeLeft() - 60);
+    OpenScreen();
+    ASSERT_TRUE(RunUntil([] { return Screen().climbing(); }, 2));
+    ASSERT_FALSE(Screen().eventFinished());
+    platform.clock().Advance(60);
+    ASSERT_TRUE(RunUntil([] { return Screen().eventFinished(); }, 1));
+    Settle();
+    EXPECT_FALSE(Screen().climbing());
+    EXPECT_TRUE(shell().touchesEnabled());
+    EXPECT_EQ(PlayerRow(), EventSculls::userRank());
+    EXPECT_EQ(Action().label()->localizableKey(), "str.complete");
+    EXPECT_EQ(Action().state(), ButtonExtState::Normal);
+}
+
 /// The time runs out with the new skulls not yet shown, and Finish is pressed before the climb.
 TEST_F(ScreenEventScullsTest, FinishPaysThePlaceOfEverySkullOnce) {
     SetPlayerScore(0, ScoreForPlace(15));

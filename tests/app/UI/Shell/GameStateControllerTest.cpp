@@ -93,6 +93,32 @@ TEST_F(GameStateControllerTest, TouchBlocksDoNotNestAndEndByThemselves) {
     EXPECT_EQ(platform.display().minimizeCount(), 1);
 }
 
+/// Locks are counted: touches come back with the last one, whatever the shell's own block does meanwhile. A
+/// lock moved on or released twice gives back once, and one that outlives the longest block holds nothing.
+TEST_F(GameStateControllerTest, TouchLocksAreCountedAndGivenBackOnce) {
+    std::optional<TouchLock> first = shell().LockTouches();
+    TouchLock second = shell().LockTouches();
+    shell().setTouchesEnabled(true);
+    EXPECT_FALSE(shell().touchesEnabled()) << "the shell's block does not lift a lock";
+    TouchLock moved = std::move(second);
+    second.Release();
+    first.reset();
+    EXPECT_FALSE(shell().touchesEnabled());
+    EXPECT_EQ(shell().touchLocks(), 1);
+    moved.Release();
+    moved.Release();
+    EXPECT_TRUE(shell().touchesEnabled());
+    EXPECT_EQ(shell().touchLocks(), 0);
+
+    TouchLock forgotten = shell().LockTouches();
+    EXPECT_NEAR(SecondsUntil([] { return shell().touchesEnabled(); }), 10, 0.05f);
+    EXPECT_FALSE(forgotten.held());
+    const TouchLock fresh = shell().LockTouches();
+    forgotten.Release();
+    EXPECT_FALSE(shell().touchesEnabled()) << "a lock from before the lifting gives back nothing";
+    EXPECT_TRUE(fresh.held());
+}
+
 TEST_F(GameStateControllerTest, TheMenuMusicGoesOnAfterARunWhereItLeftOff) {
     data().CompleteTutorial();
     CutTo(GameState::MainMenu);

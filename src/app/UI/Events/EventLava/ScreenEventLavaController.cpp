@@ -150,12 +150,12 @@ void ScreenEventLavaController::InitializeAvatars(int stagesUnderLava) {
 
 void ScreenEventLavaController::ProcessScreenAfterShow(const std::string& openReason) {
     EventScreen::ProcessScreenAfterShow(openReason);
-    GameStateController::Instance().setTouchesEnabled(false);
     Run(ShowScreen());
 }
 
 /// The tower comes in behind the mask, and then the result still to be shown plays.
 Routine ScreenEventLavaController::ShowScreen() {
+    const TouchLock touches = GameStateController::Instance().LockTouches();
     _view.mask->FadeIn(1, MaskSeconds);
     co_await Seconds(MaskSeconds);
     for (const Ref<Node>& part : _view.content)
@@ -163,9 +163,7 @@ Routine ScreenEventLavaController::ShowScreen() {
     _view.mask->FadeOutAndDisable(MaskSeconds, 0);
     co_await Seconds(MaskSeconds);
     if (_animating)
-        Run(Animate());
-    else
-        GameStateController::Instance().setTouchesEnabled(true);
+        co_await Animate();
 }
 
 float ScreenEventLavaController::BeginLeaving() {
@@ -179,18 +177,11 @@ Routine ScreenEventLavaController::Animate() {
         UpdateContent();
     EventLava::RedeemNewStage();
     const int played = EventLava::stagesPlayed();
-    Node& stand = StandOf(played);
-    const auto moveOnto = [&stand](const std::vector<Ref<Image>>& slots) {
-        for (const Ref<Image>& slot : slots)
-            slot->node().SetParent(stand, Keep::WorldPlacement);
-    };
-    if (EventLava::failed()) {
-        moveOnto(_view.avatars);
-        moveOnto(_view.lostAvatars);
-    } else {
-        moveOnto(_view.lostAvatars);
-        moveOnto(_view.avatars);
-    }
+    const AtEnd shown(*this, [this] {
+        _animating = false;
+        UpdateButtons();
+    });
+    MoveOntoStand(played);
     for (std::size_t index = 0; index < _view.avatars.size(); ++index) {
         Node& avatar = _view.avatars[index]->node();
         if (!avatar.activeSelf())
@@ -212,14 +203,28 @@ Routine ScreenEventLavaController::Animate() {
         const float delay = static_cast<float>(index) * SlotDelay;
         Sequence()
             .AppendInterval(delay)
-            .AppendCallback([&copy] { copy.setColor(Color::Black()); })
+            .AppendCallback([copy = Ref(copy)] { copy->setColor(Color::Black()); })
             .Append(Animate(copy.node()).AnchoredY(-(height + 20), SinkSeconds).Eased(Ease::InQuad))
             .Join(Animate(copy.node()).Scale(0.3f, SinkSeconds).Eased(Ease::InQuad));
     }
     co_await Seconds(SinkSeconds + SlotDelay * static_cast<float>(_view.lostAvatars.size()) + PauseSeconds);
-    _animating = false;
-    UpdateButtons();
-    GameStateController::Instance().setTouchesEnabled(true);
+}
+
+/// The survivors go onto the stand of the floor just played, and the fallen too, in the order that draws
+/// the right ones on top.
+void ScreenEventLavaController::MoveOntoStand(int played) {
+    Node& stand = StandOf(played);
+    const auto moveOnto = [&stand](const std::vector<Ref<Image>>& slots) {
+        for (const Ref<Image>& slot : slots)
+            slot->node().SetParent(stand, Keep::WorldPlacement);
+    };
+    if (EventLava::failed()) {
+        moveOnto(_view.avatars);
+        moveOnto(_view.lostAvatars);
+    } else {
+        moveOnto(_view.lostAvatars);
+        moveOnto(_view.avatars);
+    }
 }
 
 void ScreenEventLavaController::EveryFrame() {

@@ -68,6 +68,7 @@ private:
     Node& StandOf(int floor) const;
     using EventScreen::Animate;
     Routine Animate();
+    void MoveOntoStand(int played);
     void UpdateLavaTiles();
     void ReleaseBubble();
 

@@ -153,7 +153,6 @@ void ScreenEventRaceController::WhenAppPauses(bool paused) {
 
 void ScreenEventRaceController::ProcessScreenAfterShow(const std::string& openReason) {
     EventScreen::ProcessScreenAfterShow(openReason);
-    GameStateController::Instance().setTouchesEnabled(false);
     Run(AnimateScreen());
 }
 
@@ -173,6 +172,7 @@ void ScreenEventRaceController::PlaceWing(Node& wing, int side, float spread, fl
 }
 
 Routine ScreenEventRaceController::AnimateScreen() {
+    const TouchLock touches = GameStateController::Instance().LockTouches();
     for (std::size_t wing = 0; wing < _view.wingsLeft.size(); ++wing) {
         PlaceWing(*_view.wingsLeft[wing], -1, 0, 0, 0);
         PlaceWing(*_view.wingsRight[wing], 1, 0, 0, 0);
@@ -195,7 +195,6 @@ Routine ScreenEventRaceController::AnimateScreen() {
     }
     const float entrance = SlideFooterAndCloseIn(*this, *_view.footer, _frame);
     co_await Seconds(entrance);
-    GameStateController::Instance().setTouchesEnabled(true);
 }
 
 void ScreenEventRaceController::ShowRacers(float seconds) {

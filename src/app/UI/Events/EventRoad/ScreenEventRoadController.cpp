@@ -260,18 +260,18 @@ float ScreenEventRoadController::ScrollToTarget(Vec2 target) {
 /// rivals' moves made meanwhile are played out.
 void ScreenEventRoadController::ProcessScreenAfterShow(const std::string& openReason) {
     EventScreen::ProcessScreenAfterShow(openReason);
-    GameStateController::Instance().setTouchesEnabled(false);
     Run(AnimateScreen());
 }
 
 Routine ScreenEventRoadController::AnimateScreen() {
     Console::Info("[ScreenEventRoadController] AnimateScreen");
+    TouchLock touches = GameStateController::Instance().LockTouches();
     co_await Seconds(ShowPause);
     const float scroll = ScrollToTarget(StandOn(EventRoad::userPosition())) + ShowPause;
     co_await Seconds(scroll);
     const float entrance = SlideFooterAndCloseIn(*this, *_view.footer, _frame);
     co_await Seconds(entrance);
-    GameStateController::Instance().setTouchesEnabled(true);
+    touches.Release();
     ProcessBotsPositions();
 }
 
@@ -291,12 +291,12 @@ Routine ScreenEventRoadController::ProcessBot(std::size_t walker) {
     const int hops = before.score1 - before.score;
     _markers[walker]->AnimatePosition(before.score1, static_cast<float>(hops) * HopSeconds);
     EventRoad::RedeemBotPosition(static_cast<int>(walker));
-    ScreenEventRoadPlayer& token = *_tokens[walker];
+    const Ref<ScreenEventRoadPlayer> token = _tokens[walker];
     for (int hop = 1; hop <= hops; ++hop) {
         const bool last = hop == hops;
         const float seconds = last ? LastHopSeconds : HopSeconds;
-        token.setDirection(DirectionOn(from + hop));
-        token.AnimateMovement(StandOn(from + hop + 1), seconds, last);
+        token->setDirection(DirectionOn(from + hop));
+        token->AnimateMovement(StandOn(from + hop + 1), seconds, last);
         co_await Seconds(seconds);
     }
     if (to >= 0 && to < stepsCount() && _cells[static_cast<std::size_t>(to)]->chest() &&
@@ -306,8 +306,8 @@ Routine ScreenEventRoadController::ProcessBot(std::size_t walker) {
     if (jump >= 0) {
         co_await Seconds(JumpPause);
         const float seconds = std::abs(StandOn(jump + 1).y - StandOn(to + 1).y) / GlideSpeed + 0.2f;
-        token.setDirection(DirectionOn(jump));
-        token.Glide(StandOn(jump + 1), seconds);
+        token->setDirection(DirectionOn(jump));
+        token->Glide(StandOn(jump + 1), seconds);
         _markers[walker]->AnimatePosition(EventRoad::players()[walker].score, seconds);
         co_await Seconds(seconds);
     }
@@ -348,14 +348,14 @@ Routine ScreenEventRoadController::ProcessTheDice() {
     EventRoad::IncrementDices(-1);
     _view.dice->setCount(EventRoad::dicesCount());
 
-    ScreenEventRoadPlayer& token = *_tokens[user];
+    const Ref<ScreenEventRoadPlayer> token = _tokens[user];
     SoundController& sound = SoundController::Instance();
     for (int hop = 1; hop <= roll; ++hop) {
         const int cell = start + hop - 1;
         const bool last = hop == roll;
         const float seconds = last ? LastHopSeconds : HopSeconds;
-        token.setDirection(DirectionOn(cell));
-        token.AnimateMovement(StandOn(cell + 1), seconds, last);
+        token->setDirection(DirectionOn(cell));
+        token->AnimateMovement(StandOn(cell + 1), seconds, last);
         if (cell % Columns == 0)
             ScrollToTarget(StandOn(cell + 1));
         co_await Seconds(seconds);
@@ -365,8 +365,8 @@ Routine ScreenEventRoadController::ProcessTheDice() {
         co_await Seconds(JumpPause);
         sound.PlayAudioClip(AudioClip::Named(jump > landing ? "ui/ladder" : "ui/slide"));
         const float seconds = std::abs(StandOn(jump + 1).y - StandOn(landing + 1).y) / GlideSpeed + 0.2f;
-        token.setDirection(DirectionOn(jump));
-        token.Glide(StandOn(jump + 1), seconds);
+        token->setDirection(DirectionOn(jump));
+        token->Glide(StandOn(jump + 1), seconds);
         _markers[user]->AnimatePosition(EventRoad::userPosition(), seconds);
         ScrollToTarget(StandOn(jump + 1));
         co_await Seconds(seconds);

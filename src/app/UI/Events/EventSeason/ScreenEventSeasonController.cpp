@@ -156,14 +156,14 @@ void ScreenEventSeasonController::BtnRewardsPressed() {
 void ScreenEventSeasonController::Complete() {
     if (EventSeason::crowns() > 0)
         AchievementsManager::Instance().IncrementAchievementProgress(AchievementType::CompleteDruskSeason, 1);
-    GameStateController::Instance().setTouchesEnabled(false);
     Run(ClaimAll());
 }
 
 /// Step by step, first column first, each popup to its end before the next claim; then the forge, and the
-/// season is completed.
+/// season is completed. Touches are held between the popups, which take them while they stand.
 Routine ScreenEventSeasonController::ClaimAll() {
     GameStateController& shell = GameStateController::Instance();
+    TouchLock touches = shell.LockTouches();
     const int last = EventSeason::activeRewardIndex();
     for (int step = 0; step <= last && step < std::ssize(EventSeason::rewardsList()); ++step) {
         if (EventSeason::RewardClaimed(step, true))
@@ -177,14 +177,16 @@ Routine ScreenEventSeasonController::ClaimAll() {
             co_await Seconds(0.2f);
             const Ref<Node> popup = EventSeasonNodeRewards::ClaimReward(step, column);
             _view.rewards->UpdateContent();
+            touches.Release();
             co_await WhileExists(popup);
-            shell.setTouchesEnabled(false);
+            touches = shell.LockTouches();
         }
     }
     if (EventSeason::coinForgeAvailable()) {
         const Ref<Node> popup = _view.rewards->ClaimCoinForgeReward();
+        touches.Release();
         co_await WhileExists(popup);
-        shell.setTouchesEnabled(false);
+        touches = shell.LockTouches();
     }
     EventSeason::Complete();
     co_await NextFrame();

@@ -77,9 +77,9 @@ Routine SubScreenMapController::AnimateUnlock(Action callback) {
     const Ref<ButtonStageController> next =
         _stageToUnlock < stagesCount() ? _buttons[_stageToUnlock] : nullptr;
     ScrollTo(next ? next->node() : *_view.comingSoon, StepSeconds);
-    Image& fill = *_lines[_activeStage].fill;
-    fill.setFillAmount(0);
-    fill.node().SetActive(true);
+    const Ref<Image> fill = _lines[_activeStage].fill;
+    fill->setFillAmount(0);
+    fill->node().SetActive(true);
     Animate(fill).To(&Image::fillAmount, &Image::setFillAmount, 1, StepSeconds).OnComplete([this, next] {
         next ? next->UnlockAnimated() : PaintComingSoon(true);
     });

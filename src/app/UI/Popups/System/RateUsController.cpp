@@ -82,24 +82,24 @@ void RateUsController::RevealClose(float delaySeconds) {
 Routine RateUsController::AnimateHint() {
     _animateStars = true;
     co_await Seconds(0.5f);
-    Image& hand = *_view.hand;
+    const Ref<Image> hand = _view.hand;
     while (_animateStars) {
         const float direction = RtlMirror::isRtl() ? -1.f : 1.f;
         const float from = direction > 0 ? HandFrom : HandTo;
         const float to = direction > 0 ? HandTo : HandFrom;
-        hand.node().setAnchoredPosition({from, hand.node().anchoredPosition().y});
-        hand.node().SetActive(true);
-        hand.setAlpha(0);
+        hand->node().setAnchoredPosition({from, hand->node().anchoredPosition().y});
+        hand->node().SetActive(true);
+        hand->setAlpha(0);
         Animate(hand).Fade(1, 0.2f);
         co_await Seconds(0.2f);
-        Animate(hand.node()).AnchoredX(to, 0.6f).Linear();
+        Animate(hand->node()).AnchoredX(to, 0.6f).Linear();
         // The row turns round for right-to-left reading, so the first star is always where the hand sets out.
         for (int star = 0; star < StarCount && _animateStars; ++star) {
             _view.stars[star]->node().setScale(PulseScale);
             co_await Seconds(0.15f);
         }
         co_await Seconds(0.2f);
-        Animate(hand).Fade(0, 0.2f).OnComplete([&hand] { hand.node().SetActive(false); });
+        Animate(hand).Fade(0, 0.2f).OnComplete([hand] { hand->node().SetActive(false); });
         co_await Seconds(1.8f);
     }
 }

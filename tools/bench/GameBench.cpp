@@ -15,9 +15,12 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <iterator>
+#include <span>
+#include <vector>
 
 namespace quillrun {
 namespace {
@@ -197,34 +200,50 @@ std::string AdvancedSave() {
     return save;
 }
 
-/// A restless player for an hour, as fast as the processor allows and without drawing. The heap in use after
-/// the hour has to be within 5 % of that after five minutes. It is taken after half an hour too, to tell
-/// growth that goes on from pools and caches that fill up once, as the player comes upon more of the game.
-/// The player starts well into the game, so that the map has been built before the first mark, and each mark
-/// is read in the same place: the run left and the popups closed, on the map, as a player would leave them.
-void MemoryOverAnHour(benchmark::State& state) {
-    constexpr std::pair<int, std::string_view> Marks[] = {{5, "5 min"}, {30, "30 min"}, {60, "60 min"}};
+/// The heap and the resident set, in MiB, at one mark of a restless player's play.
+struct MemoryMark {
+    int minutes = 0;
+    double heap = 0;
+    double resident = 0;
+};
+
+/// A restless player from the advanced save, as fast as the processor allows and without drawing, with the
+/// memory read at each of the given minutes. Each mark is read in the same place: the run left and the popups
+/// closed, on the map, as a player would leave them. The player starts well into the game, so that the map
+/// has been built before the first mark.
+template <class OnMark>
+void PlayRestlessly(std::span<const int> marks, OnMark onMark) {
     constexpr double SettleSeconds = 1;
+    Driver driver({.device = {.utcNow = GalleryTime}, .start = [] { StartGame(); }});
+    // The real game keeps no list of the sounds it played or of the rumbles it asked for.
+    driver.platform().audio().setKeepsHistory(false);
+    driver.platform().system().setKeepsHistory(false);
+    RunCommand(driver, "seed-save " + AdvancedSave());
+    int played = 0;
+    std::uint64_t seed = MonkeySeed;
+    for (const int minutes : marks) {
+        PlayMonkey(driver, 60.0 * (minutes - played), seed++);
+        played = minutes;
+        ReachMap(driver);
+        driver.RunSeconds(SettleSeconds);
+        onMark(MemoryMark{minutes, HeapMiB(), ResidentMiB()});
+    }
+}
+
+/// A restless player for an hour. The heap in use after the hour has to be within 5 % of that after five
+/// minutes. It is taken after half an hour too, to tell growth that goes on from pools and caches that fill
+/// up once, as the player comes upon more of the game.
+void MemoryOverAnHour(benchmark::State& state) {
+    constexpr int Marks[] = {5, 30, 60};
     for (auto _ : state) {
-        Driver driver({.device = {.utcNow = GalleryTime}, .start = [] { StartGame(); }});
-        // The real game keeps no list of the sounds it played or of the rumbles it asked for.
-        driver.platform().audio().setKeepsHistory(false);
-        driver.platform().system().setKeepsHistory(false);
         try {
-            RunCommand(driver, "seed-save " + AdvancedSave());
-            int played = 0;
-            std::uint64_t seed = MonkeySeed;
             double heapAtFive = 0;
-            for (const auto& [minutes, name] : Marks) {
-                PlayMonkey(driver, 60.0 * (minutes - played), seed++);
-                played = minutes;
-                ReachMap(driver);
-                driver.RunSeconds(SettleSeconds);
-                heapAtFive = heapAtFive > 0 ? heapAtFive : HeapMiB();
-                state.counters[fmt::format("heap MiB at {}", name)] = HeapMiB();
-                state.counters[fmt::format("resident MiB at {}", name)] = ResidentMiB();
-            }
-            state.counters["heap drift %"] = (HeapMiB() / heapAtFive - 1) * 100;
+            PlayRestlessly(Marks, [&](const MemoryMark& mark) {
+                heapAtFive = heapAtFive > 0 ? heapAtFive : mark.heap;
+                state.counters[fmt::format("heap MiB at {} min", mark.minutes)] = mark.heap;
+                state.counters[fmt::format("resident MiB at {} min", mark.minutes)] = mark.resident;
+                state.counters["heap drift %"] = (mark.heap / heapAtFive - 1) * 100;
+            });
         } catch (const std::exception& error) {
             return state.SkipWithError(error.what());
         }
@@ -259,6 +278,25 @@ void RegisterGameBenchmarks() {
     benchmark::RegisterBenchmark("MemoryOverAnHour", MemoryOverAnHour)
         ->Iterations(1)
         ->Unit(benchmark::kSecond);
+}
+
+int Soak(int hours) {
+    std::vector<int> marks;
+    for (int hour = 1; hour <= hours; ++hour)
+        marks.push_back(60 * hour);
+    double heapAtOne = 0;
+    try {
+        PlayRestlessly(marks, [&](const MemoryMark& mark) {
+            heapAtOne = heapAtOne > 0 ? heapAtOne : mark.heap;
+            fmt::print("hour {:>3}: heap {:7.3f} MiB ({:+.2f} % of hour 1), resident {:6.1f} MiB\n",
+                       mark.minutes / 60, mark.heap, (mark.heap / heapAtOne - 1) * 100, mark.resident);
+            std::fflush(stdout);
+        });
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "soak: {}\n", error.what());
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace quillrun

@@ -7,4 +7,8 @@ namespace quillrun {
 /// run time, once the gallery has listed its pictures.
 void RegisterGameBenchmarks();
 
+/// The restless player of MemoryOverAnHour for this many hours, printing the heap at each. Answers the exit
+/// status.
+int Soak(int hours);
+
 } // namespace quillrun

@@ -10,6 +10,13 @@ namespace {
 /// Between the most easterly time zone and the most westerly.
 constexpr int LargestZoneShift = 26 * QvTimeManager::OneHour;
 
+/// How far a saved start may stray from the calendar's and still be taken for the same window: a change of
+/// time zone or of daylight saving moves every start.
+int Slack(const EventInfo& calendar) {
+    const int period = calendar.period();
+    return period > 0 ? std::min(period / 2, LargestZoneShift) : LargestZoneShift;
+}
+
 } // namespace
 
 EventController::EventController(const EventInfo& eventInfo, StateSource eventState, bool localizeTime)
@@ -23,14 +30,23 @@ EventStatus EventController::status() const {
     const EventState& state = _eventState();
     if (!state.running())
         return EventStatus::Undefined;
-    return EventTime::Now() >= state.end() ? EventStatus::TimeOver : EventStatus::InProgress;
+    // No occurrence begins before its window opens, so one that starts clearly later than now was begun
+    // under a clock that ran ahead. It is over, so that the calendar's own window can follow.
+    const std::int64_t now = EventTime::Now();
+    return now >= state.end() || state.ts > now + Slack(_eventInfo) ? EventStatus::TimeOver
+                                                                    : EventStatus::InProgress;
 }
 
+/// Never more than the occurrence lasts, when the clock has gone a little back since it began.
 int EventController::timeLeft() const {
-    return status() == EventStatus::InProgress ? EventTime::Until(_eventState().end()) : 0;
+    const EventState& state = _eventState();
+    return status() == EventStatus::InProgress ? std::min(EventTime::Until(state.end()), state.duration) : 0;
 }
 
 int EventController::timeToNext() const {
+    // A clock that has gone back before the cached window would count to a start that is no longer the next.
+    if (EventTime::Now() < _startTimestamp)
+        return EventTime::Until(_eventInfo.CalculateNextTimestamp(_localize));
     return EventTime::Until(_nextTimestamp);
 }
 
@@ -46,14 +62,11 @@ bool EventController::CanBeStarted() {
     return elapsed >= 0 && elapsed <= duration() && !HasJoinedCurrentWindow();
 }
 
-/// A change of time zone or of daylight saving moves every start, so the saved one need not match exactly: a
-/// window is new only if it opens clearly later. A saved start in the future comes from a wrong clock, and
-/// must not lock the event.
+/// The saved start need not match the calendar's exactly: a window is new only if it opens clearly later. A
+/// saved start in the future comes from a wrong clock, and must not lock the event.
 bool EventController::HasJoinedCurrentWindow() const {
     const std::int64_t joined = _eventState().ts;
-    const int period = _eventInfo.period();
-    const int slack = period > 0 ? std::min(period / 2, LargestZoneShift) : LargestZoneShift;
-    return joined > 0 && joined <= EventTime::Now() && _startTimestamp <= joined + slack;
+    return joined > 0 && joined <= EventTime::Now() && _startTimestamp <= joined + Slack(_eventInfo);
 }
 
 void EventController::StartNewEvent() {

@@ -5,6 +5,7 @@
 #include "engine/Device/Clock.h"
 #include "engine/Device/Platform.h"
 #include "engine/Engine.h"
+#include "engine/Text/Utf8.h"
 
 namespace quillrun {
 namespace {
@@ -23,6 +24,7 @@ void SavesManager::setPlayerId(std::optional<std::string> playerId) {
     // Nothing that is under way for one player may touch the save of the next.
     ResetRemoteSaves();
     StopRoutines();
+    _retry.Stop();
     _uploading = false;
     _storedText.clear();
     _playerId = std::move(playerId);
@@ -31,6 +33,7 @@ void SavesManager::setPlayerId(std::optional<std::string> playerId) {
 void SavesManager::ResetRemoteSaves() {
     SendWaitingUpload();
     _reading.Stop();
+    _retry.Stop();
     _gameProgressRemote.reset();
     _updateRemoteTimestamp.reset();
 }
@@ -65,16 +68,21 @@ void SavesManager::AgreeOnLocalProgress() {
 }
 
 void SavesManager::Synchronize() {
-    if (!_playerId || !isRemoteSavesExists())
+    // The stored save would fall behind the cloud's under a mark that says the opposite, and the next start
+    // would send it over the later one.
+    if (!_playerId || !isRemoteSavesExists() || (_markStored && _storeFailing))
         return;
     AgreeOnLocalProgress();
+    MarkCloudBehind(true);
     _uploadWaiting = true;
+    _retry.Stop();
     if (!_uploading)
         Run(Upload());
 }
 
 Routine SavesManager::Upload() {
     _uploading = true;
+    bool failed = false;
     while (std::exchange(_uploadWaiting, false)) {
         const std::string text = SaveText::From(_saveData);
         if (text.empty())
@@ -82,14 +90,19 @@ Routine SavesManager::Upload() {
         CloudRequest<WritePlayerBlobResult> write;
         Cloud().WritePlayerBlob(*_playerId, text, write, write.completion());
         co_await write.Finished();
+        failed = !write.data;
         if (write.data && write.data->conflict) {
             // The service takes the next write for the player's choice, so one that was waiting must not go.
             _uploadWaiting = false;
             // The live save is the conflict's local copy, with whatever was played while the answer came.
             SettleConflict(SaveText::From(_saveData), write.data->conflict->remote);
+        } else if (write.data && !_uploadWaiting) {
+            MarkCloudBehind(false);
         }
     }
     _uploading = false;
+    if (failed && !hasConflict())
+        _retry = After(RetrySeconds, [this] { Synchronize(); });
 }
 
 /// Frames may stop before the upload's turn comes, and the older blob would then replace the save at the next
@@ -113,6 +126,22 @@ Routine SavesManager::ReadCloud() {
         co_await list.Finished();
         listed = list.data && std::ranges::count(*list.data, *_playerId) > 0;
     }
+    // What the cloud may lack goes first, so that the service tells whether the cloud has moved on meanwhile.
+    // It comes after the list, with which the service forgets the questions that it put before.
+    if (const std::string text = SaveText::From(_saveData); cloudBehind() && !text.empty()) {
+        CloudRequest<WritePlayerBlobResult> write;
+        Cloud().WritePlayerBlob(*_playerId, text, write, write.completion());
+        co_await write.Finished();
+        if (write.data && write.data->conflict) {
+            SettleConflict(SaveText::From(_saveData), write.data->conflict->remote);
+            _isFirstLaunch = ProcessAppUpdate();
+            co_return;
+        }
+        if (write.data) {
+            MarkCloudBehind(false);
+            listed = true;
+        }
+    }
     ReadPlayerBlobResult blobs;
     if (listed) {
         CloudRequest<ReadPlayerBlobResult> read;
@@ -123,6 +152,9 @@ Routine SavesManager::ReadCloud() {
 
     if (blobs.conflict)
         SettleConflict(blobs.conflict->local, blobs.conflict->remote);
+    else if (cloudBehind() && !IsBlank(blobs.blob.value_or("")))
+        // The save could not be sent, so the cloud's copy is older or another device's: the player chooses.
+        SettleConflict(SaveText::From(_saveData), *blobs.blob);
     else
         TakeBlob(blobs.blob.value_or(""));
     _isFirstLaunch = ProcessAppUpdate();

@@ -70,6 +70,7 @@ std::optional<SavesManager::Tree> SavesManager::ParseOrSetAside(const std::strin
 }
 
 void SavesManager::LoadFromStore() {
+    _markStored = cloudBehind();
     const std::string key = storeKey();
     Adopt(ParseOrSetAside(Preferences::current().GetString(key), key).value_or(Tree()));
 }
@@ -80,6 +81,32 @@ void SavesManager::Adopt(Tree tree) {
     _gameProgressStringLocal = SaveText::From(_saveData.gameProgress);
 }
 
+std::string SavesManager::unsyncedKey() const {
+    return std::string(UnsyncedPrefix) + storeKey();
+}
+
+bool SavesManager::cloudBehind() const {
+    return Preferences::current().HasKey(unsyncedKey());
+}
+
+/// The mark is stored at once either way: a write may never be answered, and a mark left behind would send
+/// the stored save over a later one that reached the cloud.
+void SavesManager::MarkCloudBehind(bool behind) {
+    if (behind == cloudBehind())
+        return;
+    if (behind)
+        Preferences::current().SetInt(unsyncedKey(), 1);
+    else
+        Preferences::current().DeleteKey(unsyncedKey());
+    StoreChanges();
+}
+
+void SavesManager::StoreChanges() {
+    _storeFailing = !Preferences::current().Save();
+    if (!_storeFailing)
+        _markStored = cloudBehind();
+}
+
 bool SavesManager::WriteToStore(bool force) {
     if (!_initialized)
         return false;
@@ -87,7 +114,7 @@ bool SavesManager::WriteToStore(bool force) {
     if (text.empty() || (!force && text == _storedText))
         return false;
     Preferences::current().SetString(storeKey(), text);
-    Preferences::current().Save();
+    StoreChanges();
     _storedText = std::move(text);
     return true;
 }

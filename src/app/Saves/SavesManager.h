@@ -18,6 +18,12 @@ public:
     /// A text that does not parse is kept under this, followed by its own key or, for the two copies of a
     /// blob, by "local." or "remote." and the player's id.
     static constexpr std::string_view UnreadablePrefix = "unreadable.";
+    /// Marks, under this followed by the save's key, a save whose last upload has not been accepted yet: it
+    /// failed, or its answer never came. Until one is, the cloud may lack what was played here, so the next
+    /// cloud read first sends the save, and nothing of the cloud's replaces it unasked.
+    static constexpr std::string_view UnsyncedPrefix = "unsynced.";
+    /// Seconds of game time after which an upload that failed is tried again.
+    static constexpr float RetrySeconds = 20;
 
     /// The progress here and in the cloud differ. One of the SolveConflict operations must follow.
     static inline const ClassSignal<> OnSavesConflictDetected;
@@ -81,6 +87,11 @@ private:
     void LoadFromStore();
     void Adopt(Tree tree);
     bool WriteToStore(bool force);
+    std::string unsyncedKey() const;
+    bool cloudBehind() const;
+    void MarkCloudBehind(bool behind);
+    /// Saves the preferences, and notes what that tells of the store.
+    void StoreChanges();
 
     void AgreeOnLocalProgress();
     void Synchronize();
@@ -96,6 +107,10 @@ private:
     Tree _saveData;
     /// The text that was last stored.
     std::string _storedText;
+    /// The store holds the mark of UnsyncedPrefix, as far as is known.
+    bool _markStored = false;
+    /// The last save of the preferences failed: the disk is full or the folder cannot be written.
+    bool _storeFailing = false;
 
     /// The texts of the progress here and of the one agreed with the cloud.
     std::string _gameProgressStringLocal;
@@ -104,6 +119,7 @@ private:
     /// In real time since the start.
     std::optional<double> _updateRemoteTimestamp;
     Job _reading;
+    Job _retry;
     bool _uploading = false;
     /// The save has changed since the running upload was sent.
     bool _uploadWaiting = false;

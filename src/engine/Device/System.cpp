@@ -20,6 +20,10 @@ std::string System::appIdentifier() {
     return QUILLRUN_IDENTIFIER;
 }
 
+int System::buildTime() {
+    return QUILLRUN_BUILD_TIME;
+}
+
 std::string System::storeDetailsAddress() {
     return storeAddressOverride().value_or(QUILLRUN_STORE_ADDRESS);
 }

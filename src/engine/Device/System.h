@@ -28,6 +28,8 @@ public:
     static std::string appVersion();
     /// The reverse-domain identifier of this build.
     static std::string appIdentifier();
+    /// When this build was made, in Unix seconds: no clock that reads earlier is right.
+    static int buildTime();
     /// The store's app-details address, to which an app's identifier is appended; empty when the game has no
     /// store page.
     static std::string storeDetailsAddress();

@@ -77,12 +77,15 @@ void QvTimeManager::UpdateServerTimeStamp() {
     using Stopwatch = std::chrono::steady_clock;
     auto query = [network, settings = QvTimeSettings::Instance(), deviceAtStart = DeviceClock().utcNow(),
                   start = Stopwatch::now()]() -> std::optional<Reading> {
+        const auto deviceNow = [&] {
+            const std::chrono::duration<double> spent = Stopwatch::now() - start;
+            return deviceAtStart + spent.count();
+        };
         std::optional<int> server;
-        Guarded([&] { server = Ntp::Query(*network, settings); });
+        Guarded([&] { server = Ntp::Query(*network, settings, deviceNow); });
         if (!server || *server <= 0)
             return std::nullopt;
-        const std::chrono::duration<double> spent = Stopwatch::now() - start;
-        return Reading{*server, DateTimeToUnix({deviceAtStart + spent.count()})};
+        return Reading{*server, DateTimeToUnix({deviceNow()})};
     };
     Tasks::Run(*this, std::move(query),
                [this](std::optional<Reading> answer) { ProcessNewServerTimestamp(answer); });

@@ -27,11 +27,17 @@ void DesktopPlatform::Pump() {
         else
             _input.Translate(event);
     }
-    while (auto link = _lock.TakeLaunch()) {
-        _window.Raise();
+    bool launched = false;
+    for (int taken = 0; taken < InstanceLock::MostLaunchesPerFrame; ++taken) {
+        std::optional<std::string> link = _lock.TakeLaunch();
+        if (!link)
+            break;
+        launched = true;
         if (!link->empty())
             _system.AddLink(std::move(*link));
     }
+    if (launched)
+        _window.Raise();
 }
 
 void DesktopPlatform::OnWindowEvent(int kind) {

@@ -11,6 +11,10 @@ class Gamepads;
 /// The small services of a Linux desktop.
 class DesktopSystem final : public System {
 public:
+    /// Links that wait for the game to take them. Only the latest are kept: the router acts on one link, and
+    /// the one that the player followed last is the one they expect.
+    static constexpr int MostWaitingLinks = 16;
+
     DesktopSystem(Gamepads& gamepads, std::string launchLink)
         : _gamepads(gamepads), _launchLink(std::move(launchLink)) {}
 
@@ -24,7 +28,11 @@ public:
     std::optional<std::string> TakeLink() override;
     void Rumble(float amplitude, float frequency, float seconds) override;
 
-    void AddLink(std::string link) { _links.push_back(std::move(link)); }
+    void AddLink(std::string link) {
+        if (std::ssize(_links) == MostWaitingLinks)
+            _links.pop_front();
+        _links.push_back(std::move(link));
+    }
 
 private:
     Gamepads& _gamepads;

@@ -50,16 +50,36 @@ InstanceLock::~InstanceLock() {
 }
 
 std::optional<std::string> InstanceLock::TakeLaunch() {
-    char buffer[PIPE_BUF];
-    for (ssize_t count = 0; _pipe && (count = read(_pipe.number(), buffer, sizeof buffer)) > 0;)
-        _received.append(buffer, static_cast<std::size_t>(count));
+    Fill();
+    // Each turn takes bytes away, so this ends with what was read.
+    for (;;) {
+        const std::size_t end = _received.find('\0');
+        // A launch sends its link in one write of less than PIPE_BUF, which the pipe never splits.
+        if (_skipping || std::min(end, _received.size()) >= PIPE_BUF) {
+            _skipping = end == std::string::npos;
+            _received.erase(0, _skipping ? end : end + 1);
+            if (_skipping)
+                return std::nullopt;
+            continue;
+        }
+        if (end == std::string::npos)
+            return std::nullopt;
+        std::string link = _received.substr(0, end);
+        // Plain launches only raise the window, which once does as well as many times.
+        _received.erase(0, link.empty() ? _received.find_first_not_of('\0', end) : end + 1);
+        return link;
+    }
+}
 
-    const std::size_t end = _received.find('\0');
-    if (end == std::string::npos)
-        return std::nullopt;
-    std::string link = _received.substr(0, end);
-    _received.erase(0, end + 1);
-    return link;
+void InstanceLock::Fill() {
+    char buffer[PIPE_BUF];
+    while (_pipe && _received.size() < MaxBytesKept) {
+        const ssize_t count =
+            read(_pipe.number(), buffer, std::min(sizeof buffer, MaxBytesKept - _received.size()));
+        if (count <= 0)
+            return;
+        _received.append(buffer, static_cast<std::size_t>(count));
+    }
 }
 
 void InstanceLock::Listen() {

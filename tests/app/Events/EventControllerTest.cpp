@@ -84,6 +84,32 @@ TEST_F(EventControllerTest, AStartSavedUnderAWrongClockDoesNotLockTheEvent) {
     EXPECT_TRUE(Make().CanBeStarted());
 }
 
+/// A year forward and back again, as a forged time answer or the player's own clock may do it. A small step
+/// back, such as a correction by network time, leaves the occurrence running.
+TEST_F(EventControllerTest, TheCalendarRunsOnOnceAClockThatRanAheadIsRightAgain) {
+    constexpr int Year = 365 * Day;
+    const int today = EventsEpoch + 100 * Calendar.period() + Hour;
+    SetTime(today);
+    EventController controller = Make();
+    controller.StartNewEvent();
+    for (const int jump : {Year, -Year}) {
+        SCOPED_TRACE(jump);
+        Skip(jump);
+        EXPECT_LE(controller.timeToNext(), Calendar.period());
+        ASSERT_EQ(controller.status(), TimeOver);
+        EXPECT_EQ(controller.timeLeft(), 0);
+        controller.CompleteEvent();
+        ASSERT_TRUE(controller.CanBeStarted());
+        controller.StartNewEvent();
+        EXPECT_EQ(controller.status(), InProgress);
+        EXPECT_LE(controller.timeLeft(), Calendar.duration());
+    }
+
+    Skip(-2 * Hour);
+    EXPECT_EQ(controller.status(), InProgress);
+    EXPECT_EQ(controller.timeLeft(), Calendar.duration());
+}
+
 TEST_F(EventControllerTest, AnUnreadableTunedCalendarGivesWayToTheSettings) {
     Tune(R"({"ev_boss_clash_settings":"{\"timestamp\":","ev_snake_settings":"[]"})");
     StartModel();

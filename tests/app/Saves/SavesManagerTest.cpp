@@ -1,7 +1,9 @@
 #include "app/Saves/SavesManager.h"
 
 #include "app/Saves/SaveText.h"
+#include "engine/Storage/Database.h"
 #include "engine/Storage/Preferences.h"
+#include "platform/Orvane/OrvaneStorage.h"
 #include "tests/support/EngineTest.h"
 
 namespace quillrun {
@@ -203,6 +205,46 @@ TEST_F(SavesManagerTest, ProgressThatMissedTheCloudIsThereAtTheNextLaunch) {
         EXPECT_EQ(CloudCoins(), total);
     }
     EXPECT_EQ(conflicts, 0);
+}
+
+/// Another device, or anything else that holds the cloud's store, makes this device's writes fail as they
+/// would in use: the service cannot take them at all.
+TEST_F(SavesManagerTest, WinsThatTheCloudCouldNotTakeAreNeverOverwrittenUnseen) {
+    const auto earnWhileLocked = [&](int total) {
+        Database holder(platform.platformFolder() / OrvaneStorage::FileName);
+        holder.Run("BEGIN IMMEDIATE");
+        EarnAndWait(total);
+    };
+    Launch();
+    EarnAndWait(10);
+
+    // Tried again while the game runs.
+    earnWhileLocked(20);
+    EXPECT_EQ(CloudCoins(), 10);
+    RunSeconds(SavesManager::RetrySeconds);
+    EXPECT_EQ(CloudCoins(), 20);
+
+    // Sent at the next start when the cloud has not moved on.
+    earnWhileLocked(30);
+    Launch();
+    EXPECT_EQ(coins(), 30);
+    EXPECT_EQ(CloudCoins(), 30);
+
+    // A conflict when it has, with both copies, however often the game starts before the choice.
+    earnWhileLocked(50);
+    EarnOnTablet(80);
+    for (int launch = 0; launch < 2; ++launch) {
+        Launch();
+        ASSERT_TRUE(saves().hasConflict());
+        EXPECT_EQ(coins(), 50);
+        EXPECT_EQ(saves().gameProgressRemote()->coinsCount, 80);
+    }
+    saves().SolveConflictWithLocalData();
+    RunFrames(2);
+    EXPECT_EQ(CloudCoins(), 50);
+    Launch();
+    EXPECT_EQ(coins(), 50);
+    EXPECT_EQ(conflicts, 2);
 }
 
 TEST_F(SavesManagerTest, EachPlayerKeepsTheirOwnProgressThroughASwitch) {

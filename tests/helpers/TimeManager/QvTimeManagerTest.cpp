@@ -1,5 +1,6 @@
 #include "helpers/TimeManager/QvTimeManager.h"
 
+#include "engine/Device/System.h"
 #include "helpers/TimeManager/Ntp.h"
 #include "helpers/TimeManager/QvTimeSettings.h"
 #include "helpers/Utils/QvSecurePlayerPrefs.h"
@@ -21,6 +22,9 @@ using Datagram = Network::Datagram;
 
 /// Wednesday 2025-06-11, 12:00 UTC.
 constexpr int Noon = 1'749'643'200;
+/// Noon of a day after this build, when time servers may answer.
+const int AfterTheBuild =
+    (System::buildTime() / QvTimeManager::OneDay + 2) * QvTimeManager::OneDay - 12 * 3600;
 
 Datagram Answer(int unixSeconds, std::uint8_t header = 0x1C, std::uint8_t stratum = 2) {
     Datagram packet(48);
@@ -31,42 +35,64 @@ Datagram Answer(int unixSeconds, std::uint8_t header = 0x1C, std::uint8_t stratu
     return packet;
 }
 
-/// A time server on loopback that gives these answers in turn. An empty one is silence.
+/// What a time server on loopback sends back to one request.
+struct Reply {
+    enum Sender {
+        Server,    // the server asked, giving back the request's transmit time
+        Forger,    // the server's address and port, but blind to the request
+        Neighbour, // another port, which has seen the request
+    };
+    Datagram packet;
+    Sender sender = Server;
+};
+
+/// A time server that answers each request with the next replies on the list. No reply is silence.
 class Responder {
 public:
-    explicit Responder(std::vector<Datagram> answers) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    explicit Responder(std::vector<std::vector<Reply>> exchanges) {
+        for (const int socket : {_socket, _neighbour}) {
+            sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+            EXPECT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        }
+        sockaddr_in address{};
         socklen_t size = sizeof address;
-        EXPECT_EQ(bind(_socket, reinterpret_cast<sockaddr*>(&address), size), 0);
         getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &size);
         port = ntohs(address.sin_port);
-        _thread = std::thread([this, answers] {
-            for (const Datagram& answer : answers)
-                Serve(answer);
+        _thread = std::thread([this, exchanges] {
+            for (const std::vector<Reply>& replies : exchanges)
+                Serve(replies);
         });
     }
     ~Responder() {
         shutdown(_socket, SHUT_RDWR);
         _thread.join();
         close(_socket);
+        close(_neighbour);
     }
 
     std::uint16_t port = 0;
 
 private:
-    void Serve(const Datagram& answer) const {
-        Datagram request(100), expected(48);
-        expected[0] = 0x1B;
+    void Serve(const std::vector<Reply>& replies) const {
+        Datagram request(100);
         sockaddr peer{};
         socklen_t size = sizeof peer;
         request.resize(
             std::max<ssize_t>(recvfrom(_socket, request.data(), request.size(), 0, &peer, &size), 0));
-        EXPECT_EQ(request, expected);
-        if (!answer.empty())
-            sendto(_socket, answer.data(), answer.size(), MSG_NOSIGNAL, &peer, size);
+        if (request.empty())
+            return;
+        EXPECT_EQ(request.size(), 48u);
+        EXPECT_EQ(request[0], 0x1B);
+        for (Reply reply : replies) {
+            if (reply.sender != Reply::Forger)
+                std::copy_n(request.begin() + 40, 8, reply.packet.begin() + 24);
+            sendto(reply.sender == Reply::Neighbour ? _neighbour : _socket, reply.packet.data(),
+                   reply.packet.size(), MSG_NOSIGNAL, &peer, size);
+        }
     }
 
     int _socket = socket(AF_INET, SOCK_DGRAM, 0);
+    int _neighbour = socket(AF_INET, SOCK_DGRAM, 0);
     std::thread _thread;
 };
 
@@ -95,18 +121,39 @@ private:
 };
 
 TEST_F(QvTimeManagerTest, TheFirstSoundServerCorrectsTheClockUntilAQueryFails) {
-    const Responder server({{}, Answer(Noon, 0x1C, 0), Answer(Noon + 7200), {}, {}, {}});
+    platform.clock().setUtcNow(AfterTheBuild);
+    const Responder server(
+        {{}, {{Answer(AfterTheBuild, 0x1C, 0)}}, {{Answer(AfterTheBuild + 7200)}}, {}, {}, {}});
     QvTimeSettings::Override({.ntpList = "127.0.0.1 127.0.0.1 127.0.0.1", .ntpPort = server.port});
     platform.setNetwork(std::make_shared<PosixNetwork>());
     manager.Initialize();
     AwaitUpdate();
-    EXPECT_NEAR(QvTimeManager::UnixUtcNow(), Noon + 7200, 30);
+    EXPECT_NEAR(QvTimeManager::UnixUtcNow(), AfterTheBuild + 7200, 30);
 
     platform.clock().Advance(3);
     Refocus();
     AwaitUpdate();
-    EXPECT_EQ(QvTimeManager::UnixUtcNow(), Noon + 3);
-    EXPECT_EQ(QvSecurePlayerPrefs::GetInt("zemra.tm.kdt"), Noon + 7200);
+    EXPECT_EQ(QvTimeManager::UnixUtcNow(), AfterTheBuild + 3);
+    EXPECT_EQ(QvSecurePlayerPrefs::GetInt("zemra.tm.kdt"), AfterTheBuild + 7200);
+}
+
+/// Forged answers come first, each of which alone would move the clock. The true one that follows them is
+/// taken, and a server that gives nothing better is left for the next.
+TEST_F(QvTimeManagerTest, OnlyTheAnswerToItsOwnRequestCountsAndNeverOneBeforeTheBuild) {
+    constexpr int Week = QvTimeManager::OneWeek;
+    platform.clock().setUtcNow(AfterTheBuild);
+    const Responder server(
+        {{{Answer(AfterTheBuild - Week), Reply::Forger},
+          {Answer(AfterTheBuild + 52 * Week), Reply::Neighbour},
+          {Answer(1000)},
+          {Answer(System::buildTime() - 1)}},
+         {{Answer(AfterTheBuild + 52 * Week), Reply::Forger}, {Answer(AfterTheBuild + 60)}}});
+    QvTimeSettings::Override({.ntpList = "127.0.0.1 127.0.0.1", .ntpPort = server.port});
+    platform.setNetwork(std::make_shared<PosixNetwork>());
+    manager.Initialize();
+    AwaitUpdate();
+    EXPECT_NEAR(QvTimeManager::UnixUtcNow(), AfterTheBuild + 60, 30);
+    EXPECT_EQ(QvSecurePlayerPrefs::GetInt("zemra.tm.kdt"), AfterTheBuild + 60);
 }
 
 TEST_F(QvTimeManagerTest, WithoutANetworkItGetsReadyAndAsksAtMostEveryThreeSeconds) {
@@ -130,8 +177,8 @@ TEST_F(QvTimeManagerTest, QuittingDoesNotWaitForANameLookup) {
             released.wait(false);
             return std::nullopt;
         }
-        std::optional<Datagram> Exchange(Address, std::uint16_t, std::span<const std::uint8_t>,
-                                         int) override {
+        std::optional<Datagram> Exchange(Address, std::uint16_t, std::span<const std::uint8_t>, int,
+                                         const Acceptor&) override {
             return std::nullopt;
         }
         std::atomic<bool> asked = false;

@@ -8,7 +8,10 @@
 #include "platform/Folders.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <fstream>
 
 namespace quillrun {
 namespace {
@@ -141,6 +144,30 @@ TEST_F(DesktopPlatformTest, ALaterLaunchDeliversItsLink) {
     Frame();
     EXPECT_EQ(platform->system().TakeLink(), "quillrun://open?action=shop");
     EXPECT_EQ(platform->system().TakeLink(), std::nullopt);
+}
+
+TEST_F(DesktopPlatformTest, AFrameTakesAFewLinksAndOnlyTheLatestWaitForTheGame) {
+    constexpr int Sent = 3 * InstanceLock::MostLaunchesPerFrame + DesktopSystem::MostWaitingLinks;
+    {
+        std::ofstream pipe(folder.path() / "links", std::ios::binary);
+        for (int link = 0; link < Sent; ++link)
+            pipe << "quillrun://open?n=" << link << '\0';
+    }
+    std::vector<std::string> taken;
+    Frame();
+    while (std::optional<std::string> link = platform->system().TakeLink())
+        taken.push_back(*link);
+    EXPECT_EQ(std::ssize(taken), InstanceLock::MostLaunchesPerFrame);
+
+    // Nobody takes them now, as at start-up before the game listens.
+    for (int frame = 0; frame < Sent; ++frame)
+        Frame();
+    while (std::optional<std::string> link = platform->system().TakeLink())
+        taken.push_back(*link);
+    ASSERT_EQ(std::ssize(taken), InstanceLock::MostLaunchesPerFrame + DesktopSystem::MostWaitingLinks);
+    EXPECT_EQ(taken.back(), fmt::format("quillrun://open?n={}", Sent - 1));
+    EXPECT_EQ(taken[InstanceLock::MostLaunchesPerFrame],
+              fmt::format("quillrun://open?n={}", Sent - DesktopSystem::MostWaitingLinks));
 }
 
 TEST_F(DesktopPlatformTest, FilesAndOptionsAreNotOpenedAsAddresses) {

@@ -86,7 +86,7 @@ Vec2 Label::drawnAlignment() const {
 
 FittedText::Request Label::RequestFor(Vec2 box) const {
     const float width = std::min(box.x, LimitOf(_maxWidth));
-    return {.style = {_fontSize, _typeface, _wraps ? width : TextStyle::NoWrap},
+    return {.style = {_fontSize, _typeface, _bold, _wraps ? width : TextStyle::NoWrap},
             .limit = _shrinksToFit ? Vec2{width, box.y} : Vec2{LimitOf(_maxWidth), NoLimit}};
 }
 

@@ -25,6 +25,10 @@ public:
     void setFontSize(int size) { Change(_fontSize, size); }
     Typeface typeface() const { return _typeface; }
     void setTypeface(Typeface typeface) { Change(_typeface, typeface); }
+    /// Off at first. Gives the fallback font's glyphs the weight of our heading cut, for headings, tabs and
+    /// buttons.
+    bool bold() const { return _bold; }
+    void setBold(bool bold) { Change(_bold, bold); }
 
     /// One of the nine `At` places; the centre at first.
     Vec2 alignment() const { return _alignment; }
@@ -64,6 +68,8 @@ public:
     int drawnFontSize() const { return Drawn().size(); }
     /// Whether the text sticks out of the rectangle.
     bool overflows() const { return !Drawn().layout().FitsIn(box()); }
+    /// The lines as they are drawn.
+    const TextLayout& drawnLayout() const { return Drawn().layout(); }
     /// The characters of the text that no font has.
     const std::u32string& missingGlyphs() const { return Drawn().layout().missing; }
 
@@ -95,6 +101,7 @@ private:
     Color _outline = Color::Clear();
     bool _rightToLeft = false;
     bool _wraps = false;
+    bool _bold = false;
     bool _shrinksToFit = true;
     bool _announcing = false;
 

@@ -26,7 +26,10 @@ Widget<TextLocalizable> AddText(Node& parent, std::string_view key, const TextPa
 }
 
 Widget<TextLocalizable> AddHeading(Node& parent, std::string_view key, const TextParams& values) {
-    return AddLine(parent, key, values, Label::HeadingSize).Tint(Palette::Yellow);
+    const Widget<TextLocalizable> heading =
+        AddLine(parent, key, values, Label::HeadingSize).Tint(Palette::Yellow);
+    heading->setBold(true);
+    return heading;
 }
 
 Widget<TextLocalizable> AddParagraph(Node& parent, std::string_view key, const TextParams& values) {

@@ -138,6 +138,15 @@ void CheckLines(const Label& label, Findings& findings) {
                          std::ranges::none_of(last.text, [](char32_t c) { return c >= FirstIdeograph; });
     if (oneWord && last.width <= ShortLineShare * layout.size.x)
         findings.push_back(Describe(label) + " leaves one short word on its last line");
+    if (label.fontSize() <= Label::TextSize)
+        return;
+    std::string joined = label.text();
+    std::ranges::replace(joined, '\n', ' ');
+    const TextStyle oneLine{
+        .size = label.drawnFontSize(), .typeface = label.typeface(), .bold = label.bold()};
+    if (TextLayout::Of(joined, oneLine, Engine::Local<Fonts>()).size.x <=
+        label.node().width() + TextLayout::Slack)
+        findings.push_back(Describe(label) + " is a title on two lines, though one line would fit");
 }
 
 void CheckWeight(const Label& label, Findings& findings) {

@@ -47,6 +47,12 @@ TEST_F(LintTest, FindsEachKindOfFlaw) {
              // A forced break, since the lines are balanced otherwise.
              AddParagraph(screen).Width(120)->setText("Saves you from one\nhit");
          }},
+        {"one line would fit",
+         [](Node& screen) {
+             const auto title = AddHeader(AddPanel(screen));
+             title->setSoftBreaks(false);
+             title->setText("CARD\nHOARD");
+         }},
         {"thin fallback", [](Node& screen) {
              const auto heading = AddHeading(screen);
              heading->setText("宝箱");

@@ -45,7 +45,9 @@ Widget<TextLocalizable> AddHeader(Node& parent, std::string_view key, const Text
     Placement::Span(header);
     AddRule(header).Dock(At::Bottom);
     const Padding aroundTitle{.left = Look::TouchSize, .right = Look::TouchSize, .bottom = RuleHeight};
-    return {*AddHeading(header, key, values).Fill(aroundTitle), header};
+    const Widget<TextLocalizable> title = AddHeading(header, key, values).Fill(aroundTitle);
+    title->setSoftBreaks(true);
+    return {*title, header};
 }
 
 Widget<TextLocalizable> AddPrice(Node& parent, int coins) {

@@ -3,7 +3,9 @@
 #include "app/UI/Kit/Look.h"
 #include "app/UI/Kit/ProgressBar.h"
 #include "app/UI/Shell/GameStateController.h"
+#include "engine/Engine.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Text/Fonts.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Canvases.h"
@@ -16,6 +18,10 @@ namespace quillrun {
 namespace {
 
 constexpr int SmallestFontSize = 5;
+/// A last line no wider than this share of the widest looks left behind.
+constexpr float ShortLineShare = 0.35f;
+/// From here on lie the ideographs, kana and hangul, whose lines break between any two characters.
+constexpr char32_t FirstIdeograph = 0x2E80;
 constexpr int StillFrames = 30;
 constexpr int MostRestFrames = 5 * Driver::FramesPerSecond;
 /// In UI units. The box of a line has this much air around its letters.
@@ -123,6 +129,36 @@ void CheckLabel(const Label& label, Findings& findings) {
         findings.push_back(fmt::format("{} has shrunk to size {}", Describe(label), label.drawnFontSize()));
 }
 
+void CheckLines(const Label& label, Findings& findings) {
+    const TextLayout& layout = label.drawnLayout();
+    if (layout.lines.size() < 2)
+        return;
+    const TextLayout::Line& last = layout.lines.back();
+    const bool oneWord = last.text.find(U' ') == std::u32string::npos &&
+                         std::ranges::none_of(last.text, [](char32_t c) { return c >= FirstIdeograph; });
+    if (oneWord && last.width <= ShortLineShare * layout.size.x)
+        findings.push_back(Describe(label) + " leaves one short word on its last line");
+    if (label.fontSize() <= Label::TextSize)
+        return;
+    std::string joined = label.text();
+    std::ranges::replace(joined, '\n', ' ');
+    const TextStyle oneLine{
+        .size = label.drawnFontSize(), .typeface = label.typeface(), .bold = label.bold()};
+    if (TextLayout::Of(joined, oneLine, Engine::Local<Fonts>()).size.x <=
+        label.node().width() + TextLayout::Slack)
+        findings.push_back(Describe(label) + " is a title on two lines, though one line would fit");
+}
+
+void CheckWeight(const Label& label, Findings& findings) {
+    if (label.fontSize() <= Label::TextSize || label.bold())
+        return;
+    Fonts& fonts = Engine::Local<Fonts>();
+    for (const TextLayout::Line& line : label.drawnLayout().lines) {
+        if (std::ranges::any_of(line.text, [&](char32_t c) { return c != U' ' && !fonts.HasOwnGlyph(c); }))
+            return findings.push_back(Describe(label) + " sets a heading in the thin fallback font");
+    }
+}
+
 void CheckOverlap(const Label& a, const Label& b, Findings& findings) {
     const auto inked = [](const Label& label) {
         return ShownPart(label.node(), label.worldTextRect().Grown(-TextSlack));
@@ -188,6 +224,8 @@ std::vector<std::string> Lint() {
             for (const Label* earlier : labels)
                 CheckOverlap(*earlier, *label, findings);
             labels.push_back(label);
+            CheckLines(*label, findings);
+            CheckWeight(*label, findings);
         }
     }
     return findings;

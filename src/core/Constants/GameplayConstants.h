@@ -76,6 +76,9 @@ struct GameplayConstants : KxScriptableSingleton<GameplayConstants> {
 
     std::vector<Sprite> snakeFoodSprites;
     Color yellowColor;
+    /// The yellow that the whole screen blinks in: paler and warmer than the hero's, so that while it fades
+    /// on black it reads as a flash of light and not as a wash of paint.
+    Color flashColor;
     Color greenColor;
     Color freezeColor;
     Color purpleColor;
@@ -94,8 +97,8 @@ struct GameplayConstants : KxScriptableSingleton<GameplayConstants> {
                     snakeCooldownVar, monkeyCooldown, monkeyCooldownVar, monkeysCountMin, monkeysCountMax,
                     platformsCooldown, platformsCooldownVar, trampolinesCooldown, trampolinesCooldownVar,
                     portalsCooldown, portalsCooldownVar, arcadeSectionsChances, bossSectionsChances,
-                    snakeFoodSprites, yellowColor, greenColor, freezeColor, purpleColor, wallTypesCount,
-                    wallColors)
+                    snakeFoodSprites, yellowColor, flashColor, greenColor, freezeColor, purpleColor,
+                    wallTypesCount, wallColors)
 };
 
 } // namespace quillrun

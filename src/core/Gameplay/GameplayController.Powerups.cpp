@@ -22,7 +22,7 @@ constexpr std::array AllPowerups = {PowerupType::Shield, PowerupType::CoinAddict
 void GameplayController::ActivatePowerup(PowerupType powerup, std::string_view activateType) {
     if (const PowerupInfo* info = PowerupsSettings::FindPowerupInfo(powerup))
         PlayAudioClip(info->audio.name());
-    _screen->BlinkGameShort(GameplayConstants::Instance().yellowColor);
+    _screen->BlinkGameShort(GameplayConstants::Instance().flashColor);
     _powerupTime.at(static_cast<int>(powerup)) = PowerupEffect(powerup);
     if (powerup == PowerupType::Freeze) {
         _mode->OnFreezeStarted();
@@ -36,7 +36,7 @@ void GameplayController::ActivatePowerup(PowerupType powerup, std::string_view a
 
 void GameplayController::DeactivatePowerup(PowerupType powerup, std::string_view deactivator) {
     PlayAudioClip(PowerupsSettings::audioDeactivate().name());
-    _screen->BlinkGameShort(GameplayConstants::Instance().yellowColor);
+    _screen->BlinkGameShort(GameplayConstants::Instance().flashColor);
     _powerupTime.at(static_cast<int>(powerup)) = 0;
     if (powerup == PowerupType::Freeze) {
         UpdateMaterials();

@@ -64,11 +64,34 @@ FallbackFont::FallbackFont(const std::filesystem::path& file) : _face(std::make_
 
 FallbackFont::~FallbackFont() = default;
 
-const Glyph* FallbackFont::Find(char32_t character) {
+const Glyph* FallbackFont::Find(char32_t character, bool bold) {
     const auto [entry, isNew] = _glyphs.try_emplace(character);
     if (isNew)
         entry->second = _face->Load(character);
-    return entry->second ? &*entry->second : nullptr;
+    if (!entry->second || !bold)
+        return entry->second ? &*entry->second : nullptr;
+    const auto [boldEntry, isNewBold] = _boldGlyphs.try_emplace(character);
+    if (isNewBold)
+        boldEntry->second = Emboldened(*entry->second);
+    return &boldEntry->second;
+}
+
+Glyph Emboldened(const Glyph& plain) {
+    if (plain.width == 0)
+        return plain;
+    Glyph bold{.width = plain.width + 1,
+               .height = plain.height,
+               .left = plain.left,
+               .top = plain.top,
+               .advance = plain.advance + 1,
+               .ink = {}};
+    bold.ink.resize(static_cast<std::size_t>(bold.width * bold.height));
+    for (int row = 0; row < bold.height; ++row) {
+        for (int x = 0; x < bold.width; ++x)
+            bold.ink[static_cast<std::size_t>(row * bold.width + x)] =
+                plain.InkAt(x, row) || plain.InkAt(x - 1, row) ? 1 : 0;
+    }
+    return bold;
 }
 
 } // namespace quillrun

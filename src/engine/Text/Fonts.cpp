@@ -36,7 +36,7 @@ Fonts::Fonts()
     : _text(LoadCut("Fonts/text.glyphs")), _heading(LoadCut("Fonts/heading.glyphs")), _standard(UnifontFile),
       _japanese(JapaneseUnifontFile) {}
 
-SizedGlyph Fonts::Find(char32_t character, int size, Typeface typeface) {
+SizedGlyph Fonts::Find(char32_t character, int size, Typeface typeface, bool bold) {
     const PixelFont& cut = CutFor(size);
     const float pixel = Metrics(size).pixel;
     if (const auto own = cut.glyphs.find(character); own != cut.glyphs.end())
@@ -45,8 +45,9 @@ SizedGlyph Fonts::Find(char32_t character, int size, Typeface typeface) {
     const bool isText = &cut == &_text;
     const Fit fit = ArabicShaper::IsArabic(character) ? (isText ? TextArabic : HeadingArabic)
                                                       : (isText ? TextIdeographs : HeadingIdeographs);
-    return {
-        .glyph = FallbackFor(typeface).Find(character), .scale = fit.scale * pixel, .rise = fit.rise * pixel};
+    return {.glyph = FallbackFor(typeface).Find(character, bold),
+            .scale = fit.scale * pixel,
+            .rise = fit.rise * pixel};
 }
 
 LineMetrics Fonts::Metrics(int size) const {

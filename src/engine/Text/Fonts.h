@@ -37,7 +37,7 @@ public:
     /// Loads the baked cuts. The game has one: `Engine::Local<Fonts>()`.
     Fonts();
 
-    SizedGlyph Find(char32_t character, int size, Typeface typeface = Typeface::Standard);
+    SizedGlyph Find(char32_t character, int size, Typeface typeface = Typeface::Standard, bool bold = false);
     LineMetrics Metrics(int size) const;
 
     /// Whether the character can be drawn at all.

@@ -41,12 +41,12 @@ private:
     SizedGlyph GlyphOf(char32_t character) {
         if (IsInvisible(character))
             return {};
-        const SizedGlyph found = _fonts.Find(character, _style.size, _style.typeface);
+        const SizedGlyph found = _fonts.Find(character, _style.size, _style.typeface, _style.bold);
         if (found.glyph)
             return found;
         if (_layout.missing.find(character) == std::u32string::npos)
             _layout.missing += character;
-        return _fonts.Find(ReplacementCharacter, _style.size, _style.typeface);
+        return _fonts.Find(ReplacementCharacter, _style.size, _style.typeface, _style.bold);
     }
 
     float WidthOf(std::u32string_view line) {

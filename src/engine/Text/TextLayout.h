@@ -18,6 +18,8 @@ struct TextStyle {
 
     int size = 8;
     Typeface typeface = Typeface::Standard;
+    /// Sets the fallback font's glyphs in their bold form. Our own cuts have their weight already.
+    bool bold = false;
     /// Lines are broken to stay within this. A word that is wider by itself sticks out; it is never cut.
     float wrapWidth = NoWrap;
 

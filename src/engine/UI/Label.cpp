@@ -29,7 +29,26 @@ void Label::setText(std::string_view text) {
         _text = text;
         for (FittedText* fitted : {&_unbounded, &_inWidth, &_drawn})
             fitted->Invalidate();
+        Rejoin();
     });
+}
+
+void Label::setSoftBreaks(bool soft) {
+    if (soft == _softBreaks)
+        return;
+    Restyle([&] {
+        _softBreaks = soft;
+        Rejoin();
+    });
+}
+
+void Label::Rejoin() {
+    _joined.clear();
+    if (_softBreaks && _text.find('\n') != std::string::npos) {
+        _joined = _text;
+        std::ranges::replace(_joined, '\n', ' ');
+    }
+    _drawnJoined.Invalidate();
 }
 
 float Label::preferredWidth() const {
@@ -86,12 +105,16 @@ Vec2 Label::drawnAlignment() const {
 
 FittedText::Request Label::RequestFor(Vec2 box) const {
     const float width = std::min(box.x, LimitOf(_maxWidth));
-    return {.style = {_fontSize, _typeface, _wraps ? width : TextStyle::NoWrap},
+    return {.style = {_fontSize, _typeface, _bold, _wraps ? width : TextStyle::NoWrap},
             .limit = _shrinksToFit ? Vec2{width, box.y} : Vec2{LimitOf(_maxWidth), NoLimit}};
 }
 
 const FittedText& Label::Drawn() const {
-    return _drawn.Fit(_text, RequestFor(box()), Engine::Local<Fonts>());
+    const FittedText& asWritten = _drawn.Fit(_text, RequestFor(box()), Engine::Local<Fonts>());
+    if (_joined.empty())
+        return asWritten;
+    const FittedText& joined = _drawnJoined.Fit(_joined, RequestFor(box()), Engine::Local<Fonts>());
+    return joined.layout().lines.size() == 1 && joined.size() >= asWritten.size() ? joined : asWritten;
 }
 
 } // namespace quillrun

@@ -25,6 +25,10 @@ public:
     void setFontSize(int size) { Change(_fontSize, size); }
     Typeface typeface() const { return _typeface; }
     void setTypeface(Typeface typeface) { Change(_typeface, typeface); }
+    /// Off at first. Gives the fallback font's glyphs the weight of our heading cut, for headings, tabs and
+    /// buttons.
+    bool bold() const { return _bold; }
+    void setBold(bool bold) { Change(_bold, bold); }
 
     /// One of the nine `At` places; the centre at first.
     Vec2 alignment() const { return _alignment; }
@@ -35,6 +39,10 @@ public:
     /// Whether lines are broken at the rectangle's width; off at first.
     bool wraps() const { return _wraps; }
     void setWraps(bool wraps) { Change(_wraps, wraps); }
+    /// Off at first. While on, the line breaks of the text give way to spaces whenever the text then fits on
+    /// one line at a size at least as large, so that a title breaks only where it must.
+    bool softBreaks() const { return _softBreaks; }
+    void setSoftBreaks(bool soft);
     /// On at first. When off, a text that is too large sticks out of the rectangle.
     bool shrinksToFit() const { return _shrinksToFit; }
     void setShrinksToFit(bool shrinks) { Change(_shrinksToFit, shrinks); }
@@ -64,6 +72,8 @@ public:
     int drawnFontSize() const { return Drawn().size(); }
     /// Whether the text sticks out of the rectangle.
     bool overflows() const { return !Drawn().layout().FitsIn(box()); }
+    /// The lines as they are drawn.
+    const TextLayout& drawnLayout() const { return Drawn().layout(); }
     /// The characters of the text that no font has.
     const std::u32string& missingGlyphs() const { return Drawn().layout().missing; }
 
@@ -80,6 +90,7 @@ private:
         AnnounceChange(before);
     }
     Vec2 watchedSize() const;
+    void Rejoin();
     void AnnounceChange(Vec2 sizeBefore);
 
     Vec2 box() const;
@@ -95,6 +106,8 @@ private:
     Color _outline = Color::Clear();
     bool _rightToLeft = false;
     bool _wraps = false;
+    bool _bold = false;
+    bool _softBreaks = false;
     bool _shrinksToFit = true;
     bool _announcing = false;
 
@@ -102,6 +115,9 @@ private:
     mutable FittedText _unbounded;
     mutable FittedText _inWidth;
     mutable FittedText _drawn;
+    /// The text with spaces for its line breaks, set on one line; empty unless the breaks are soft.
+    std::string _joined;
+    mutable FittedText _drawnJoined;
 };
 
 } // namespace quillrun

@@ -1,5 +1,6 @@
 #include "engine/Text/TextLayout.h"
 
+#include "engine/Text/FittedText.h"
 #include "engine/Text/Fonts.h"
 #include "engine/Text/Utf8.h"
 #include "tests/support/EngineTest.h"
@@ -41,6 +42,44 @@ TEST_F(TextLayoutTest, BreaksLinesWhereEachScriptAllows) {
     };
     for (const auto& [text, widest, lines] : cases)
         EXPECT_EQ(Wrapped(text, widest), lines) << text;
+}
+
+TEST_F(TextLayoutTest, AFittedTextTakesAWordDownToALastLineOfOneWord) {
+    const auto fitted = [&](std::string_view text, std::string_view widest) {
+        FittedText fit;
+        const float width = Lay(widest).size.x;
+        std::vector<std::string> lines;
+        for (const TextLayout::Line& line :
+             fit.Fit(text, {.style = {.wrapWidth = width}, .limit = {width, FittedText::NoLimit}}, fonts)
+                 .layout()
+                 .lines)
+            lines.push_back(EncodeUtf8(line.text));
+        return lines;
+    };
+    EXPECT_THAT(fitted("DOUBLE TAP FOR A SHIELD", "DOUBLE TAP FOR A"),
+                testing::ElementsAre("DOUBLE TAP", "FOR A SHIELD"));
+    EXPECT_THAT(fitted("CADA CORRIDA X2", "CADA CORRIDA"), testing::ElementsAre("CADA", "CORRIDA X2"));
+    EXPECT_THAT(fitted("ONE TWO THREE", "ONE TWO THREE"), testing::ElementsAre("ONE TWO THREE"));
+    EXPECT_THAT(fitted("A TREASURE", "TREASURE"), testing::ElementsAre("A", "TREASURE"));
+}
+
+TEST_F(TextLayoutTest, BoldFallbackGlyphsAreWiderByAPixelAndKeepEveryStroke) {
+    const SizedGlyph plain = fonts.Find(U'中', 12);
+    const SizedGlyph bold = fonts.Find(U'中', 12, Typeface::Standard, true);
+    ASSERT_TRUE(plain.glyph && bold.glyph);
+    EXPECT_EQ(bold.glyph->width, plain.glyph->width + 1);
+    EXPECT_EQ(bold.glyph->advance, plain.glyph->advance + 1);
+    int plainInk = 0;
+    int boldInk = 0;
+    for (int row = 0; row < plain.glyph->height; ++row) {
+        for (int x = 0; x < bold.glyph->width; ++x) {
+            EXPECT_TRUE(!plain.glyph->InkAt(x, row) || bold.glyph->InkAt(x, row));
+            plainInk += plain.glyph->InkAt(x, row);
+            boldInk += bold.glyph->InkAt(x, row);
+        }
+    }
+    EXPECT_GT(boldInk, plainInk * 3 / 2);
+    EXPECT_EQ(fonts.Find(U'A', 12, Typeface::Standard, true).glyph, fonts.Find(U'A', 12).glyph);
 }
 
 TEST_F(TextLayoutTest, ArabicLinesFollowInReadingOrderAndEachRunsRightToLeft) {

@@ -75,6 +75,20 @@ TEST_F(LabelTest, WrapsBeforeItShrinks) {
     EXPECT_EQ(label.preferredHeight(), 26);
 }
 
+TEST_F(LabelTest, ASoftBreakGivesWayOnlyWhereOneLineFitsAtNoSmallerSize) {
+    node.setSize({40, 12});
+    label.setText("HH\nHH");
+    EXPECT_EQ(label.drawnLayout().lines.size(), 2);
+    EXPECT_LT(label.drawnFontSize(), 8);
+    label.setSoftBreaks(true);
+    EXPECT_EQ(label.drawnLayout().lines.size(), 1);
+    EXPECT_EQ(label.drawnFontSize(), 8);
+    node.setWidth(10);
+    EXPECT_EQ(label.drawnLayout().lines.size(), 2);
+    label.setText("HHHH");
+    EXPECT_EQ(label.drawnLayout().lines.size(), 1);
+}
+
 TEST_F(LabelTest, AFitterFollowsTheTextUpToTheMaximumWidthAndIgnoresAnUnchangedOne) {
     node.Add<Fitter>();
     label.setMaxWidth(15);

@@ -41,26 +41,45 @@ TEST_F(LintTest, FindsEachKindOfFlaw) {
         {"shrunk", [](Node& screen) { AddText(screen).Width(26)->setText("ABCDEFGHIJ"); }},
         {"overlaps", [](Node& screen) { AddText(screen, "str.play"), AddText(screen, "str.free"); }},
         {"off the screen", [](Node& screen) { AddPlay(screen).Pin(At::Right, 10); }},
-        {"covered", [](Node& screen) { AddPlay(screen), AddPanel(screen).Height(40); }}};
+        {"covered", [](Node& screen) { AddPlay(screen), AddPanel(screen).Height(40); }},
+        {"one short word",
+         [](Node& screen) {
+             // A forced break, since the lines are balanced otherwise.
+             AddParagraph(screen).Width(120)->setText("Saves you from one\nhit");
+         }},
+        {"one line would fit",
+         [](Node& screen) {
+             const auto title = AddHeader(AddPanel(screen));
+             title->setSoftBreaks(false);
+             title->setText("CARD\nHOARD");
+         }},
+        {"thin fallback", [](Node& screen) {
+             const auto heading = AddHeading(screen);
+             heading->setText("宝箱");
+             heading->setBold(false);
+         }}};
     for (const auto& [finding, fill] : cases)
         EXPECT_THAT(FindingsOn(fill), ElementsAre(HasSubstr(finding)));
     EXPECT_TRUE(log.TakeError("str.nowhere"));
 }
 
 TEST_F(LintTest, PassesOverWhatIsClippedParkedPairedOrBehindADim) {
-    const Fill cases[] = {[](Node& screen) { AddBar(screen)->Show(1, 2); },
-                          [](Node& screen) { AddPlay(AddBottomBlock(screen)); },
-                          [](Node& screen) {
-                              Node& list = AddScrollList(screen)->content();
-                              for (int row = 0; row < 20; ++row)
-                                  AddPlay(list);
-                              AddText(screen, "str.free").Pin(At::Center, 0, -72);
-                          },
-                          [](Node& screen) {
-                              AddPlay(screen);
-                              AddScreenMask(screen)->setOpacity(0.7f);
-                              AddPlay(screen);
-                          }};
+    const Fill cases[] = {
+        [](Node& screen) { AddBar(screen)->Show(1, 2); },
+        [](Node& screen) { AddPlay(AddBottomBlock(screen)); },
+        [](Node& screen) {
+            Node& list = AddScrollList(screen)->content();
+            for (int row = 0; row < 20; ++row)
+                AddPlay(list);
+            AddText(screen, "str.free").Pin(At::Center, 0, -72);
+        },
+        [](Node& screen) { AddHeading(screen)->setText("宝箱"); },
+        [](Node& screen) { AddParagraph(screen).Width(60)->setText("Saves you from one hit"); },
+        [](Node& screen) {
+            AddPlay(screen);
+            AddScreenMask(screen)->setOpacity(0.7f);
+            AddPlay(screen);
+        }};
     for (const Fill& fill : cases)
         EXPECT_THAT(FindingsOn(fill), IsEmpty());
 }

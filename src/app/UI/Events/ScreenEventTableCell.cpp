@@ -9,9 +9,10 @@
 namespace quillrun {
 namespace {
 
-/// Gold, silver and bronze.
 constexpr float RewardWidth = 34;
+constexpr std::string_view CoinSprite = "ui/rewards/coin";
 
+/// Gold, silver and bronze.
 constexpr Color MedalColors[] = {Palette::Yellow, Color::FromBytes(200, 208, 224),
                                  Color::FromBytes(224, 136, 72)};
 
@@ -46,9 +47,12 @@ void ScreenEventTableCell::UpdatePosition(int place) {
 
 void ScreenEventTableCell::UpdateReward(const Reward& reward) {
     _view.reward->node().SetActive(reward.value > 0);
-    if (reward.value > 0)
-        _view.reward->Show(reward.type,
-                           reward.type == RewardType::Coins || reward.value > 1 ? reward.value : 0);
+    if (reward.value <= 0)
+        return;
+    _view.reward->Show(reward.type, reward.type == RewardType::Coins || reward.value > 1 ? reward.value : 0);
+    // A stack of coins stands taller than a row's figures; one coin beside the amount reads as well.
+    if (reward.type == RewardType::Coins)
+        _view.reward->icon().setSprite(Sprite::Named(CoinSprite));
 }
 
 void ScreenEventTableCell::UpdateRewardWithMask(int maskId) {
@@ -69,7 +73,7 @@ Widget<ScreenEventTableCell> AddTableCell(Node& list, std::string_view scoreIcon
     const auto score = AddRow(card, 1);
     view.scoreIcon = AddPicture(score, scoreIcon);
     view.score = AddText(score).Tint(Palette::Paper);
-    const auto reward = AddRow(card, 1).Width(RewardWidth).Align(At::Right).Named("Reward");
+    const auto reward = AddRow(card, 2).Width(RewardWidth).Align(At::Right).Named("Reward");
     view.reward = reward->Add<RewardIcon>(*AddPicture(reward, RewardIcon::SpriteOf(RewardType::Coins)),
                                           *AddText(reward).Tint(Palette::Paper), RewardIcon::Size::Small);
     return card.node().Add<ScreenEventTableCell>(view);

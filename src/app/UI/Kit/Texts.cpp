@@ -26,7 +26,10 @@ Widget<TextLocalizable> AddText(Node& parent, std::string_view key, const TextPa
 }
 
 Widget<TextLocalizable> AddHeading(Node& parent, std::string_view key, const TextParams& values) {
-    return AddLine(parent, key, values, Label::HeadingSize).Tint(Palette::Yellow);
+    const Widget<TextLocalizable> heading =
+        AddLine(parent, key, values, Label::HeadingSize).Tint(Palette::Yellow);
+    heading->setBold(true);
+    return heading;
 }
 
 Widget<TextLocalizable> AddParagraph(Node& parent, std::string_view key, const TextParams& values) {
@@ -42,7 +45,9 @@ Widget<TextLocalizable> AddHeader(Node& parent, std::string_view key, const Text
     Placement::Span(header);
     AddRule(header).Dock(At::Bottom);
     const Padding aroundTitle{.left = Look::TouchSize, .right = Look::TouchSize, .bottom = RuleHeight};
-    return {*AddHeading(header, key, values).Fill(aroundTitle), header};
+    const Widget<TextLocalizable> title = AddHeading(header, key, values).Fill(aroundTitle);
+    title->setSoftBreaks(true);
+    return {*title, header};
 }
 
 Widget<TextLocalizable> AddPrice(Node& parent, int coins) {

@@ -59,6 +59,7 @@ Widget<ButtonExt> AddMainTab(Node& bar, std::string name, std::string_view key, 
     const Widget<> stack = AddColumn(*view.content, 0).Fill(Padding::Symmetric(-2, 0));
     view.icon = AddPicture(stack, icon);
     view.label = AddText(stack, key);
+    view.label->setBold(true);
     view.badge->setAnchoredX(-TabBadgeInset);
     return Widget(view.button->node().Add<ButtonExt>(view)).Height(MainTab::TabBarHeight);
 }

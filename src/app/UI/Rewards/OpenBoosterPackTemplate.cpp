@@ -51,6 +51,7 @@ OpenBoosterPackController& OpenBoosterPackTemplate(Node& root) {
     const auto header = AddColumn(frame.content).Named("Header").Dock(At::Top, Look::Margin * 5);
     view.headerBlock = header;
     view.header = AddHeading(header).Align(At::Center).Height(HeaderHeight);
+    view.header->setSoftBreaks(true);
 
     const auto footer = AddColumn(frame.content).Named("Footer").Dock(At::Bottom, Look::Margin * 3, 26);
     view.footerBlock = footer;

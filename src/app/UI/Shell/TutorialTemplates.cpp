@@ -24,7 +24,9 @@ Image& AddHand(Node& parent, Gesture gesture, Vec2 reach = {}) {
 /// The words go above the hero, who is in the middle of the screen. Answers the gesture's place, below.
 Node& AddLesson(Node& lesson, std::string_view key, std::string_view keyboardKey) {
     const auto caption = AddCard(lesson, Axis::Vertical).Width(138).Pin(At::Center, 0, 66);
-    AddParagraph(caption, key).Tint(Palette::Yellow)->setFontSize(Label::HeadingSize);
+    const auto title = AddParagraph(caption, key).Tint(Palette::Yellow);
+    title->setFontSize(Label::HeadingSize);
+    title->setBold(true);
     AddParagraph(caption, keyboardKey).Tint(Look::Muted);
     return AddBox(lesson).Pin(At::Center, 0, -56);
 }

@@ -83,10 +83,15 @@ void BlockMaskController::SetMaskData(const MaskData& mask) {
         AddText(*_view.description, fmt::format("str.char.description.{}", static_cast<int>(feature.type)),
                 feature.value)
             .Tint(Palette::Paper);
-        if (feature.type != MaskFeatureType::None && feature.type != MaskFeatureType::FanClub)
+        if (feature.type == MaskFeatureType::None || feature.type == MaskFeatureType::FanClub)
+            continue;
+        // Where it counts takes a second line rather than shrink below its neighbours.
+        const auto where =
             AddText(*_view.description, feature.type == MaskFeatureType::MoreCoins ? "str.availableEveryWhere"
                                                                                    : "str.arcadeModeOnly")
-                .Tint(Look::Muted);
+                .Tint(Look::Muted)
+                .HugHeight();
+        where->setWraps(true);
     }
     UpdateButtonState();
 }

@@ -85,7 +85,7 @@ void BossMode::Explode(BombController& bomb) {
     bomb.RemoveWithEffect(true);
     _boss->Damage(1);
     gc().ProcessObjectCollection(Tags::Bomb);
-    gc().screen().BlinkGameShort(GameplayConstants::Instance().yellowColor);
+    gc().screen().BlinkGameShort(GameplayConstants::Instance().flashColor);
 }
 
 void BossMode::OnActivated() {
@@ -94,7 +94,7 @@ void BossMode::OnActivated() {
 
 void BossMode::OnCompleted() {
     gc().screen().ShakeGame(0.4f, ShakeType::Infinite);
-    gc().screen().BlinkGameLongLong(GameplayConstants::Instance().yellowColor);
+    gc().screen().BlinkGameLongLong(GameplayConstants::Instance().flashColor);
 }
 
 void BossMode::OnPlayerDeath() {

@@ -32,7 +32,7 @@ void RunMode::ProcessBombCollection(GameSuperObject& bomb) {
 }
 
 void RunMode::OnCompleted() {
-    gc().screen().BlinkGameLong(GameplayConstants::Instance().yellowColor);
+    gc().screen().BlinkGameLong(GameplayConstants::Instance().flashColor);
 }
 
 } // namespace quillrun

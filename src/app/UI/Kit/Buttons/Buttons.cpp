@@ -60,6 +60,7 @@ void AddContent(ButtonExt::View& view, Node& button, const ButtonLook& look) {
         captionIndent = icon.node().width() + IconGap;
     }
     const auto caption = AddText(content, look.key).Fill({.left = captionIndent});
+    caption->setBold(true);
     if (look.style == ButtonStyle::Filled)
         caption->setFontSize(Label::HeadingSize);
     view.label = captionIndent > 0 ? caption.Mirrored() : caption;

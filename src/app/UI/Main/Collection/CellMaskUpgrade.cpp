@@ -14,7 +14,7 @@
 namespace quillrun {
 namespace {
 
-constexpr Vec2 CellSize{72, 100};
+constexpr Vec2 CellSize{68, 92};
 constexpr float PulseScale = 1.1f;
 constexpr float PulseSeconds = 0.1f;
 

@@ -14,7 +14,7 @@ namespace {
 
 constexpr float StepSeconds = 0.6f;
 constexpr int Rows = 2;
-constexpr float ColumnWidth = 72;
+constexpr float ColumnWidth = 68;
 /// Beyond each side of the strip: more than half a cell, so that a cell is drawn while any of it shows.
 constexpr float CullReach = 48;
 

@@ -130,6 +130,7 @@ ButtonStageController& ButtonStageTemplate(Node& root) {
     view.icon = AddPicture(content, "ui/icons/lock").Tint(Palette::Purple).Pin(At::Center, 0, 1);
     view.label = AddBox(content, StageSize.x - 4, 12).Pin(At::Top, 0, -2)->Add<TextLocalizable>();
     view.label->setFontSize(Label::HeadingSize);
+    view.label->setBold(true);
     view.label->setColor(Palette::Paper);
 
     ButtonStageController::Progress progress;

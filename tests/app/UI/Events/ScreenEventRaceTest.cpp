@@ -2,6 +2,7 @@
 #include "app/UI/Events/EventRace/ScreenEventRaceController.h"
 #include "app/UI/Kit/GameScreen.h"
 #include "engine/UI/Image.h"
+#include "helpers/Settings/Palette.h"
 #include "tests/app/UI/ShellTest.h"
 
 namespace quillrun {
@@ -54,6 +55,26 @@ TEST_F(ScreenEventRaceTest, AFinishedRaceShowsTheFlagsItPaysBy) {
     Tap("Claim");
     ASSERT_TRUE(RunUntil([] { return shell().gameState() == GameState::MainMenu; }));
     EXPECT_EQ(SavesManager::gameProgress().coinsCount, coins + EventRaceSettings::Instance().coinsValue2);
+}
+
+/// Every racer's flags stand in a yellow bubble; once the race is over, the winner's bubble turns green.
+TEST_F(ScreenEventRaceTest, EveryBubbleIsYellowButTheWinnersOnceTheRaceIsOver) {
+    race().started = true;
+    for (const bool finished : {false, true}) {
+        SCOPED_TRACE(finished ? "finished" : "running");
+        race().finished = finished;
+        for (std::size_t lane = 0; lane < race().players.size(); ++lane)
+            race().players[lane].score = race().players[lane].score1 = static_cast<int>(lane) + 1;
+        shell().ChangeGameState(GameState::EventRace, ChangeScreenAnimation::None);
+        Settle();
+        for (const ScreenEventRacePlayer* lane : Screen().GetAllInChildren<ScreenEventRacePlayer>()) {
+            const bool winner = finished && lane == Screen().GetAllInChildren<ScreenEventRacePlayer>().back();
+            EXPECT_EQ(lane->node().GetInChildren<Image>()->color(),
+                      winner ? Palette::Green : Palette::Yellow);
+        }
+        shell().ChangeGameState(GameState::MainMenu, ChangeScreenAnimation::None);
+        Settle();
+    }
 }
 
 /// Flags gained in a run: the lanes show the old counts while the header's wings spread apart, with a beat

@@ -209,8 +209,7 @@ void ScreenEventRaceController::ShowRacers(float seconds) {
                            : masks[static_cast<std::size_t>(racer.icon) % masks.size()]->id);
         player.setFlags(racer.score);
         const bool leads = EventRace::finished() && ranks[lane] == 0;
-        const Color bubble = racer.you ? Palette::Yellow : Look::Muted;
-        player.SetBubbleColor(leads && seconds <= 0 ? Palette::Green : bubble);
+        player.SetBubbleColor(leads && seconds <= 0 ? Palette::Green : Palette::Yellow);
         player.trail().node().setHeight(TrailOf(racer.score));
         Node& node = player.node();
         const float y = HeightOf(racer.score) - TrailOf(racer.score);

@@ -229,6 +229,28 @@ TEST_F(GameHudTest, AWinLeadsOnAfterItsModesDelay) {
     }
 }
 
+/// The arcade tab has shown its own gates already, so the run skips their growing and only fades them out.
+TEST_F(GameHudTest, ARunFromTheArcadeTabSkipsTheGatesGrowth) {
+    data().CompleteTutorial();
+    RunFrames(2);
+    const auto secondsToPlay = [this](bool fromArcadeTab) {
+        shell().ChangeGameState(GameState::MainMenu, ChangeScreenAnimation::None);
+        RunSeconds(1);
+        data().gameStartedFromArcadeScreen = fromArcadeTab;
+        shell().ChangeGameState(GameState::Arcade, ChangeScreenAnimation::None);
+        int frames = 0;
+        while (!(shell().gameState() == GameState::Arcade && hud().touchesEnabled()) && frames < 600) {
+            RunFrames();
+            ++frames;
+        }
+        EXPECT_FALSE(data().gameStartedFromArcadeScreen);
+        return static_cast<float>(frames) / 60;
+    };
+    const float handedOver = secondsToPlay(true);
+    EXPECT_NEAR(secondsToPlay(false) - handedOver, 0.6f, 2.0f / 60);
+    EXPECT_NEAR(handedOver, 0.3f + 0.6f, 2.0f / 60) << "the mask fades, then the gates";
+}
+
 TEST_F(GameHudTest, TwoPowerupsGetBarsAndARepeatKeepsItsOwn) {
     using enum PowerupType;
     Play(GameState::Story);

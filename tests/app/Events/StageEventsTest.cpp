@@ -101,6 +101,20 @@ TEST_F(EventColorTest, CompletingPaysTheChestOfAWonSeriesAndNothingElse) {
     EXPECT_FALSE(EventColor::allStagesCompleted());
 }
 
+TEST_F(EventColorTest, AFullPacksChestIsAddedToTheChestsOnce) {
+    EventColor::Initialize(Calendar);
+    const int chests = progress().chestsCount;
+    const int size = EventColorSettings::Instance().ImagesPackSize(1);
+    for (int image = 0; image < size; ++image) {
+        EXPECT_FALSE(EventColor::PayPackChest(1)) << image;
+        EventColor::gallery().AddImage(1, image, 0);
+    }
+    EXPECT_TRUE(EventColor::PayPackChest(1));
+    EXPECT_FALSE(EventColor::PayPackChest(1));
+    EXPECT_EQ(progress().chestsCount - chests, 1);
+    EXPECT_TRUE(EventColor::gallery().RewardClaimed(1));
+}
+
 TEST_F(EventColorTest, APackThatGrowsOffersItsChestAgain) {
     EventColorGallery gallery;
     const int size = EventColorSettings::Instance().ImagesPackSize(2);

@@ -113,4 +113,12 @@ EventPrize EventColor::CompleteAndPay() {
     return {EventPrize::NoPlace, {RewardType::ChestEpic, 1}, mask ? mask->id : EventPrize::NoMask};
 }
 
+bool EventColor::PayPackChest(int pack) {
+    if (!gallery().RewardAvailable(pack))
+        return false;
+    DataManager::Instance().IncrementChestsCount(1, "ev_color_gallery", "ev_color_gallery");
+    gallery().ClaimReward(pack);
+    return true;
+}
+
 } // namespace quillrun

@@ -50,6 +50,9 @@ public:
     /// every stage is won, nothing when the time ran out first. The chest's wheel pays as it stops. An
     /// occurrence that a clock set back put into its time again runs on, and pays nothing.
     static EventPrize CompleteAndPay();
+    /// The chest of a pack whose every picture is won, once for each size of the pack: added to the player's
+    /// chests and the claim stored. Answers whether it was paid; the caller opens it.
+    static bool PayPackChest(int pack);
 
 private:
     bool canBePlayed() const override;

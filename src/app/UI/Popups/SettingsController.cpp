@@ -58,6 +58,10 @@ void SettingsController::PrepareToShow() {
     _view.haptic->node().SetActive(HapticController::Instance().isAvailable());
     _view.notifications->setOn(data.notificationsOn() && NotificationsHelper::notificationsEnabled());
     _view.doubleTap->setOn(data.doubleTapEnabled());
+    // The games service offers its own panels above the game, so neither of its buttons is shown; their
+    // handlers stay for a build whose service has views to open.
+    _view.achievements->node().SetActive(false);
+    _view.leaderboard->node().SetActive(false);
     DefaultPopupController::PrepareToShow();
 }
 

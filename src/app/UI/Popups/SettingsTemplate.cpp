@@ -23,11 +23,10 @@ SettingsController& SettingsTemplate(Node& root) {
     view.language = AddOutlinedButton(frame.panel, "Language", "str.language", "ui/icons/globe");
     view.language->setCaptionLocalizableKey({});
 
-    const auto services = AddRow(frame.panel);
     view.achievements =
-        AddOutlinedButton(services, "Achievements", "str.settings.achievements", "ui/icons/trophy").Grow();
+        AddOutlinedButton(frame.panel, "Achievements", "str.settings.achievements", "ui/icons/trophy");
     view.leaderboard =
-        AddOutlinedButton(services, "Leaderboard", "str.settings.leaderboard", "ui/icons/podium").Grow();
+        AddOutlinedButton(frame.panel, "Leaderboard", "str.settings.leaderboard", "ui/icons/podium");
 
     return root.Add<SettingsController>(frame, view);
 }

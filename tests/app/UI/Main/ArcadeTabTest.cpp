@@ -51,10 +51,14 @@ TEST_F(ArcadeTabTest, DotsHeldBeforeTheRunPayAtOnceAndTheRunsOwnFillTheBarOnePac
     EXPECT_EQ(data().dotsCollectedArcade, 0);
 }
 
-/// The records lead to the games service's leaderboards, which it cannot show: the player is told so.
-TEST_F(ArcadeTabTest, TheLeaderboardsButtonSaysWhyNothingOpens) {
+/// The leaderboards button is not shown, since the games service has no view of them; its handler tells the
+/// player why nothing opens.
+TEST_F(ArcadeTabTest, TheLeaderboardsButtonIsHiddenAndItsHandlerSaysWhy) {
     Arrive(ScreenMainController::Arcade);
     ASSERT_TRUE(RunUntil([] { return shell().touchesEnabled(); }, 2));
+    Node& button = *Scene::current().root().Find("Leaderboards");
+    EXPECT_FALSE(button.active());
+    button.SetActive(true);
     for (const auto& [online, message] :
          {std::pair{true, "Something went wrong"}, {false, "No internet connection"}}) {
         platform.system().setNetworkReachable(online);

@@ -68,10 +68,14 @@ TEST_F(SettingsControllerTest, NotificationsStayOffUntilTheDeviceAllowsThem) {
     EXPECT_FALSE(data().notificationsOn());
 }
 
-/// The achievements open the games service's own panel once the player is signed in. The service shows no
-/// leaderboards, so that press says it failed, or that the device is offline.
-TEST_F(SettingsControllerTest, TheGamesServiceButtonsOpenItsPanelOrSayWhy) {
+/// The games service's buttons are not shown, since the service offers its own panels. Their handlers stay:
+/// the achievements open the panel once the player is signed in, and the service shows no leaderboards, so
+/// that press says it failed, or that the device is offline.
+TEST_F(SettingsControllerTest, TheGamesServiceButtonsAreHiddenAndTheirHandlersSayWhy) {
+    for (const std::string_view name : {"Achievements", "Leaderboard"})
+        EXPECT_FALSE(shell().topPopup()->Find(name)->active()) << name;
     const auto pressed = [&](std::string_view button) {
+        shell().topPopup()->Find(button)->SetActive(true);
         RunSeconds(1);
         const std::size_t before = platform.alerts().shown().size();
         Tap(button);

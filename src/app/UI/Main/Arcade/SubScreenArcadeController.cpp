@@ -32,12 +32,18 @@ void SubScreenArcadeController::ResultView::Show(int value, int best, bool recor
 
 void SubScreenArcadeController::WhenCreated() {
     _view.btnPlayArcade->OnClick(*this, &SubScreenArcadeController::BtnPlayArcadePressed);
-    _view.btnLeaderboards->OnClick(*this, [] { ShowScoreLeaderboard(); });
+    _view.btnLeaderboards->OnClick(*this, &SubScreenArcadeController::BtnLeaderboardsPressed);
+}
+
+void SubScreenArcadeController::BtnLeaderboardsPressed() {
+    ShowScoreLeaderboard();
 }
 
 void SubScreenArcadeController::Initialize() {
     _view.screenMask->setOpacity(0);
     _view.screenMask->node().SetActive(false);
+    // The games service has no view of leaderboards in this edition.
+    _view.btnLeaderboards->node().SetActive(false);
 
     const DataManager& data = DataManager::Instance();
     _dotsCountBefore = data.arcadeDots() - data.dotsCollectedArcade;

@@ -48,6 +48,7 @@ public:
 private:
     void WhenCreated() override;
     void BtnPlayArcadePressed();
+    void BtnLeaderboardsPressed();
 
     static void AwardBoosterPack();
     void ResetBoosterProgressBar() const;

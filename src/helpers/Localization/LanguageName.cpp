@@ -1,9 +1,9 @@
 #include "helpers/Localization/LanguageName.h"
 
-#include <algorithm>
-
 #include "engine/Text/ArabicShaper.h"
 #include "engine/Text/Utf8.h"
+
+#include <algorithm>
 
 namespace quillrun {
 namespace {

@@ -115,9 +115,11 @@ TEST_F(ScreenEventSeasonTest, EveryMissionIsDescribedAtFullSizeInEveryLanguage) 
     for (const std::string& language : LocalizationManager::Instance().languages()) {
         LocalizationManager::Instance().SetLanguage(language);
         for (int id = 0; id <= static_cast<int>(EventSeasonMissionId::UseShieldAgainstDart); ++id) {
-            description.setLocalizableKey("str.season.mission." + ToString(static_cast<EventSeasonMissionId>(id)));
+            description.setLocalizableKey("str.season.mission." +
+                                          ToString(static_cast<EventSeasonMissionId>(id)));
             RunFrames(1);
-            EXPECT_EQ(description.drawnFontSize(), description.fontSize()) << language << " " << description.text();
+            EXPECT_EQ(description.drawnFontSize(), description.fontSize())
+                << language << " " << description.text();
             EXPECT_FALSE(description.overflows()) << language << " " << description.text();
         }
     }

@@ -51,7 +51,8 @@ protected:
     }
 
     const Label& TabName(int tab) const {
-        static constexpr std::array Names = {"TabOffers", "TabSkipits", "TabCoins", "TabShields", "TabBoosters"};
+        static constexpr std::array Names = {"TabOffers", "TabSkipits", "TabCoins", "TabShields",
+                                             "TabBoosters"};
         return *_shop->node().Find(Names[static_cast<std::size_t>(tab)])->Get<ButtonExt>()->label();
     }
 

@@ -3,8 +3,13 @@
 #include "engine/Text/ArabicShaper.h"
 #include "engine/Text/Utf8.h"
 
+#include <algorithm>
+
 namespace quillrun {
 namespace {
+
+/// Parts a picker name from the mark of its country.
+constexpr char CountryMark = '|';
 
 struct Names {
     const char* codePrefix;
@@ -51,6 +56,16 @@ std::string LanguageName::LocalizedName(std::string_view language) {
     if (names == std::end(Known))
         return std::string(language);
     return name == Arabic ? ArabicShaper::Shape(names->inPicker, {.hinduDigits = true}) : names->inPicker;
+}
+
+std::string LanguageName::WithCountry(std::string_view name) {
+    std::string spaced(name);
+    std::ranges::replace(spaced, CountryMark, ' ');
+    return spaced;
+}
+
+std::string LanguageName::WithoutCountry(std::string_view name) {
+    return std::string(name.substr(0, name.find(CountryMark)));
 }
 
 } // namespace quillrun

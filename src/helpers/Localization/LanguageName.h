@@ -47,6 +47,10 @@ public:
     static std::optional<std::string> GetLanguageFromCode(std::string_view code);
     /// The name that the language picker shows; an unknown language is answered unchanged.
     static std::string LocalizedName(std::string_view language);
+    /// A name of the picker with its country mark, as a line of text shows it: "PORTUGUÊS (PT)".
+    static std::string WithCountry(std::string_view name);
+    /// A name of the picker without its country mark, for a place too narrow to hold the mark: "PORTUGUÊS".
+    static std::string WithoutCountry(std::string_view name);
 };
 
 } // namespace quillrun

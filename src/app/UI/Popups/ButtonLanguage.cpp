@@ -10,7 +10,9 @@ void ButtonLanguage::setLanguage(std::string language) {
     _language = std::move(language);
     node().setName(_language);
     _label->setTypeface(LocalizationSettings::Font(_language));
-    _label->setText(ToUpperCase(LanguageName::LocalizedName(_language)));
+    // A cell of the picker holds no country mark at the size of the other names, so that each name is drawn
+    // at one size; the settings button, which is wider, shows the mark.
+    _label->setText(LanguageName::WithoutCountry(ToUpperCase(LanguageName::LocalizedName(_language))));
 }
 
 void ButtonLanguage::setSelected(bool selected) {

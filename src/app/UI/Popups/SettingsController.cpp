@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/Text/Utf8.h"
 #include "helpers/Feedbacks/HapticController.h"
+#include "helpers/Localization/LanguageName.h"
 #include "helpers/Localization/LocalizationManager.h"
 #include "helpers/Notifications/NotificationsHelper.h"
 
@@ -127,8 +128,8 @@ void SettingsController::FollowNotifications() {
 }
 
 void SettingsController::FollowLanguage() {
-    _view.language->label()->setText(
-        ToUpperCase(LocalizationManager::Instance().currentLanguageLocalizedName()));
+    _view.language->label()->setText(LanguageName::WithCountry(
+        ToUpperCase(LocalizationManager::Instance().currentLanguageLocalizedName())));
     ShowOrvaneButton();
 }
 

@@ -40,8 +40,9 @@ constexpr float PrizeSettleSeconds = 0.06f;
 constexpr float BoxClaimDelay = 0.6f;
 constexpr float FadeInSeconds = 0.2f;
 constexpr float WinnerSwell = 1.4f;
-/// A sector that did not win is dimmed to this share of its colour.
-constexpr float DisabledShade = 0.6f;
+/// While the wheel turns its icons stand back a little, so that the winner comes forward when it stops; a
+/// deeper shade lets the purple of the sector through and muddies them.
+constexpr float DisabledShade = 0.85f;
 
 std::string ViewName(RouletteController::ContentType type) {
     constexpr std::array Names = {"chest", "roulette", "reward"};
@@ -67,10 +68,11 @@ int CoinsBase() {
     return QvRemoteConfig::values().roulette_coins_base;
 }
 
-/// What a sector shows: its picture and colour, and the amount beneath.
+/// What a sector shows: its picture and colour, and the amount beneath. Pictures drawn in their own colours
+/// keep them: a yellow tint over yellow coins would darken them to brown.
 struct SectorLook {
     Sprite icon;
-    Color color = Palette::Yellow;
+    Color color = Color::White();
     std::string amount;
 };
 
@@ -86,13 +88,13 @@ SectorLook LookOf(const RouletteSectorInfo& sector) {
         return {Sprite::Named(sector.value == 1    ? "ui/rewards/coin"
                               : sector.value <= 10 ? "ui/rewards/coins"
                                                    : "ui/prizes/coin"),
-                Palette::Yellow, std::to_string(sector.value * CoinsBase())};
+                Color::White(), std::to_string(sector.value * CoinsBase())};
     case RouletteContentType::Shield:
-        return {RewardIcon::SpriteOf(RewardType::Shield), Palette::Yellow, times()};
+        return {RewardIcon::SpriteOf(RewardType::Shield), Color::White(), times()};
     case RouletteContentType::Energy:
-        return {RewardIcon::SpriteOf(RewardType::Energy), Palette::Yellow, times()};
+        return {RewardIcon::SpriteOf(RewardType::Energy), Color::White(), times()};
     case RouletteContentType::Skipit:
-        return {RewardIcon::SpriteOf(RewardType::Skipits), Palette::Yellow, times()};
+        return {RewardIcon::SpriteOf(RewardType::Skipits), Color::White(), times()};
     case RouletteContentType::Dice: return {Sprite::Named("run/pickups/dice"), Palette::Paper, times()};
     case RouletteContentType::BoosterFree:
     case RouletteContentType::BoosterRare:

@@ -31,8 +31,8 @@ constexpr std::array<CellShopType, PopupShopController::TabsCount> TabsFirstCell
     CellShopType::FreeBooster};
 
 /// The open tab shows its name beside its icon; all five fit within the panel of a screen 162 units wide.
-constexpr Vec2 ActiveTabSize{50, 26};
-constexpr Vec2 TabSize{20, 23};
+constexpr Vec2 ActiveTabSize{54, 26};
+constexpr Vec2 TabSize{19, 23};
 constexpr float ScrollSeconds = 0.3f;
 
 /// The entrance and the exit.

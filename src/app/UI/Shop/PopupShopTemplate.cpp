@@ -67,11 +67,13 @@ struct Tab {
     std::string_view icon;
 };
 
+constexpr Padding TabMargins = Padding::Symmetric(2, 2);
+
 constexpr std::array<Tab, PopupShopController::TabsCount> Tabs{{
     {"TabOffers", "str.shop.tab.offers", "ui/icons/gift"},
     {"TabSkipits", "str.shop.tab.skipits", "ui/icons/skipit"},
     {"TabCoins", "str.coins", "ui/icons/coin"},
-    {"TabShields", "str.shields", "ui/icons/shield"},
+    {"TabShields", "str.shop.tab.shields", "ui/icons/shield"},
     {"TabBoosters", "str.shop.tab.boosters", "ui/icons/cards"},
 }};
 
@@ -87,9 +89,12 @@ PopupShopController& PopupShopTemplate(Node& root, int tabIndex) {
     // Five tabs share the popup's width: the active one shows its name, the others only their icons.
     const auto tabs = AddRow(frame.panel, 1).Align(At::Center).Named("Tabs");
     view.tabBar = tabs.node();
-    for (std::size_t index = 0; index < Tabs.size(); ++index)
+    for (std::size_t index = 0; index < Tabs.size(); ++index) {
         view.tabs[index] =
-            AddTab(tabs, std::string(Tabs[index].name), Tabs[index].key, Tabs[index].icon).Size(20, 23);
+            AddTab(tabs, std::string(Tabs[index].name), Tabs[index].key, Tabs[index].icon).Size(19, 23);
+        // The open tab's name has the narrow room beside its icon, so the tab gives it the margins as well.
+        Widget(view.tabs[index]->content()).Fill(TabMargins);
+    }
 
     view.strip = AddScrollList(frame.panel, Axis::Horizontal, 2).Height(ShopCellHeight);
     Node& strip = view.strip->content();

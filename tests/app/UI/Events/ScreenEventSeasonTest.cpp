@@ -4,6 +4,7 @@
 #include "app/UI/Kit/ProgressBar.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
+#include "helpers/Localization/LocalizationManager.h"
 #include "helpers/Localization/TextLocalizable.h"
 #include "tests/app/UI/ShellTest.h"
 
@@ -103,6 +104,24 @@ TEST_F(ScreenEventSeasonTest, OpensOnMissionsToClaimBeforeRewardsToClaim) {
         EXPECT_FALSE(Shows("EventAction")) << "a running season has no footer";
         shell().ChangeGameState(GameState::MainMenu, ChangeScreenAnimation::None);
         Settle();
+    }
+}
+
+/// A row's description may take two lines beside its icon, but keeps the size of the other rows' in every
+/// language.
+TEST_F(ScreenEventSeasonTest, EveryMissionIsDescribedAtFullSizeInEveryLanguage) {
+    OpenScreen();
+    TextLocalizable& description = *Screen().node().Find("Mission")->GetInChildren<TextLocalizable>();
+    for (const std::string& language : LocalizationManager::Instance().languages()) {
+        LocalizationManager::Instance().SetLanguage(language);
+        for (int id = 0; id <= static_cast<int>(EventSeasonMissionId::UseShieldAgainstDart); ++id) {
+            description.setLocalizableKey("str.season.mission." +
+                                          ToString(static_cast<EventSeasonMissionId>(id)));
+            RunFrames(1);
+            EXPECT_EQ(description.drawnFontSize(), description.fontSize())
+                << language << " " << description.text();
+            EXPECT_FALSE(description.overflows()) << language << " " << description.text();
+        }
     }
 }
 

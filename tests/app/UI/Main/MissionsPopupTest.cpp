@@ -4,6 +4,8 @@
 #include "app/UI/Main/Missions/MissionReward.h"
 #include "app/UI/Main/Missions/PopupMissionsController.h"
 #include "engine/UI/Image.h"
+#include "helpers/Localization/LocalizationManager.h"
+#include "helpers/Localization/TextLocalizable.h"
 #include "tests/app/UI/Main/MainScreenTest.h"
 
 namespace quillrun {
@@ -29,6 +31,20 @@ protected:
         ASSERT_TRUE(PopupOpens<PopupMissionsController>());
     }
 };
+
+TEST_F(MissionsPopupTest, EveryMissionIsDescribedAtFullSizeInEveryLanguage) {
+    Open();
+    TextLocalizable& description = *Popup().node().Find("Mission")->GetInChildren<TextLocalizable>();
+    for (const std::string& language : LocalizationManager::Instance().languages()) {
+        LocalizationManager::Instance().SetLanguage(language);
+        for (const MissionData* mission : MissionsSettings::missionsData()) {
+            description.setLocalizableKey(mission->descriptionKey);
+            RunFrames(1);
+            EXPECT_EQ(description.drawnFontSize(), description.fontSize())
+                << language << " " << description.text();
+        }
+    }
+}
 
 TEST_F(MissionsPopupTest, RowsListWhatCanBeClaimedFirstAndAClaimedRowFoldsWhereItStands) {
     const int today = Missions().dayIndex();

@@ -1,5 +1,7 @@
 #include "app/UI/Kit/Buttons/ToggleButton.h"
+#include "app/UI/Popups/ButtonLanguage.h"
 #include "helpers/GameServices/GameServicesManager.h"
+#include "helpers/Localization/LanguageName.h"
 #include "tests/app/UI/ShellTest.h"
 
 namespace quillrun {
@@ -90,6 +92,27 @@ TEST_F(SettingsControllerTest, TheGamesServiceButtonsAreHiddenAndTheirHandlersSa
     EXPECT_EQ(pressed("Leaderboard"), "Something went wrong");
     platform.system().setNetworkReachable(false);
     EXPECT_EQ(pressed("Leaderboard"), "No internet connection");
+}
+
+TEST_F(SettingsControllerTest, TheLanguagePickerDrawsEveryNameAtOneSizeAndSettingsShowsItsCountry) {
+    Tap("Language");
+    Settle();
+    Tap(LanguageName::Portuguese);
+    std::map<std::string, std::string> names;
+    for (ButtonLanguage* row : shell().topPopup()->GetAllInChildren<ButtonLanguage>()) {
+        std::vector<Label*> labels = row->node().GetAllInChildren<Label>();
+        std::erase_if(labels, [](const Label* label) { return label->text().empty(); });
+        ASSERT_EQ(labels.size(), 1u);
+        EXPECT_EQ(labels[0]->drawnFontSize(), labels[0]->fontSize()) << row->language();
+        names[row->language()] = labels[0]->text();
+    }
+    EXPECT_EQ(names.size(), static_cast<size_t>(Language::Count));
+    EXPECT_EQ(names[LanguageName::Portuguese], "PORTUGUÊS");
+    EXPECT_EQ(names[LanguageName::Spanish], "ESPAÑOL");
+
+    Press(Key::Escape);
+    Settle();
+    EXPECT_EQ(shell().topPopup()->Find("Language")->Get<ButtonExt>()->label()->text(), "PORTUGUÊS (PT)");
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "engine/UI/ScrollView.h"
 #include "helpers/DeviceInfo/CanvasLayoutController.h"
 #include "helpers/Gamepad/GamepadInput.h"
+#include "helpers/Localization/LocalizationManager.h"
 #include "helpers/TimeManager/QvTimeManager.h"
 #include "tests/app/UI/ShellTest.h"
 
@@ -49,6 +50,12 @@ protected:
         return *shop.node().GetInChildren<ScrollView>();
     }
 
+    const Label& TabName(int tab) const {
+        static constexpr std::array Names = {"TabOffers", "TabSkipits", "TabCoins", "TabShields",
+                                             "TabBoosters"};
+        return *_shop->node().Find(Names[static_cast<std::size_t>(tab)])->Get<ButtonExt>()->label();
+    }
+
     Ref<PopupShopController> _shop;
 };
 
@@ -66,6 +73,20 @@ TEST_F(ShopTest, OpensAtTheLeadingEdgeOfTheTabItWasAskedFor) {
     Open(7);
     EXPECT_EQ(_shop->activeTabIndex(), 0);
     EXPECT_EQ(Strip(*_shop).content().anchoredPosition().x, 0);
+}
+
+/// Only the open tab shows its name, in the narrow room beside its icon; every name keeps the full size.
+TEST_F(ShopTest, EveryTabNameFitsAtFullSizeInEveryLanguage) {
+    Open(0);
+    for (const std::string& language : LocalizationManager::Instance().languages()) {
+        LocalizationManager::Instance().SetLanguage(language);
+        for (int tab = 0; tab < PopupShopController::TabsCount; ++tab) {
+            _shop->ButtonTabPressed(tab);
+            RunFrames(1);
+            const Label& name = TabName(tab);
+            EXPECT_EQ(name.drawnFontSize(), name.fontSize()) << language << " " << name.text();
+        }
+    }
 }
 
 TEST_F(ShopTest, ThePanelOpensOutOfALineWithTheHeaderFromTheSideAndTheTabsFromAbove) {

@@ -127,7 +127,9 @@ EventSeasonMissionCell& EventSeasonMissionCellTemplate(Node& rows) {
     EventSeasonMissionCell::View view;
     const auto line = AddRow(card);
     view.icon = AddPicture(AddBox(line, IconSize, IconSize)).Pin(At::Center);
-    view.description = AddText(line).Grow().Align(At::Left);
+    // A long description takes a second line beside the icon rather than a smaller size.
+    view.description = AddText(line).Grow().Height(IconSize).Align(At::Left);
+    view.description->setWraps(true);
     view.complete = AddPicture(line, "ui/icons/check").Tint(Palette::Green).Named("Check").Hidden();
     view.crown = AddPicture(line, "ui/icons/crown").Tint(Palette::Yellow).Named("Crown");
     view.crowns = AddText(line).Tint(Palette::Yellow);

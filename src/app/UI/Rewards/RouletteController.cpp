@@ -369,8 +369,7 @@ void RouletteController::BtnOpenPressed() {
 // The wheel.
 
 void RouletteController::ShowRoulette() {
-    GameStateController& shell = GameStateController::Instance();
-    shell.setTouchesEnabled(false);
+    HoldTouches();
     const int sector = DataManager::Instance().SpinChest(_rouletteContentInfo);
     const float target = TargetAngle(sector);
     GameStateController::PlayPopupSound(1);
@@ -536,7 +535,7 @@ void RouletteController::BtnClaimPressed() {
         GameStateController::PlayBuySound();
         data.RedeemCoinsBuffer(true);
     }
-    GameStateController::Instance().setTouchesEnabled(false);
+    HoldTouches();
     Run(ClaimRoutine());
 }
 
@@ -550,7 +549,7 @@ Routine RouletteController::ClaimRoutine() {
     const Tween slide = _view.claimBlock->SlideOut();
     co_await slide;
     _view.claim->node().SetActive(false);
-    shell.setTouchesEnabled(true);
+    ReleaseTouches();
 
     if (IsBooster(_rewardType)) {
         const Ref<Node> packs = shell.OpenBoosterPack("open_chest_reward");

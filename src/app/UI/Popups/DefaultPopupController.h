@@ -83,6 +83,8 @@ protected:
     /// keeps one hold and gives the block its full time again.
     void HoldTouches();
     void ReleaseTouches() { _touches.Release(); }
+    /// Hands the popup's hold on to whatever ends the wait, such as a tutorial overlay that points somewhere.
+    TouchLock PassTouchesOn() { return std::move(_touches); }
 
     std::string _openReason;
     Ref<ScreenMaskController> _screenMask;

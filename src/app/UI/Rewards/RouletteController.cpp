@@ -542,7 +542,11 @@ void RouletteController::BtnClaimPressed() {
 Routine RouletteController::ClaimRoutine() {
     GameStateController& shell = GameStateController::Instance();
     _view.stars->StopEmitter();
-    if (std::exchange(_tutorialOverlay, nullptr) && shell.HideTutorialOverlay())
+    // The tutorial's chest gives the touches back as soon as its overlay is gone.
+    if (std::exchange(_tutorialOverlay, nullptr) && shell.HideTutorialOverlay([self = Ref(*this)] {
+            if (self)
+                self->ReleaseTouches();
+        }))
         co_await Seconds(0.3f);
 
     _view.claim->setState(ButtonExtState::Disabled);

@@ -32,6 +32,24 @@ TEST_F(SettingsControllerTest, EachSwitchChangesItsOwnSettingAndShowsIt) {
     }
 }
 
+/// Turning vibration off is felt as any press is, and no more; turning it on, while the press itself is still
+/// muted, is confirmed by a pulse.
+TEST_F(SettingsControllerTest, OnlyTurningVibrationOnIsConfirmedByAPulse) {
+    const auto felt = [this](std::string_view name) {
+        const std::size_t before = platform.system().vibrations().size();
+        Tap(name);
+        RunSeconds(0.5f);
+        return platform.system().vibrations().size() - before;
+    };
+    const std::size_t press = felt("Sound");
+    ASSERT_GT(press, 0u);
+    ASSERT_TRUE(ShowsOn("Haptic"));
+    EXPECT_EQ(felt("Haptic"), press) << "turned off";
+    ASSERT_FALSE(ShowsOn("Haptic"));
+    EXPECT_GT(felt("Haptic"), 0u) << "turned on";
+    ASSERT_TRUE(ShowsOn("Haptic"));
+}
+
 TEST_F(SettingsControllerTest, NotificationsStayOffUntilTheDeviceAllowsThem) {
     platform.notifications().setPlayerAllows(false);
     Tap("Notifications");

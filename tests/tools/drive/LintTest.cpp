@@ -73,6 +73,11 @@ TEST_F(LintTest, FindsEachKindOfFlaw) {
          [](Node& screen) {
              AddPicture(AddCard(screen).Height(20), "ui/rewards/coin").Named("Tag").Pin(At::TopRight, 6, 6);
          }},
+        {"Content sticks out of its card",
+         [](Node& screen) {
+             const auto cell = AddCellButton(screen, "Cell").Size(40, 20);
+             AddPicture(cell->content(), "ui/rewards/coins").Pin(At::Center).Scaled(2);
+         }},
         {"size 4, below the legible floor",
          [](Node& screen) { AddText(AddBox(screen, 40, 20).Scaled(1), "str.play").node().setScale(0.5f); }},
         {"legible floor of its script", [](Node& screen) {

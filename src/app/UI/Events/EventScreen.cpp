@@ -118,7 +118,7 @@ void EventScreen::CloseToMainMenu() {
 }
 
 void EventScreen::GrantAndClose(Ref<Node> popup) {
-    GameStateController::Instance().setTouchesEnabled(false);
+    // The reward's popup holds the touches while it moves.
     Run(WaitAndClose(std::move(popup)));
 }
 
@@ -131,7 +131,7 @@ void EventScreen::Close(CloseAction action) {
     if (_closed || !_canBeClosed)
         return;
     _closed = true;
-    GameStateController::Instance().setTouchesEnabled(false);
+    _leaving = GameStateController::Instance().LockTouches();
     const auto leave = [this, action] {
         GameStateController::Instance().ChangeGameState(
             action == CloseAction::PlayEvent ? _runState : GameState::MainMenu,
@@ -149,7 +149,6 @@ void EventScreen::ProcessScreenAfterShow(const std::string& openReason) {
                                              {{FirebaseParameters::pop_up_id, _popupId},
                                               {FirebaseParameters::show_reason, openReason},
                                               {FirebaseParameters::result, "show"}});
-    GameStateController::Instance().setTouchesEnabled(true);
 }
 
 void EventScreen::ProcessScreenBeforeClose() {

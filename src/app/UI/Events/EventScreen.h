@@ -2,6 +2,7 @@
 
 #include "app/Data/GameState.h"
 #include "app/UI/Kit/GameScreen.h"
+#include "app/UI/Shell/TouchLock.h"
 
 namespace quillrun {
 
@@ -117,6 +118,8 @@ private:
     bool _eventFinished = false;
     bool _canBeClosed = true;
     bool _closed = false;
+    /// Touches wait from the close until the next screen has taken this one's place.
+    TouchLock _leaving;
     /// From the press of Complete: it grants once.
     bool _completing = false;
 };

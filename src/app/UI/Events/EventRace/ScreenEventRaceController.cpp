@@ -264,7 +264,9 @@ void ScreenEventRaceController::Complete() {
 namespace {
 
 ScreenEventRacePlayer& AddLane(Node& track, float x) {
-    const auto lane = AddColumn(track, 1).Width(LaneWidth).Pin(At::Bottom, x, 0).Named("Lane");
+    // A lane climbs the track as its racer gains flags, so the leader's bubble rides over the finish line.
+    const auto lane =
+        AddColumn(track, 1).Width(LaneWidth).Pin(At::Bottom, x, 0).Named("Lane").Allow(Leeway::Overhang);
     ScreenEventRacePlayer::View view;
     const auto bubble = AddFrame(AddBox(lane, LaneWidth, 11), "ui/frames/bubble").Fill();
     view.bubble = bubble;
@@ -297,8 +299,8 @@ ScreenEventRaceController& ScreenEventRaceTemplate(Node& root) {
 
     const auto prizes = AddCard(page).Pad(Padding::Symmetric(4, 2));
     AddPicture(prizes, "run/pickups/flag");
-    view.target = AddText(prizes, "str.event.race.target", 0).Align(At::Left).Tint(Palette::Paper);
-    AddSpacer(prizes);
+    // The goal takes what the prizes leave, and gives way in a long language rather than widen the card.
+    view.target = AddText(prizes, "str.event.race.target", 0).Grow().Align(At::Left).Tint(Palette::Paper);
     // Each place stands apart from the next, so that a prize never runs into the following place.
     const auto places = AddRow(prizes, 8).Named("Prizes");
     const auto second = AddRow(places, 4);

@@ -14,9 +14,9 @@
 #include "app/UI/Main/ScreenMainController.h"
 #include "engine/Storage/Preferences.h"
 #include "engine/UI/Image.h"
+#include "helpers/Localization/LocalizationManager.h"
 #include "helpers/Localization/TextLocalizable.h"
 #include "helpers/RemoteConfig/QvRemoteConfig.h"
-#include "helpers/Localization/LocalizationManager.h"
 #include "helpers/Settings/GameSettings.h"
 #include "helpers/TimeManager/QvTimeManager.h"
 #include "tests/app/UI/ShellTest.h"
@@ -259,8 +259,8 @@ TEST_F(EventCellAtNoonTest, TheFrameAndTheTimerFollowTheStatus) {
     EXPECT_EQ(boss.state().text(), shown);
 }
 
-/// Every event's name, in its cell and at the head of its screen, and the longest lines of the cell's time keep
-/// their full size in every language.
+/// Every event's name, in its cell and at the head of its screen, and the longest lines of the cell's time
+/// keep their full size in every language.
 TEST_F(EventCellAtNoonTest, EveryNameAndTimeIsShownAtFullSizeInEveryLanguage) {
     LocalizationManager& texts = LocalizationManager::Instance();
     struct Time {
@@ -280,7 +280,8 @@ TEST_F(EventCellAtNoonTest, EveryNameAndTimeIsShownAtFullSizeInEveryLanguage) {
     // Every event screen heads its page alike; the boss's is open at this hour.
     shell().ChangeGameState(GameState::EventBoss, ChangeScreenAnimation::None);
     Settle();
-    TextLocalizable& heading = *shell().activeScreen()->node().Find("Header")->GetInChildren<TextLocalizable>();
+    TextLocalizable& heading =
+        *shell().activeScreen()->node().Find("Header")->GetInChildren<TextLocalizable>();
     for (const std::string& language : texts.languages()) {
         texts.SetLanguage(language);
         for (const EventViews& views : AllEventViews()) {

@@ -39,6 +39,14 @@ protected:
     }
 };
 
+/// A calendar without a length leaves the season unavailable, which is told once in the log.
+TEST_F(EventSeasonTest, ACalendarWithoutALengthLeavesTheSeasonUnavailable) {
+    EventSeason::Initialize(EventInfo{EventsEpoch, 0, 21, 1});
+    EXPECT_EQ(EventSeason::status(), EventStatus::NotAvailable);
+    EXPECT_EQ(EventSeason::timeLeft(), 0);
+    EXPECT_THAT(log.lines(), testing::Contains(testing::HasSubstr("[EventSeason] Event is NOT available")));
+}
+
 TEST_F(EventSeasonTest, CrownsUnlockStepsAndThenTheForge) {
     UseShortTrack();
     EventSeason::Initialize(Seasons);

@@ -17,6 +17,7 @@ public:
     using MissionId = EventSeasonMissionId;
     using MissionType = EventSeasonMissionType;
 
+    static constexpr std::string_view LogName = "EventSeason";
     static inline const ClassSignal<> OnMissionsUpdated;
     static inline const ClassSignal<> OnCrownsChanged;
 

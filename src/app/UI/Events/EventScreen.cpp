@@ -133,7 +133,7 @@ void EventScreen::Close(CloseAction action) {
         return;
     _closed = true;
     GameStateController::Instance().setTouchesEnabled(false);
-    if (action == CloseAction::MainMenu && !_completing && closesAFrameLater())
+    if (closesAFrameLater())
         Run(LeaveNextFrame(action));
     else
         Leave(action);

@@ -70,7 +70,7 @@ protected:
     /// shown: the time line tells that the time is over, and the finished face waits until the screen is
     /// opened again. Most screens turn to it at once.
     virtual bool keepsFaceWhenTimeRunsOut() const { return false; }
-    /// Whether the screen waits a frame between the press of its close button and leaving.
+    /// Whether the screen waits a frame between the moment it begins to close and leaving.
     virtual bool closesAFrameLater() const { return false; }
 
     // What the screen does.

@@ -223,6 +223,7 @@ void ScreenEventRaceController::ShowRacers(float seconds) {
     const std::vector<int> ranks = EventRace::allRanks();
     const MasksSettings::List masks = MasksSettings::masksList();
     const bool moves = seconds > 0;
+    const bool unshown = HasUnshownFlags();
     for (std::size_t lane = 0; lane < _view.lanes.size() && lane < racers.size(); ++lane) {
         ScreenEventRacePlayer& player = *_view.lanes[lane];
         const EventPlayerData& racer = racers[lane];
@@ -232,8 +233,9 @@ void ScreenEventRaceController::ShowRacers(float seconds) {
         const BotsSettings::Avatar icon = BotsSettings::AvatarByName(racer);
         player.SetIcon(icon.sprite, icon.color);
         player.setFlags(racer.score);
+        // A winner still on its way is cheered green when it arrives.
         const bool leads = EventRace::finished() && ranks[lane] == 0;
-        player.SetBubbleColor(leads && !moves ? Palette::Green : Palette::Yellow);
+        player.SetBubbleColor(leads && !moves && !unshown ? Palette::Green : Palette::Yellow);
         Node& node = player.node();
         Node& trail = player.trail().node();
         // A moving racer takes its trail along; the trail grows to its flags when the screen is next opened.

@@ -200,8 +200,8 @@ Routine ScreenEventSeasonController::ClaimAll() {
         co_await WhileExists(popup);
         touches = shell.LockTouches();
     }
+    // The screen leaves a frame after the season is completed.
     EventSeason::Complete();
-    co_await NextFrame();
     CloseToMainMenu();
 }
 

@@ -3,6 +3,10 @@
 #include "engine/Render/ParticleSystem.h"
 #include "engine/Render/Renderer.h"
 #include "engine/Render/SpriteRenderer.h"
+#include "engine/Text/Fonts.h"
+#include "engine/Text/TextLayout.h"
+#include "engine/Text/TextPainter.h"
+#include "engine/Text/Utf8.h"
 #include "platform/Headless/HeadlessPlatform.h"
 #include "tools/bench/Allocations.h"
 
@@ -86,6 +90,53 @@ BENCHMARK_CAPTURE(DrawFrame, Still486x864, Motion::Still, {486, 864})->Unit(benc
 BENCHMARK_CAPTURE(DrawFrame, Busy486x864, Motion::Busy, {486, 864})->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DrawFrame, Rolled486x864, Motion::Rolled, {486, 864})->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DrawFrame, Busy1134x2016, Motion::Busy, {1134, 2016})->Unit(benchmark::kMicrosecond);
+
+/// Ideographs from the start of their block on: `count` of them from `first`.
+std::string Ideographs(int first, int count) {
+    std::u32string text;
+    for (int i = 0; i < count; ++i) {
+        text += static_cast<char32_t>(U'\u4E00' + first + i);
+        if (i % 20 == 19)
+            text += U'\n';
+    }
+    return EncodeUtf8(text);
+}
+
+/// The letters of a full screen of text, in our own cut and in the fallback font, as a frame draws them:
+/// every raster is kept from the frames before.
+void DrawText(benchmark::State& state) {
+    HeadlessPlatform platform;
+    Engine engine(platform);
+    Fonts& fonts = Engine::Local<Fonts>();
+    const TextLayout latin = TextLayout::Of(std::string(200, 'A') + "BCDEFGHIJ", {.wrapWidth = 150}, fonts);
+    const TextLayout ideographs = TextLayout::Of(Ideographs(0, 200), {}, fonts);
+    TextPainter painter;
+    DrawList list;
+    for (auto _ : state) {
+        list.Reset({486, 864});
+        list.setView(Affine::From({}, 0, {3, 3}));
+        painter.Draw(list, latin, {0, 280}, {}, {});
+        painter.Draw(list, ideographs, {0, 200}, {}, {});
+        benchmark::DoNotOptimize(list.quads().data());
+    }
+}
+BENCHMARK(DrawText)->Unit(benchmark::kMicrosecond);
+
+/// Setting lines of ideographs that have not been met for long: the fallback font has let them go, or never
+/// had them, and loads each from the file.
+void SetUnseenText(benchmark::State& state) {
+    constexpr int Line = 20;
+    constexpr int Characters = 8000;
+    HeadlessPlatform platform;
+    Engine engine(platform);
+    Fonts& fonts = Engine::Local<Fonts>();
+    int first = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(TextLayout::Of(Ideographs(first, Line), {}, fonts).size);
+        first = (first + Line) % Characters;
+    }
+}
+BENCHMARK(SetUnseenText)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace quillrun

@@ -1,3 +1,6 @@
+#include "engine/Storage/Preferences.h"
+#include "helpers/RemoteConfig/QvRemoteConfig.h"
+#include "tools/drive/Driver.h"
 #include "tools/gallery/Gallery.h"
 
 #include <fmt/format.h>
@@ -43,6 +46,21 @@ const GalleryArea Collection{
     {"tab-powerups", Tab("TabPowerups", false)},
     {"tab-powerups-collector", Tab("TabPowerups", true)},
     {"tab-events", Tab("TabEvents", false)},
+    {"tab-events-statuses",
+     [](GalleryGame& game) {
+         // Running, waiting to be completed, due to begin and locked, from the top down. The flag race's gate
+         // is read as the game starts.
+         Preferences tuning(game.driver().platform().dataFolder());
+         tuning.SetString(QvRemoteConfig::ConfigKey, R"({"stages_to_event_blast_off":5})");
+         tuning.Save();
+         Tab("TabEvents", false)(game);
+         constexpr int Day = 86'400;
+         EventBossState& boss = game.progress().eventBossState;
+         const int damage = boss.damage;
+         boss.CreateNewEvent(static_cast<int>(GalleryTime) - 3 * Day, 2 * Day);
+         boss.damage = damage + 3;
+         game.Do("drag 81 60 81 110 0.6", "wait 1");
+     }},
     {"tab-events-scrolled",
      [](GalleryGame& game) {
          Tab("TabEvents", false)(game);

@@ -17,6 +17,11 @@ struct EventPrize {
     /// The mask that a mask reward, or the last sector of an epic chest, holds.
     int maskId = NoMask;
 
+    /// An epic chest whose last sector holds a mask drawn from those a chest may still award, if any is left.
+    static EventPrize EpicChest();
+    /// A uniform draw from the masks that a chest may still award, or `NoMask` once the player owns them all.
+    static int DrawMask();
+
     bool operator==(const EventPrize&) const = default;
 };
 

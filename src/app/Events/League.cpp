@@ -2,15 +2,14 @@
 
 #include "app/Achievements/AchievementsManager.h"
 #include "app/Data/DataManager.h"
+#include "app/Events/EventPrize.h"
 #include "app/Events/EventTime.h"
 #include "core/Masks/MasksSettings.h"
-#include "helpers/ScriptsExtensions/QvListExtension.h"
 
 namespace quillrun {
 
 int League::DrawPrizeMask() {
-    const std::vector<int> masks = DataManager::Instance().rewardMasksList();
-    return masks.empty() ? NoMask : QvListExtension::Any(masks);
+    return EventPrize::DrawMask();
 }
 
 void League::CountCompletion(AchievementType achievement, int liveScore) {

@@ -27,11 +27,13 @@ int AnalyticsData::playTime() const {
 }
 
 void AnalyticsData::Validate() {
-    if (IsBlank(testGroup))
-        return;
-    if (testGroup != "default")
+    // Only older versions set the single group, which moves here once, so no player has been in this many.
+    constexpr std::size_t MostTestGroups = 100;
+    if (!IsBlank(testGroup) && testGroup != "default")
         testGroups.push_back(testGroup);
-    testGroup.clear();
+    if (!IsBlank(testGroup))
+        testGroup.clear();
+    testGroups.resize(std::min(testGroups.size(), MostTestGroups));
 }
 
 int AnalyticsData::IncrementPlaysCount(GameplayType type) {

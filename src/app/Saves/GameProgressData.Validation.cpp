@@ -2,6 +2,14 @@
 
 #include "app/Achievements/AchievementsSettings.h"
 #include "app/Events/EventBoss/EventBossSettings.h"
+#include "app/Events/EventColor/EventColorSettings.h"
+#include "app/Events/EventGems/EventGemsSettings.h"
+#include "app/Events/EventLava/EventLavaSettings.h"
+#include "app/Events/EventRace/EventRaceSettings.h"
+#include "app/Events/EventRoad/EventRoadSettings.h"
+#include "app/Events/EventSculls/EventScullsSettings.h"
+#include "app/Events/EventSeason/EventSeasonSettings.h"
+#include "app/Events/EventSnake/EventSnakeSettings.h"
 #include "core/Masks/MasksSettings.h"
 #include "core/Powerups/PowerupsSettings.h"
 #include "core/StagesGenerator/StagesGeneratorSettings.h"
@@ -18,8 +26,6 @@ constexpr int LastBeginnerStage = 9;
 /// Longer lists than play can make are cut to these lengths. A catalogue may lose entries whose states are
 /// kept, but never this many.
 constexpr std::size_t MostLostStates = 100;
-/// Rewards queue a few packs at a time, and the player opens them as they come.
-constexpr std::size_t MostQueuedPacks = 10'000;
 
 /// Keeps the first state of each key, in saved order, then adds one for each catalogue entry that has none.
 /// States of keys that the catalogue lacks are kept, as far as MostLostStates of them. Linear in the states.
@@ -81,7 +87,7 @@ void ValidateBoosterPacks(std::vector<BoosterPackType>& packs) {
     std::erase_if(packs, [](BoosterPackType type) {
         return type < BoosterPackType::Default || type > BoosterPackType::Legendary;
     });
-    packs.resize(std::min(packs.size(), MostQueuedPacks));
+    packs.resize(std::min(packs.size(), GameProgressData::MostQueuedPacks));
 }
 
 /// Balances and counters that play only ever raises from 0.
@@ -108,6 +114,56 @@ void HoldEventValues(GameProgressData& progress) {
         *count = std::max(*count, 0);
     EventBossState& boss = progress.eventBossState;
     boss.damage = std::clamp(boss.damage, 0, std::max(EventBossSettings::Instance().bossHealth, 0));
+}
+
+/// Cuts a list to the most items that play makes of it. A bound of 0 comes from tuning that is missing, which
+/// makes nothing and so cuts nothing.
+template <class List>
+void Cut(List& list, int most) {
+    if (most > 0 && std::ssize(list) > most)
+        list.resize(static_cast<std::size_t>(most));
+}
+
+/// Each event makes its lists to the length that its tuning gives, whether an occurrence runs or has ended.
+void HoldEventLists(GameProgressData& progress) {
+    Cut(progress.eventScullsState.players, EventScullsSettings::Instance().playersCount);
+    Cut(progress.eventSnakeState.players, EventSnakeSettings::Instance().playersCount);
+    Cut(progress.eventRaceState.players, EventRaceSettings::playersCount);
+
+    const EventLavaSettings& lava = EventLavaSettings::Instance();
+    Cut(progress.eventLavaState.players, lava.playersCount);
+    Cut(progress.eventLavaState.stages, lava.stagesCount);
+
+    const EventRoadSettings& road = EventRoadSettings::Instance();
+    Cut(progress.eventRoadState.players, road.playersCount);
+    // A chest is taken once from each step.
+    Cut(progress.eventRoadState.chests, road.stepsCount());
+
+    Cut(progress.eventColorState.stages, EventColorSettings::Instance().stagesCount);
+    Cut(progress.eventGemsState.stages, EventGemsSettings::Instance().stagesCount);
+
+    // A picture opens once, and each pack pays once.
+    const EventColorSettings& color = EventColorSettings::Instance();
+    int pictures = 0;
+    for (int pack = 0; pack < color.imagesPacksCount(); ++pack)
+        pictures += color.ImagesPackSize(pack);
+    Cut(progress.eventColorGallery.images, pictures);
+    Cut(progress.eventColorGallery.rewards, color.imagesPacksCount());
+
+    // Each letter of the word is found once.
+    EventWordState& word = progress.eventWordState;
+    if (word.letters.size() > word.word.size())
+        word.letters.resize(word.word.size());
+
+    const EventSeasonSettings& season = EventSeasonSettings::Instance();
+    EventSeasonState& pass = progress.eventSeasonState;
+    Cut(pass.timestamps, static_cast<int>(std::size(EventSeasonMissionTypes)));
+    Cut(pass.missionsDay, season.MissionsCount(EventSeasonMissionType::Daily));
+    Cut(pass.missionsWeek, season.MissionsCount(EventSeasonMissionType::Weekly));
+    Cut(pass.missionsSeason, season.MissionsCount(EventSeasonMissionType::Season));
+    Cut(pass.rewards, season.rewardsCount());
+    for (EventSeasonRewardsPair& step : pass.rewards)
+        Cut(step.rewards, EventSeasonRewardsPair::Columns);
 }
 
 void MigrateOldAchievements(GameProgressData& progress) {
@@ -179,6 +235,7 @@ GameProgressData& GameProgressData::Validate() {
     ValidatePowerups(powerups);
     ValidateBoosterPacks(boosterPacks);
     HoldEventValues(*this);
+    HoldEventLists(*this);
     missionsProgress.Validate();
     idleIncome.Validate();
     eventSeasonState.Validate();

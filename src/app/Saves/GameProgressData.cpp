@@ -95,7 +95,9 @@ void GameProgressData::AddCardsForPowerup(PowerupType type, int count) {
 }
 
 void GameProgressData::AddBoostersPacks(BoosterPackType type, int count) {
-    boosterPacks.insert(boosterPacks.end(), std::max(count, 0), type);
+    const std::size_t room = MostQueuedPacks - std::min(boosterPacks.size(), MostQueuedPacks);
+    boosterPacks.insert(boosterPacks.end(), std::min(static_cast<std::size_t>(std::max(count, 0)), room),
+                        type);
 }
 
 void GameProgressData::RedeemBoosterPack(const BoosterPack& pack) {

@@ -38,6 +38,9 @@ struct GameProgressData {
     /// Dots waiting for the arcade's bar: the bar takes 5000 for its rarest pack, and no run gathers more
     /// than a few bars' worth.
     static constexpr int MostArcadeDots = 20'000;
+    /// Rewards queue a few packs at a time, and the player opens them as they come; a queue beyond this
+    /// takes no more.
+    static constexpr std::size_t MostQueuedPacks = 10'000;
 
     /// The player has tapped a stage on the map.
     bool stagePressed = false;

@@ -50,6 +50,7 @@ void DrawList::Reset(Vec2i screenSize, Color background, double seconds) {
     _screenSize = screenSize;
     _background = ToPixel(background.WithAlpha(1));
     _seconds = seconds;
+    ++_frame;
     _view = {};
     _clips.assign(1, {0, 0, screenSize.x, screenSize.y});
     _quads.clear();

@@ -53,6 +53,8 @@ public:
     const Affine& view() const { return _view; }
     Pixel background() const { return _background; }
     std::span<const Quad> quads() const { return _quads; }
+    /// How many frames the list has begun; what it held a few frames ago has been shown and compared with.
+    std::uint64_t frame() const { return _frame; }
     /// Whether the two would give the same picture by the same steps.
     bool DrawsSameAs(const DrawList& other) const;
     /// Becomes the first `count` quads of another list, on its screen and background.
@@ -70,6 +72,7 @@ private:
     Vec2i _screenSize;
     Pixel _background = Bitmap::Black;
     double _seconds = 0;
+    std::uint64_t _frame = 0;
     Affine _view;
     std::vector<PixelBox> _clips{PixelBox{}};
     std::vector<Quad> _quads;

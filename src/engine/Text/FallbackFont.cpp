@@ -5,6 +5,8 @@
 
 #include <freetype/freetype.h>
 
+#include <optional>
+
 namespace quillrun {
 namespace {
 
@@ -64,16 +66,20 @@ FallbackFont::FallbackFont(const std::filesystem::path& file) : _face(std::make_
 
 FallbackFont::~FallbackFont() = default;
 
-const Glyph* FallbackFont::Find(char32_t character, bool bold) {
-    const auto [entry, isNew] = _glyphs.try_emplace(character);
-    if (isNew)
-        entry->second = _face->Load(character);
-    if (!entry->second || !bold)
-        return entry->second ? &*entry->second : nullptr;
-    const auto [boldEntry, isNewBold] = _boldGlyphs.try_emplace(character);
-    if (isNewBold)
-        boldEntry->second = Emboldened(*entry->second);
-    return &boldEntry->second;
+std::shared_ptr<const Glyph> FallbackFont::Find(char32_t character, bool bold) {
+    if (const std::shared_ptr<const Glyph>* kept = _glyphs.Find({character, bold}))
+        return *kept;
+    std::shared_ptr<const Glyph> glyph;
+    if (bold) {
+        if (const std::shared_ptr<const Glyph> plain = Find(character))
+            glyph = std::make_shared<const Glyph>(Emboldened(*plain));
+    } else if (std::optional<Glyph> loaded = _face->Load(character)) {
+        glyph = std::make_shared<const Glyph>(std::move(*loaded));
+    }
+    _glyphs.Add({character, bold}, glyph);
+    while (_glyphs.size() > MostKeptGlyphs)
+        _glyphs.DropOldest();
+    return glyph;
 }
 
 Glyph Emboldened(const Glyph& plain) {

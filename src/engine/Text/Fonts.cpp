@@ -23,6 +23,11 @@ constexpr Fit HeadingIdeographs{2 / 3.0f, 0};
 constexpr Fit TextArabic{2 / 3.0f, -4 / 3.0f};
 constexpr Fit HeadingArabic{1, -2};
 
+/// A glyph that lives as long as its font, handed out without counting who holds it.
+std::shared_ptr<const Glyph> Unowned(const Glyph& glyph) {
+    return {std::shared_ptr<const Glyph>(), &glyph};
+}
+
 PixelFont LoadCut(std::string_view resource) {
     std::optional<PixelFont> cut = PixelFont::FromBytes(Resources::current().Read(resource));
     if (!cut)
@@ -40,7 +45,7 @@ SizedGlyph Fonts::Find(char32_t character, int size, Typeface typeface, bool bol
     const PixelFont& cut = CutFor(size);
     const float pixel = Metrics(size).pixel;
     if (const auto own = cut.glyphs.find(character); own != cut.glyphs.end())
-        return {.glyph = &own->second, .scale = pixel, .gap = PixelFont::LetterGap * pixel};
+        return {.glyph = Unowned(own->second), .scale = pixel, .gap = PixelFont::LetterGap * pixel};
 
     const bool isText = &cut == &_text;
     const Fit fit = ArabicShaper::IsArabic(character) ? (isText ? TextArabic : HeadingArabic)

@@ -4,12 +4,15 @@
 #include "engine/Text/PixelFont.h"
 #include "engine/Text/Typeface.h"
 
+#include <memory>
+
 namespace quillrun {
 
 /// A glyph as it is set at some text size. Lengths are in units.
 struct SizedGlyph {
-    /// Null when no font has the character.
-    const Glyph* glyph = nullptr;
+    /// Null when no font has the character. Holding it keeps a glyph of the fallback fonts alive; those of
+    /// our own cuts live as long as the fonts.
+    std::shared_ptr<const Glyph> glyph;
     /// The size of one of the glyph's pixels.
     float scale = 0;
     /// How far the glyph's baseline lies above the line's.

@@ -4,6 +4,7 @@
 #include "engine/Text/Typeface.h"
 
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +31,7 @@ struct TextStyle {
 /// screen.
 struct TextLayout {
     struct PlacedGlyph {
-        const Glyph* glyph;
+        std::shared_ptr<const Glyph> glyph;
         /// The size of one of the glyph's pixels.
         float scale;
         /// The pen, from the left end of the line's baseline.

@@ -7,8 +7,9 @@
 namespace quillrun {
 namespace {
 
-/// Dragging the window's edge passes through hundreds of pixel sizes, whose rasters must not pile up.
-constexpr std::size_t BytesKeptOnResize = 1 << 20;
+/// Frames are compared by the address of their rasters, with the one shown before, so a raster that a recent
+/// frame drew stays, whatever the budget.
+constexpr std::uint64_t FramesThatMayBeCompared = 4;
 
 Vec2 Rounded(Vec2 point) {
     return {std::floor(point.x + 0.5f), std::floor(point.y + 0.5f)};
@@ -21,12 +22,12 @@ void TextPainter::Draw(DrawList& list, const TextLayout& layout, Vec2 topLeft, c
     const Affine& view = list.view();
     if (!std::isnormal(view.determinant()))
         return;
-    ForgetOtherScreens(list.screenSize());
     const Vec2 corner = Rounded(view.Apply(placement.Apply(topLeft)));
     const Affine block{placement.xAxis, placement.yAxis, view.Unapply(corner)};
     if (style.outline.a > 0)
         DrawLayer(Layer::Outline, list, layout, block, style);
     DrawLayer(Layer::Letters, list, layout, block, style);
+    DropUnseen(list.frame());
 }
 
 void TextPainter::DrawLayer(Layer layer, DrawList& list, const TextLayout& layout, const Affine& block,
@@ -37,7 +38,7 @@ void TextPainter::DrawLayer(Layer layer, DrawList& list, const TextLayout& layou
         const Vec2 start{std::floor((layout.size.x - line.width) * style.alignment), -line.depth};
         for (const auto& [glyph, scale, pen] : line.glyphs) {
             const int spread = isOutline ? std::max(1, FloorToInt(1 / scale + TextLayout::Slack)) : 0;
-            const GlyphRaster& raster = RasterOf(*glyph, scale * pixelsPerUnit, spread);
+            const GlyphRaster& raster = RasterOf(glyph, scale * pixelsPerUnit, spread, list.frame());
             const Vec2 corner = Rounded((start + pen) * pixelsPerUnit) + raster.offset.ToVec2();
             list.AddCoverage(
                 {raster.coverage.data(), raster.size},
@@ -47,19 +48,24 @@ void TextPainter::DrawLayer(Layer layer, DrawList& list, const TextLayout& layou
     }
 }
 
-const GlyphRaster& TextPainter::RasterOf(const Glyph& glyph, float scale, int spread) {
-    const auto [entry, isNew] = _rasters.try_emplace({&glyph, scale, spread});
-    if (isNew) {
-        entry->second = GlyphRaster::Of(glyph, scale, spread);
-        _bytes += entry->second.coverage.size();
+const GlyphRaster& TextPainter::RasterOf(const std::shared_ptr<const Glyph>& glyph, float scale, int spread,
+                                         std::uint64_t frame) {
+    const std::tuple key{glyph.get(), scale, spread};
+    Kept* kept = _rasters.Find(key);
+    if (!kept) {
+        kept = &_rasters.Add(key, {glyph, GlyphRaster::Of(*glyph, scale, spread)});
+        _bytes += kept->raster.coverage.size();
     }
-    return entry->second;
+    kept->frame = frame;
+    return kept->raster;
 }
 
-void TextPainter::ForgetOtherScreens(Vec2i screenSize) {
-    if (std::exchange(_screenSize, screenSize) != screenSize && _bytes > BytesKeptOnResize) {
-        _rasters.clear();
-        _bytes = 0;
+void TextPainter::DropUnseen(std::uint64_t frame) {
+    for (const Kept* oldest = _rasters.Oldest();
+         _bytes > MostKeptBytes && oldest && oldest->frame + FramesThatMayBeCompared < frame;
+         oldest = _rasters.Oldest()) {
+        _bytes -= oldest->raster.coverage.size();
+        _rasters.DropOldest();
     }
 }
 

@@ -64,6 +64,11 @@ void GameServicesManager::ReportAchievementProgress(const std::string& achieveme
     });
 }
 
+bool GameServicesManager::ShowLeaderboard(const std::string& leaderboardId) const {
+    Log::Info(fmt::format("[GameServices] ShowLeaderboard: {}", leaderboardId));
+    return false;
+}
+
 bool GameServicesManager::ShowAchievements() const {
     if (!isAuthenticated())
         return false;

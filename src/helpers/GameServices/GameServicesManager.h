@@ -33,7 +33,7 @@ public:
     void ReportAchievementProgress(const std::string& achievementId, double progress, Callback callback = {});
 
     /// Both answer whether the view is shown. The service has none for leaderboards.
-    bool ShowLeaderboard(const std::string& /*leaderboardId*/) const { return false; }
+    bool ShowLeaderboard(const std::string& leaderboardId) const;
     bool ShowAchievements() const;
 
 private:

@@ -74,6 +74,38 @@ TEST_F(EventBossTest, ABossIsBeatenOnceAndTheNextTakesItsPlace) {
     EXPECT_TRUE(EventBoss::completesSilently());
 }
 
+TEST_F(EventBossTest, CompletingPaysAnEpicChestOnlyForABeatenBoss) {
+    struct Case {
+        int damage;
+        bool paid;
+        int achievement;
+    };
+    for (const auto& [damage, paid, achievement] : {Case{10, true, 1}, {3, false, 1}, {0, false, 0}}) {
+        Adjust<EventBossSettings>([](auto& settings) { settings.bossHealth = 10; });
+        progress() = {};
+        progress().Validate();
+        const std::vector<int> masks = LockPrizeMasks(1);
+        Restart<EventBoss>();
+        EventBoss::IncrementDamage(damage);
+        // The next occurrence has begun already when the chest is paid.
+        Skip(4 * Day);
+        const EventPrize expected =
+            paid ? EventPrize{EventPrize::NoPlace, {RewardType::ChestEpic, 1}, masks[0]} : EventPrize{};
+        EXPECT_EQ(EventBoss::CompleteAndPay(), expected) << damage;
+        EXPECT_EQ(progress().AchievementProgress(AchievementType::CompleteBoss), achievement) << damage;
+        EXPECT_TRUE(EventBoss::inProgress());
+        EXPECT_EQ(EventBoss::damage(), 0);
+    }
+}
+
+TEST_F(EventBossTest, ABeatenBossPaysAChestWithoutAMaskOnceEveryMaskIsOwned) {
+    MaskOwnership::Override([](int) { return true; });
+    EventBoss::Initialize(Calendar);
+    EventBoss::IncrementDamage(EventBossSettings::Instance().bossHealth);
+    EXPECT_EQ(EventBoss::CompleteAndPay(),
+              (EventPrize{EventPrize::NoPlace, {RewardType::ChestEpic, 1}, EventPrize::NoMask}));
+}
+
 } // namespace
 
 } // namespace quillrun

@@ -156,6 +156,30 @@ TEST_F(RacesTest, ThePlayerMayJumpOntoTheLastStep) {
     EXPECT_EQ(EventRoad::userPosition(), 0);
 }
 
+TEST_F(RacesTest, TheLandingStepsChestIsPaidOnceAndTheLastOneIsEpic) {
+    progress().Validate();
+    const int prize = LockPrizeMasks(1)[0];
+    StartSmallBoard();
+    const int chests = progress().chestsCount;
+    EventRoad::IncrementUserPosition(1);
+    EXPECT_EQ(EventRoad::PayChest(0), EventPrize()) << "a step without a chest";
+    EventRoad::IncrementUserPosition(1);
+    const EventPrize boardChest{EventPrize::NoPlace, {RewardType::Chest, 1}, EventPrize::NoMask};
+    EXPECT_EQ(EventRoad::PayChest(1), boardChest);
+    EXPECT_EQ(EventRoad::PayChest(1), EventPrize()) << "a chest that is taken";
+    EXPECT_EQ(progress().chestsCount - chests, 1);
+    EXPECT_TRUE(EventRoad::IsChestAvailable(3)) << "the ladder's top keeps its chest";
+
+    EventRoad::IncrementUserPosition(6);
+    ASSERT_EQ(EventRoad::userPosition(), 8);
+    EXPECT_EQ(EventRoad::PayChest(7), (EventPrize{EventPrize::NoPlace, {RewardType::ChestEpic, 1}, prize}));
+    EXPECT_EQ(progress().chestsCount - chests, 1);
+
+    EventRoad::CompleteAndCount();
+    EXPECT_EQ(progress().AchievementProgress(AchievementType::CompleteFortuneMaze), 1);
+    EXPECT_FALSE(EventRoad::canBeCompleted());
+}
+
 TEST_F(RacesTest, RivalsWalkOnAfterTheTimeUntilOneArrives) {
     EventRoad::Initialize(Calendar);
     Skip(2 * Day - Hour);

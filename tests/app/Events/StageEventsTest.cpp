@@ -76,6 +76,45 @@ TEST_F(EventColorTest, TheFifthPacksChestHoldsItsOwnMaskUntilItIsOwned) {
     EXPECT_EQ(EventColor::DrawPrizeMask()->name, "chameleon");
 }
 
+TEST_F(EventColorTest, CompletingPaysTheChestOfAWonSeriesAndNothingElse) {
+    progress().Validate();
+    const int prize = LockPrizeMasks(1)[0];
+    EventColor::Initialize(Calendar);
+    EventColor::StartActiveStage(false);
+    EventColor::CompleteActiveStage(true);
+    EXPECT_EQ(EventColor::CompleteAndPay(), EventPrize()) << "a series that runs on is not completed";
+    EXPECT_TRUE(EventColor::firstStageCompleted());
+
+    Skip(2 * Day);
+    ASSERT_TRUE(EventColor::timeIsOver());
+    EXPECT_EQ(EventColor::CompleteAndPay(), EventPrize());
+    EXPECT_EQ(progress().AchievementProgress(AchievementType::CompleteColorQuest), 0);
+    EXPECT_FALSE(EventColor::started());
+
+    Skip(2 * Day);
+    EventColor::StartNewEvent();
+    while (EventColor::activeStageData())
+        EventColor::CompleteActiveStage(true);
+    EXPECT_EQ(EventColor::CompleteAndPay(),
+              (EventPrize{EventPrize::NoPlace, {RewardType::ChestEpic, 1}, prize}));
+    EXPECT_EQ(progress().AchievementProgress(AchievementType::CompleteColorQuest), 1);
+    EXPECT_FALSE(EventColor::allStagesCompleted());
+}
+
+TEST_F(EventColorTest, AFullPacksChestIsAddedToTheChestsOnce) {
+    EventColor::Initialize(Calendar);
+    const int chests = progress().chestsCount;
+    const int size = EventColorSettings::Instance().ImagesPackSize(1);
+    for (int image = 0; image < size; ++image) {
+        EXPECT_FALSE(EventColor::PayPackChest(1)) << image;
+        EventColor::gallery().AddImage(1, image, 0);
+    }
+    EXPECT_TRUE(EventColor::PayPackChest(1));
+    EXPECT_FALSE(EventColor::PayPackChest(1));
+    EXPECT_EQ(progress().chestsCount - chests, 1);
+    EXPECT_TRUE(EventColor::gallery().RewardClaimed(1));
+}
+
 TEST_F(EventColorTest, APackThatGrowsOffersItsChestAgain) {
     EventColorGallery gallery;
     const int size = EventColorSettings::Instance().ImagesPackSize(2);
@@ -135,6 +174,27 @@ TEST_F(EventGemsTest, OneStageOpensEachDay) {
     EXPECT_EQ(EventGems::claimedGemsCount(), 14);
 }
 
+TEST_F(EventGemsTest, CompletingPaysAnEpicChestOnlyForAWonSeries) {
+    progress().Validate();
+    const int prize = LockPrizeMasks(1)[0];
+    EventGems::Initialize(Weekly);
+    EventGems::CompleteActiveStage(true);
+    Skip(Weekly.period());
+    ASSERT_TRUE(EventGems::timeIsOver());
+    EXPECT_EQ(EventGems::CompleteAndPay(), EventPrize());
+    EXPECT_EQ(progress().AchievementProgress(AchievementType::CompleteGemsSeeker), 0);
+
+    ASSERT_TRUE(EventGems::inProgress());
+    for (int day = 0; day < 7; ++day) {
+        Skip(Day);
+        EventGems::CompleteActiveStage(true);
+    }
+    ASSERT_TRUE(EventGems::allStagesCompleted());
+    EXPECT_EQ(EventGems::CompleteAndPay(),
+              (EventPrize{EventPrize::NoPlace, {RewardType::ChestEpic, 1}, prize}));
+    EXPECT_EQ(progress().AchievementProgress(AchievementType::CompleteGemsSeeker), 1);
+}
+
 TEST_F(EventLavaTest, SurvivorsOfDistinctLateStagesShareThePrize) {
     for (const auto& [winRate, share] : {std::pair{1.0f, 333}, {0.0f, 1000}}) {
         Adjust<EventLavaSettings>([rate = winRate](auto& settings) {
@@ -156,6 +216,31 @@ TEST_F(EventLavaTest, SurvivorsOfDistinctLateStagesShareThePrize) {
         EXPECT_EQ(EventLava::reward(), share);
     }
     EXPECT_EQ(EventLava::GravesValue(0), 2);
+}
+
+TEST_F(EventLavaTest, CompletingCreditsTheShareOfThoseWhoReachTheTop) {
+    Adjust<EventLavaSettings>([](auto& settings) {
+        settings.botsWinRate = 0;
+        settings.playersCount = 3;
+        settings.stagesCount = 2;
+        settings.grandPrize = 1000;
+    });
+    progress().Validate();
+    for (const bool fall : {false, true}) {
+        progress().eventLavaState.ResetState();
+        Restart<EventLava>();
+        const int coins = progress().coinsBuffer;
+        EventLava::CompleteActiveStage(true);
+        EventLava::CompleteActiveStage(!fall);
+        ASSERT_TRUE(EventLava::canBeCompleted());
+        const EventPrize expected =
+            fall ? EventPrize()
+                 : EventPrize{EventPrize::NoPlace, {RewardType::Coins, 1000}, EventPrize::NoMask};
+        EXPECT_EQ(EventLava::CompleteAndPay(), expected) << fall;
+        EXPECT_EQ(progress().coinsBuffer - coins, fall ? 0 : 1000) << fall;
+        EXPECT_EQ(progress().AchievementProgress(AchievementType::CompleteLava), 1) << fall;
+        EXPECT_FALSE(EventLava::canBeCompleted());
+    }
 }
 
 TEST_F(EventLavaTest, QuittingDuringAStageLosesItAndStopsTheTower) {

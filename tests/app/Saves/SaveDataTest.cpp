@@ -154,6 +154,7 @@ TEST_F(SaveDataTest, ListsLongerThanPlayCanMakeAreCutToThatLength) {
     progress.achievementsProgress.assign(Huge, {AchievementType::OpenChests, 2});
     save.masksOnSale.assign(Huge, {7, 1});
     save.masksOnSale.push_back({7, 9});
+    save.analyticsData.testGroups.assign(Huge, "a");
     save.Validate();
 
     const int shipped = StagesGeneratorSettings::Instance().storyStagesCount;
@@ -167,6 +168,13 @@ TEST_F(SaveDataTest, ListsLongerThanPlayCanMakeAreCutToThatLength) {
     EXPECT_EQ(progress.boosterPacks.size(), 10'000u);
     EXPECT_EQ(progress.achievementsProgress.size(), 3u);
     EXPECT_THAT(save.masksOnSale, ElementsAre(FieldsAre(7, 9)));
+    EXPECT_EQ(save.analyticsData.testGroups.size(), 100u);
+
+    // A reward that queues packs takes no more room than a queue that was loaded.
+    progress.RedeemBoosterPack({.type = BoosterPackType::Rare});
+    progress.AddBoostersPacks(BoosterPackType::Epic, 2 * static_cast<int>(GameProgressData::MostQueuedPacks));
+    EXPECT_EQ(progress.boosterPacks.size(), GameProgressData::MostQueuedPacks);
+    EXPECT_EQ(progress.boosterPacks.back(), BoosterPackType::Epic);
 }
 
 TEST_F(SaveDataTest, ATextThatDoesNotParseIsLoggedByItsSizeAndFirstBytes) {

@@ -55,7 +55,10 @@ TEST_F(ArcadeModeTest, AFlightIsNoDistanceAndEndsInANewZoneAtAnyFrameRate) {
         harness.Play("magnet");
         const float magnetTime = harness.run().powerupTime(PowerupType::Magnet);
 
+        const Node& wind = *harness.run().node().Find("wind");
+        EXPECT_TRUE(wind.active()) << "it blows the hero up to the next zone";
         ASSERT_TRUE(FlyUntil(harness, 1));
+        EXPECT_FALSE(wind.active());
         EXPECT_NEAR(harness.distance(), distance, 1);
         EXPECT_GT(harness.heroCell().y, distance + 19 * 8);
         EXPECT_NEAR(harness.run().powerupTime(PowerupType::Magnet), magnetTime, 2 * frameSeconds);
@@ -147,6 +150,9 @@ TEST_F(ArcadeModeTest, EachBonusZoneIsEnteredFromEitherSideAndLeftIntoTheMainPat
                                {.seed = seed, .frameSeconds = seed % 3 ? 1.0f / 60 : 1.0f / 20});
             ASSERT_TRUE(EnterBonusZone(harness));
             EXPECT_EQ(harness.run().playerIsRunning(), type == Pipe);
+            // The draft of a shaft blows for as long as the hero is in it, landings and all.
+            const Node& wind = *harness.run().node().Find("wind");
+            EXPECT_EQ(wind.active(), type == Pipe);
             columns.insert(RoundToInt(harness.run().camera().columnX() / TileSize));
 
             ASSERT_TRUE(
@@ -154,6 +160,7 @@ TEST_F(ArcadeModeTest, EachBonusZoneIsEnteredFromEitherSideAndLeftIntoTheMainPat
                 << harness.heroCell().x << ", " << harness.heroCell().y;
             EXPECT_EQ(harness.Count(fmt::format("bonus zone {}", static_cast<int>(type))), 1);
             EXPECT_EQ(harness.Count("destroyed bonusDoor"), 1) << "one is all that the tuning allows";
+            EXPECT_FALSE(wind.active());
             EXPECT_FLOAT_EQ(harness.run().camera().position().x, harness.run().camera().columnX());
         }
         EXPECT_THAT(columns, testing::ElementsAre(-127, 127));

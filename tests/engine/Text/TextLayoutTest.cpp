@@ -121,5 +121,21 @@ TEST_F(TextLayoutTest, AMissingFallbackFontIsNamedAndHasNoGlyphs) {
     EXPECT_EQ(font.Find(U'語'), nullptr);
 }
 
+TEST_F(TextLayoutTest, TheFallbackFontKeepsABoundedNumberOfGlyphsAndAHeldOneStaysWhole) {
+    FallbackFont font("/usr/share/fonts/opentype/unifont/unifont.otf");
+    const std::shared_ptr<const Glyph> held = font.Find(U'語', true);
+    ASSERT_TRUE(held);
+    const Glyph drawn = *held;
+    // Ideographs, plain and bold, twice as many as the font keeps.
+    for (char32_t character = U'\u4E00'; character < U'\u4E00' + FallbackFont::MostKeptGlyphs; ++character) {
+        EXPECT_TRUE(font.Find(character));
+        EXPECT_TRUE(font.Find(character, true));
+    }
+    EXPECT_EQ(font.keptGlyphs(), FallbackFont::MostKeptGlyphs);
+    EXPECT_EQ(*held, drawn);
+    // The glyph let go comes back as it was.
+    EXPECT_EQ(*font.Find(U'語', true), drawn);
+}
+
 } // namespace
 } // namespace quillrun

@@ -2,6 +2,7 @@
 
 #include "app/Saves/SaveData.h"
 #include "app/Saves/SaveText.h"
+#include "app/Saves/SavesManager.h"
 #include "app/UI/Shell/Game.h"
 #include "engine/Core/Console.h"
 #include "tools/drive/Arguments.h"
@@ -27,6 +28,19 @@ const std::vector<HostileSave>& Table() {
     return table;
 }
 
+std::size_t LongestList(const JsonValue& json) {
+    std::size_t longest = 0;
+    if (json.kind() == JsonValue::Kind::Array) {
+        longest = json.items().size();
+        for (const JsonValue& item : json.items())
+            longest = std::max(longest, LongestList(item));
+    } else if (json.kind() == JsonValue::Kind::Object) {
+        for (const auto& [name, member] : json.members())
+            longest = std::max(longest, LongestList(member));
+    }
+    return longest;
+}
+
 class HostileSavesTest : public testing::TestWithParam<int> {};
 
 TEST_P(HostileSavesTest, EachLoadsAndIsPlayedWithoutACrashAHangAnErrorOrADebt) {
@@ -40,6 +54,10 @@ TEST_P(HostileSavesTest, EachLoadsAndIsPlayedWithoutACrashAHangAnErrorOrADebt) {
         SeedSave(driver, save.text);
         try {
             PlaySitting(driver);
+            // No list is as long as play makes it: each was cut when the save was loaded.
+            EXPECT_LT(LongestList(JsonValue::Parse(SaveText::From(SavesManager::saveData()))),
+                      hostile_saves::HugeList)
+                << save.what;
         } catch (const DriveError& error) {
             ADD_FAILURE() << save.what << ": " << error.what();
         }

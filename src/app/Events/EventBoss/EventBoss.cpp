@@ -1,5 +1,6 @@
 #include "app/Events/EventBoss/EventBoss.h"
 
+#include "app/Achievements/AchievementsManager.h"
 #include "app/Saves/SavesManager.h"
 #include "engine/Math/Saturating.h"
 #include "helpers/Singleton/SettingsAsset.h"
@@ -22,6 +23,15 @@ void EventBoss::StartGame(bool video) {
         return;
     SpendAttempt(video);
     state().attemptsAll = SaturatingAdd(attemptsAll(), 1);
+}
+
+/// The result is read first: completing may begin the next occurrence, with an unhurt boss.
+EventPrize EventBoss::CompleteAndPay() {
+    const bool beaten = finished();
+    if (damage() > 0)
+        AchievementsManager::Instance().IncrementAchievementProgress(AchievementType::CompleteBoss, 1);
+    Complete();
+    return beaten ? EventPrize::EpicChest() : EventPrize();
 }
 
 void EventBoss::IncrementDamage(int value) {

@@ -3,6 +3,7 @@
 #include "app/Events/EventBoss/EventBossSettings.h"
 #include "app/Events/EventBoss/EventBossState.h"
 #include "app/Events/EventManager.h"
+#include "app/Events/EventPrize.h"
 #include "app/Events/WithAttempts.h"
 
 namespace quillrun {
@@ -26,6 +27,10 @@ public:
     static bool isHighlighted() { return canBeCompleted() || (inProgress() && hasAttemptsLeft()); }
 
     static void StartGame(bool video);
+    /// Completes the occurrence and tells what it paid: an epic chest when the boss was beaten, which may
+    /// hold a prize mask. The chest's wheel pays as it stops. A boss that was hurt counts towards the
+    /// achievement, beaten or not.
+    static EventPrize CompleteAndPay();
     /// Counts only while the occurrence is in progress.
     static void IncrementDamage(int value);
 };

@@ -1,5 +1,6 @@
 #include "app/Events/EventColor/EventColor.h"
 
+#include "app/Achievements/AchievementsManager.h"
 #include "app/Data/DataManager.h"
 #include "app/Events/DrawPool.h"
 #include "app/Events/StageSeries.h"
@@ -95,6 +96,29 @@ void EventColor::SetUpOccurrence() {
         level.flipIndex = Random::Range(0, StageSeries::FlipsCount);
         level.rotateIndex = Random::Range(0, RotationsCount);
     }
+}
+
+/// The series and the mask are read first: completing may begin the next occurrence, with another pack.
+EventPrize EventColor::CompleteAndPay() {
+    const bool allWon = allStagesCompleted();
+    if (!allWon && !timeIsOver())
+        return {};
+    if (!allWon) {
+        Complete();
+        return {};
+    }
+    AchievementsManager::Instance().IncrementAchievementProgress(AchievementType::CompleteColorQuest, 1);
+    const MaskData* mask = DrawPrizeMask();
+    Complete();
+    return {EventPrize::NoPlace, {RewardType::ChestEpic, 1}, mask ? mask->id : EventPrize::NoMask};
+}
+
+bool EventColor::PayPackChest(int pack) {
+    if (!gallery().RewardAvailable(pack))
+        return false;
+    DataManager::Instance().IncrementChestsCount(1, "ev_color_gallery", "ev_color_gallery");
+    gallery().ClaimReward(pack);
+    return true;
 }
 
 } // namespace quillrun

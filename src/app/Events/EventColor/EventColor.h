@@ -4,6 +4,7 @@
 #include "app/Events/EventColor/EventColorSettings.h"
 #include "app/Events/EventColor/EventColorState.h"
 #include "app/Events/EventManager.h"
+#include "app/Events/EventPrize.h"
 #include "app/Events/WithAttempts.h"
 #include "core/StagesGenerator/StageInfo.h"
 
@@ -45,6 +46,13 @@ public:
     static void CompleteActiveStage(bool success);
     /// The mask, or null, for the chest of a series that is won. To be drawn before Complete.
     static const MaskData* DrawPrizeMask();
+    /// Completes a finished occurrence and tells what it paid: an epic chest holding the prize mask once
+    /// every stage is won, nothing when the time ran out first. The chest's wheel pays as it stops. An
+    /// occurrence that a clock set back put into its time again runs on, and pays nothing.
+    static EventPrize CompleteAndPay();
+    /// The chest of a pack whose every picture is won, once for each size of the pack: added to the player's
+    /// chests and the claim stored. Answers whether it was paid; the caller opens it.
+    static bool PayPackChest(int pack);
 
 private:
     bool canBePlayed() const override;

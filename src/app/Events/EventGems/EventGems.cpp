@@ -1,5 +1,6 @@
 #include "app/Events/EventGems/EventGems.h"
 
+#include "app/Achievements/AchievementsManager.h"
 #include "app/Events/DrawPool.h"
 #include "app/Events/EventTime.h"
 #include "app/Events/StageSeries.h"
@@ -111,6 +112,16 @@ void EventGems::SetUpOccurrence() {
     Random::stream() = shared;
     for (const LevelDataEventGems& level : state().stages)
         state().allGemsCount += level.gems;
+}
+
+/// Whether the series was won is read first: completing may begin the next occurrence.
+EventPrize EventGems::CompleteAndPay() {
+    const bool allWon = allStagesCompleted();
+    Complete();
+    if (!allWon)
+        return {};
+    AchievementsManager::Instance().IncrementAchievementProgress(AchievementType::CompleteGemsSeeker, 1);
+    return EventPrize::EpicChest();
 }
 
 } // namespace quillrun

@@ -3,6 +3,7 @@
 #include "app/Events/EventGems/EventGemsSettings.h"
 #include "app/Events/EventGems/EventGemsState.h"
 #include "app/Events/EventManager.h"
+#include "app/Events/EventPrize.h"
 #include "app/Events/WithAttempts.h"
 #include "core/StagesGenerator/StageInfo.h"
 
@@ -38,6 +39,9 @@ public:
     /// A win hands the life back.
     static void CompleteActiveStage(bool success);
     static void ClaimStageGems(int index);
+    /// Completes the occurrence and tells what it paid: an epic chest, which may hold a prize mask, once
+    /// every stage is won. The chest's wheel pays as it stops.
+    static EventPrize CompleteAndPay();
 
 private:
     bool canBePlayed() const override;

@@ -1,5 +1,7 @@
 #include "app/Events/EventLava/EventLava.h"
 
+#include "app/Achievements/AchievementsManager.h"
+#include "app/Data/DataManager.h"
 #include "app/Events/BotsSettings.h"
 #include "app/Events/DrawPool.h"
 #include "core/StagesGenerator/StagesLoader.h"
@@ -66,6 +68,17 @@ void EventLava::SetUpOccurrence() {
 void EventLava::ResumeOccurrence() {
     if (state().started)
         CompleteActiveStage(false);
+}
+
+/// The share is read first: completing may begin the next occurrence at once, with a new field.
+EventPrize EventLava::CompleteAndPay() {
+    const int coins = finished() && !failed() ? reward() : 0;
+    Complete();
+    if (coins <= 0)
+        return {};
+    AchievementsManager::Instance().IncrementAchievementProgress(AchievementType::CompleteLava, 1);
+    DataManager::Instance().ChangeCoinsCountBy(coins, "reward", "ev_lava.complete", false);
+    return {EventPrize::NoPlace, {RewardType::Coins, coins}, EventPrize::NoMask};
 }
 
 } // namespace quillrun

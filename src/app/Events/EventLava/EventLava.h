@@ -3,6 +3,7 @@
 #include "app/Events/EventContest.h"
 #include "app/Events/EventLava/EventLavaSettings.h"
 #include "app/Events/EventLava/EventLavaState.h"
+#include "app/Events/EventPrize.h"
 
 namespace quillrun {
 
@@ -33,6 +34,9 @@ public:
     static void CompleteActiveStage(bool success);
     /// The last result has been shown.
     static void RedeemNewStage();
+    /// Completes the occurrence and credits the player's share of the prize, to the coins buffer, when the
+    /// player reached the top; tells what it paid.
+    static EventPrize CompleteAndPay();
 
 private:
     bool canBePlayed() const override;

@@ -1,5 +1,7 @@
 #include "app/Events/EventRoad/EventRoad.h"
 
+#include "app/Achievements/AchievementsManager.h"
+#include "app/Data/DataManager.h"
 #include "app/Events/Indexes.h"
 #include "app/Events/RivalClock.h"
 #include "engine/Math/Saturating.h"
@@ -32,6 +34,23 @@ bool EventRoad::IsChestAvailable(int index) {
 void EventRoad::RedeemChest(int index) {
     if (IsChestAvailable(index))
         state().chests.push_back(index);
+}
+
+EventPrize EventRoad::PayChest(int index) {
+    if (!IsIndex(index, settings().stepsCount()) || !settings().steps[index].hasChest ||
+        !IsChestAvailable(index))
+        return {};
+    RedeemChest(index);
+    if (userPosition() == settings().stepsCount())
+        return EventPrize::EpicChest();
+    DataManager::Instance().IncrementChestsCount(1, "ev_fortune_screen", "ev_fortune_step");
+    return {EventPrize::NoPlace, {RewardType::Chest, 1}, EventPrize::NoMask};
+}
+
+void EventRoad::CompleteAndCount() {
+    if (userPosition() > 0)
+        AchievementsManager::Instance().IncrementAchievementProgress(AchievementType::CompleteFortuneMaze, 1);
+    Complete();
 }
 
 void EventRoad::RedeemBotPosition(int index) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Events/EventBotRace.h"
+#include "app/Events/EventPrize.h"
 #include "app/Events/EventRoad/EventRoadSettings.h"
 #include "app/Events/EventRoad/EventRoadState.h"
 
@@ -30,6 +31,13 @@ public:
 
     static bool IsChestAvailable(int index);
     static void RedeemChest(int index);
+    /// Takes the chest of the step the player landed on, if it has one that nobody took, and tells what it
+    /// paid: on the last step an epic chest that may hold a prize mask, elsewhere one chest added to the
+    /// player's count for the board's wheel to open. The wheels pay as they stop.
+    static EventPrize PayChest(int index);
+    /// Completes the occurrence; the chests were paid on the way, so it pays nothing more. A player who
+    /// moved counts towards the achievement.
+    static void CompleteAndCount();
     /// Settles the last roll of that one of `players`, if it is pending: takes the chest and follows the
     /// jump.
     static void RedeemBotPosition(int index);

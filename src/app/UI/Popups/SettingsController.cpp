@@ -5,6 +5,7 @@
 #include "app/UI/Kit/Buttons/ToggleButton.h"
 #include "app/UI/Popups/ReportSetting.h"
 #include "app/UI/Shell/GameStateController.h"
+#include "app/UI/Shell/LeaderboardButton.h"
 #include "engine/Device/GamesService.h"
 #include "engine/Device/Platform.h"
 #include "engine/Engine.h"
@@ -31,6 +32,8 @@ void SettingsController::WhenCreated() {
     _view.notifications->OnClick(*this, &SettingsController::BtnNotificationsPressed);
     _view.doubleTap->OnClick(*this, &SettingsController::BtnDoubleTapPressed);
     _view.language->OnClick(*this, &SettingsController::BtnLanguagePressed);
+    _view.achievements->OnClick(*this, &SettingsController::BtnAchievementsPressed);
+    _view.leaderboard->OnClick(*this, &SettingsController::BtnLeaderboardPressed);
 }
 
 void SettingsController::WhenEnabled() {
@@ -102,6 +105,17 @@ void SettingsController::BtnDoubleTapPressed() {
 void SettingsController::BtnLanguagePressed() {
     ReportSetting("language");
     GameStateController::Instance().ShowLanguages("btn_language_pressed");
+}
+
+/// The service's own panel opens above the game; a player who is not signed in is told that it failed.
+void SettingsController::BtnAchievementsPressed() {
+    ReportSetting("achievements");
+    if (!GameServicesManager::Instance().ShowAchievements())
+        AlertMessenger::DisplayUndefinedMessage();
+}
+
+void SettingsController::BtnLeaderboardPressed() {
+    ShowScoreLeaderboard();
 }
 
 void SettingsController::FollowNotifications() {

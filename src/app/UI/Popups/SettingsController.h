@@ -7,7 +7,8 @@ namespace quillrun {
 class ButtonExt;
 class ToggleButton;
 
-/// The player's switches, and the way to the languages. While it is up, so is the games service's button.
+/// The player's switches, the ways to the languages and to the games service's achievements and leaderboard.
+/// While it is up, so is the games service's button.
 class SettingsController final : public DefaultPopupController {
 public:
     struct View {
@@ -18,6 +19,8 @@ public:
         Ref<ToggleButton> notifications;
         Ref<ToggleButton> doubleTap;
         Ref<ButtonExt> language;
+        Ref<ButtonExt> achievements;
+        Ref<ButtonExt> leaderboard;
     };
 
     SettingsController(const PopupFrame& frame, View view) : DefaultPopupController(frame), _view(view) {}
@@ -38,6 +41,8 @@ private:
     void BtnNotificationsPressed();
     void BtnDoubleTapPressed();
     void BtnLanguagePressed();
+    void BtnAchievementsPressed();
+    void BtnLeaderboardPressed();
 
     void FollowNotifications();
     void FollowLanguage();

@@ -23,6 +23,12 @@ SettingsController& SettingsTemplate(Node& root) {
     view.language = AddOutlinedButton(frame.panel, "Language", "str.language", "ui/icons/globe");
     view.language->setCaptionLocalizableKey({});
 
+    const auto services = AddRow(frame.panel);
+    view.achievements =
+        AddOutlinedButton(services, "Achievements", "str.settings.achievements", "ui/icons/trophy").Grow();
+    view.leaderboard =
+        AddOutlinedButton(services, "Leaderboard", "str.settings.leaderboard", "ui/icons/podium").Grow();
+
     return root.Add<SettingsController>(frame, view);
 }
 

@@ -1,4 +1,5 @@
 #include "app/Events/EventSculls/EventSculls.h"
+#include "app/UI/Hud/ConfirmExitController.h"
 #include "app/UI/Hud/GameHudController.h"
 #include "app/UI/Hud/HudBlockLetters.h"
 #include "app/UI/Kit/Effects/PowerupBarController.h"
@@ -181,6 +182,73 @@ TEST_F(GameHudTest, AWonRunCannotBePausedAndLeftAsWell) {
     RunFrames(2);
     EXPECT_FALSE(shell().hasScreenOverlay());
     EXPECT_TRUE(RunUntil([] { return shell().gameState() == GameState::EventBoss; }));
+}
+
+/// Story and arcade runs are left from the pause popup at once; an event's run costs an attempt, so it asks.
+TEST_F(GameHudTest, ExitFromThePauseAsksOnlyInTheEventsRuns) {
+    using enum GameState;
+    const std::pair<GameState, GameState> cases[] = {
+        {Story, MainMenu}, {Arcade, MainMenu}, {Color, EventColor}, {Snake, EventSnake},
+        {Gems, EventGems}, {Boss, EventBoss},  {Lava, EventLava}};
+    for (const auto& [mode, menu] : cases) {
+        Play(mode);
+        Tap("Pause");
+        Settle();
+        Tap("Exit");
+        const bool asks = mode != Story && mode != Arcade;
+        if (asks) {
+            ASSERT_TRUE(RunUntil(
+                [] { return shell().topPopup() && shell().topPopup()->Get<ConfirmExitController>(); }, 2))
+                << ToString(mode);
+            Settle();
+            Tap("Exit");
+        }
+        EXPECT_TRUE(RunUntil([&] { return shell().gameState() == menu; }, 2)) << ToString(mode);
+        EXPECT_EQ(data().lastGameplayData().result, GameplayResult::Exit) << ToString(mode);
+    }
+}
+
+/// Each mode lets its win play out for a time of its own before it leads on.
+TEST_F(GameHudTest, AWinLeadsOnAfterItsModesDelay) {
+    using enum GameState;
+    struct Case {
+        GameState mode;
+        float seconds;
+    };
+    for (const auto& [mode, seconds] :
+         {Case{Story, 1}, Case{Color, 0.6f}, Case{Gems, 0.6f}, Case{Boss, 2.3f}, Case{Lava, 1}}) {
+        Play(mode);
+        run().CompleteStage();
+        const auto ledOn = [] { return shell().hasScreenOverlay() || !IsRunState(shell().gameState()); };
+        RunSeconds(seconds - 0.1f);
+        EXPECT_FALSE(ledOn()) << ToString(mode);
+        RunSeconds(0.2f);
+        EXPECT_TRUE(ledOn()) << ToString(mode);
+        shell().ChangeGameState(MainMenu, ChangeScreenAnimation::None);
+        RunSeconds(1);
+    }
+}
+
+/// The arcade tab has shown its own gates already, so the run skips their growing and only fades them out.
+TEST_F(GameHudTest, ARunFromTheArcadeTabSkipsTheGatesGrowth) {
+    data().CompleteTutorial();
+    RunFrames(2);
+    const auto secondsToPlay = [this](bool fromArcadeTab) {
+        shell().ChangeGameState(GameState::MainMenu, ChangeScreenAnimation::None);
+        RunSeconds(1);
+        data().gameStartedFromArcadeScreen = fromArcadeTab;
+        shell().ChangeGameState(GameState::Arcade, ChangeScreenAnimation::None);
+        int frames = 0;
+        while (!(shell().gameState() == GameState::Arcade && hud().touchesEnabled()) && frames < 600) {
+            RunFrames();
+            ++frames;
+        }
+        EXPECT_FALSE(data().gameStartedFromArcadeScreen);
+        return static_cast<float>(frames) / 60;
+    };
+    const float handedOver = secondsToPlay(true);
+    EXPECT_NEAR(secondsToPlay(false) - handedOver, 0.6f, 2.0f / 60);
+    EXPECT_NEAR(handedOver, 0.3f + 0.6f, 2.0f / 60) << "the mask fades, then the gates";
 }
 
 TEST_F(GameHudTest, TwoPowerupsGetBarsAndARepeatKeepsItsOwn) {

@@ -51,5 +51,21 @@ TEST_F(ArcadeTabTest, DotsHeldBeforeTheRunPayAtOnceAndTheRunsOwnFillTheBarOnePac
     EXPECT_EQ(data().dotsCollectedArcade, 0);
 }
 
+/// The records lead to the games service's leaderboards, which it cannot show: the player is told so.
+TEST_F(ArcadeTabTest, TheLeaderboardsButtonSaysWhyNothingOpens) {
+    Arrive(ScreenMainController::Arcade);
+    ASSERT_TRUE(RunUntil([] { return shell().touchesEnabled(); }, 2));
+    for (const auto& [online, message] :
+         {std::pair{true, "Something went wrong"}, {false, "No internet connection"}}) {
+        platform.system().setNetworkReachable(online);
+        RunSeconds(1);
+        Tap("Leaderboards");
+        RunFrames(2);
+        ASSERT_FALSE(platform.alerts().shown().empty());
+        EXPECT_EQ(platform.alerts().shown().back().message, message);
+        EXPECT_EQ(shell().gameState(), GameState::MainMenu);
+    }
+}
+
 } // namespace
 } // namespace quillrun

@@ -180,6 +180,33 @@ TEST_F(CollectionTest, ThePowerupsTabOpensOnTheShieldWhenNothingIsReady) {
         EXPECT_EQ(cell->button().priority(), cell->powerupType() == PowerupType::Shield ? 2 : 1);
 }
 
+/// The row turns round for a language read from the right, and must then show the shield from wherever it was
+/// (here the middle powerup, which would stay in view).
+TEST_F(CollectionTest, ALanguageChangeTakesThePowerupRowBackToTheShield) {
+    Arrive(ScreenMainController::Powerups);
+    RunSeconds(1);
+    const auto& cells = Ref(shell().subScreen()->Get<SubScreenPowerupsController>())->cells();
+    const auto cellOf = [&](PowerupType type) -> const CellPowerupUpgrade& {
+        return **std::ranges::find(cells, type, &CellPowerupUpgrade::powerupType);
+    };
+    ScrollView& row = *Ref(shell().subScreen()->GetInChildren<ScrollView>());
+    const auto shown = [&](const CellPowerupUpgrade& cell) {
+        return row.node().worldRect().Contains(cell.node().worldRect().center());
+    };
+    const CellPowerupUpgrade& shield = cellOf(PowerupType::Shield);
+    ASSERT_TRUE(shown(shield));
+
+    for (const std::string_view language : {"arabic", "english"}) {
+        // On the middle powerup, which stays in the middle when the row turns round.
+        row.ScrollTo(cells[cells.size() / 2]->node());
+        RunFrames(1);
+        ASSERT_FALSE(shown(shield)) << language;
+        LocalizationManager::Instance().SetLanguage(language);
+        RunFrames(1);
+        EXPECT_TRUE(shown(shield)) << language;
+    }
+}
+
 TEST_F(CollectionTest, TheEventsTabHoldsNineEqualCellsAndStepsThroughThoseThatWantAttention) {
     Arrive(ScreenMainController::Events);
     auto& tab = *Ref(shell().subScreen()->Get<SubScreenEventsController>());

@@ -15,6 +15,7 @@
 #include "engine/UI/Image.h"
 #include "helpers/Localization/TextLocalizable.h"
 #include "helpers/RemoteConfig/QvRemoteConfig.h"
+#include "helpers/Settings/GameSettings.h"
 #include "tests/app/UI/ShellTest.h"
 
 namespace quillrun {
@@ -64,6 +65,19 @@ protected:
                 figure.child(0).child(0).Get<Image>())
                 shown.push_back(figure.name() + "=" + figure.GetInChildren<TextLocalizable>()->text());
         }
+        return shown;
+    }
+
+    /// The colour of the cell's frame.
+    static Color Frame(const NodeEventCell& cell) { return cell.content().Get<Image>()->color(); }
+
+    /// The sprite of the one picture the cell shows.
+    static std::string Picture(const NodeEventCell& cell) {
+        const Node& holder = *Ref(cell.content().Find("Picture"));
+        std::string shown;
+        for (int index = 0; index < holder.childCount(); ++index)
+            if (holder.child(index).active())
+                shown += holder.child(index).Get<Image>()->sprite().name();
         return shown;
     }
 };
@@ -127,14 +141,18 @@ protected:
 };
 
 /// A life comes back while the tab is open, and the cell counts it without a tap.
+/// It shows on the next physics step after the cooldown has run out.
 TEST_P(EventCellLivesTest, ALifeComesBackWhileTheTabIsOpen) {
-    GetParam().spendAll(static_cast<int>(platform.clock().utcNow()));
+    const int now = static_cast<int>(platform.clock().utcNow());
+    GetParam().spendAll(now);
     OpenTab();
     const NodeEventCell& cell = Cell(GetParam().eventId);
     const Node& lives = *Ref(cell.content().Find("Lives"));
     ASSERT_TRUE(lives.active());
     EXPECT_EQ(lives.GetInChildren<TextLocalizable>()->text(), "0");
-    EXPECT_TRUE(RunUntil([&] { return lives.GetInChildren<TextLocalizable>()->text() == "1"; }, 4));
+    ASSERT_TRUE(RunUntil([&] { return platform.clock().utcNow() >= now + 2; }, 4));
+    RunFrames(3);
+    EXPECT_EQ(lives.GetInChildren<TextLocalizable>()->text(), "1");
 }
 
 INSTANTIATE_TEST_SUITE_P(, EventCellLivesTest,
@@ -209,6 +227,35 @@ TEST_F(EventCellAtNoonTest, TheBadgeMarksTheEventsToVisit) {
     EXPECT_TRUE(RunUntil([&] { return Cell(GameState::EventBoss).button().badgeValue() == 0; }, 2));
 }
 
+/// The frame is green while the occurrence runs or waits to be completed, and yellow while the next is due; a
+/// finished occurrence keeps its figures and stops counting, and a countdown that runs out begins the next.
+TEST_F(EventCellAtNoonTest, TheFrameAndTheTimerFollowTheStatus) {
+    OpenTab();
+    const NodeEventCell& boss = Cell(GameState::EventBoss);
+    const NodeEventCell& race = Cell(GameState::EventRace);
+    EXPECT_EQ(Frame(boss), GameSettings::greenColor());
+    EXPECT_EQ(boss.state().localizableKey(), "str.events.endsIn");
+    EXPECT_EQ(Frame(race), GameSettings::yellowColor());
+    EXPECT_EQ(race.state().localizableKey(), "str.events.startsIn");
+
+    // The window opens in the second after the countdown has run out.
+    platform.clock().Advance(EventRace::timeToNext());
+    ASSERT_TRUE(RunUntil([] { return EventRace::inProgress(); }, 1.1f));
+    RunFrames(3);
+    EXPECT_EQ(Frame(race), GameSettings::greenColor());
+    EXPECT_EQ(race.state().localizableKey(), "str.events.endsIn");
+
+    platform.clock().Advance(EventBoss::timeLeft());
+    RunFrames(3);
+    ASSERT_TRUE(EventBoss::timeIsOver());
+    EXPECT_EQ(Frame(boss), GameSettings::greenColor());
+    EXPECT_EQ(boss.state().localizableKey(), "str.timeIsOver");
+    EXPECT_EQ(Figures(boss), std::vector<std::string>{"Lives=5"});
+    const std::string shown = boss.state().text();
+    RunSeconds(2);
+    EXPECT_EQ(boss.state().text(), shown);
+}
+
 class EventCellLockedTest : public EventCellAtNoonTest {
 protected:
     void SetUp() override {
@@ -228,6 +275,17 @@ TEST_F(EventCellLockedTest, ALockedEventShowsTheDisabledCellAndOpensNothing) {
     EXPECT_TRUE(Figures(cell).empty());
     EXPECT_EQ(cell.button().badgeValue(), 0);
     EXPECT_TRUE(Cell(GameState::EventSculls).available()) << "only the boss has a gate";
+    EXPECT_EQ(Frame(cell), GameSettings::purpleColor());
+    // Locked or not, the cell shows the boss of this occurrence, or of the next once it is completed.
+    const std::string bosses[] = {"bosses/ape/head", "events/boss/spider"};
+    std::set<std::string> shown;
+    for (const bool completed : {false, true}) {
+        SavesManager::gameProgress().eventBossState.completed = completed;
+        cell.UpdateContent();
+        EXPECT_EQ(Picture(cell), bosses[EventBoss::bossIndex()]) << completed;
+        shown.insert(Picture(cell));
+    }
+    EXPECT_EQ(shown.size(), 2u);
 
     cell.button().onClick().Raise();
     Settle();

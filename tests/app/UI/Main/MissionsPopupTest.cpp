@@ -67,6 +67,43 @@ TEST_F(MissionsPopupTest, RowsListWhatCanBeClaimedFirstAndAClaimedRowFoldsWhereI
     EXPECT_EQ(&*Popup().rows(today)[0], &*first);
 }
 
+/// A mission to be done in one run shows no part-way progress: it is done in one go or not at all.
+TEST_F(MissionsPopupTest, ARowShowsHowFarItsMissionHasCome) {
+    using enum MissionType;
+    struct Case {
+        MissionType type;
+        int value;
+        bool claimed;
+        int shown;
+        int of;
+    };
+    const int target = MissionProgressData{.type = CollectStars}.target();
+    const int inOneRun = MissionProgressData{.type = CollectDotsArcadeOneRun}.target();
+    ASSERT_GT(target, 1);
+    ASSERT_GT(inOneRun, 1);
+    const Case cases[] = {{CollectStars, 1, false, 1, target},
+                          {CollectStars, target, true, target, target},
+                          {CollectDotsArcadeOneRun, inOneRun - 1, false, 0, 1},
+                          {CollectDotsArcadeOneRun, inOneRun, false, 1, 1}};
+    auto& missions = Week().days[static_cast<std::size_t>(Missions().dayIndex())].missions;
+    missions.clear();
+    for (const Case& c : cases)
+        missions.push_back({.type = c.type, .value = c.value, .claimed = c.claimed});
+    Open();
+
+    // Listed what can be claimed first, then what is under way, then what is claimed.
+    const auto& rows = Popup().rows(Missions().dayIndex());
+    ASSERT_EQ(rows.size(), std::size(cases));
+    const std::size_t order[] = {3, 0, 2, 1};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Case& c = cases[order[i]];
+        const std::string name = fmt::format("{} at {}", ToString(c.type), c.value);
+        EXPECT_EQ(rows[i]->bar().back().parameters(), TextParams(c.shown, c.of)) << name;
+        EXPECT_FLOAT_EQ(rows[i]->bar().fillAmount(), static_cast<float>(c.shown) / static_cast<float>(c.of))
+            << name;
+    }
+}
+
 /// The list follows the pad down a day whose every mission waits to be claimed, so the marked button stays
 /// in view.
 TEST_F(MissionsPopupTest, ThePadsFocusOnAClaimButtonBringsItsRowIntoView) {

@@ -1,5 +1,6 @@
 #include "app/Saves/GameplayData.h"
 #include "app/UI/Kit/Buttons/ButtonExt.h"
+#include "app/UI/Kit/ProgressBar.h"
 #include "app/UI/Popups/PopupResults.h"
 #include "tests/app/UI/ShellTest.h"
 
@@ -73,6 +74,40 @@ TEST_F(StagePopupsTest, EachWayOutOfTheResultsLeavesTheMapOnTheStageItExpects) {
         EXPECT_EQ(data().startActiveStage, c.startsOnArrival);
         Settle();
     }
+}
+
+/// The stars fly in one by one before the dots are counted, and a part of the dots wins no prize.
+TEST_F(StagePopupsTest, TheDotsAreCountedOnceEveryStarHasFlownIn) {
+    const auto dotsCountedAfter = [this](int stars) {
+        data().setActiveStoryStage(stars);
+        GameplayData& run = SavesManager::gameplayData();
+        run.gameplay = GameplayType::Story;
+        run.stageIndex = stars;
+        run.stars = stars;
+        run.dots = 57;
+        run.dotsTarget = 100;
+        data().ProcessGameFinish(GameplayResult::Win);
+        platform.audio().Clear();
+        shell().ShowStageResults([](StageResultsResult) {});
+        int frames = 0;
+        while (platform.audio().CountPlayed("ui/count") == 0 && frames < 600) {
+            RunFrames();
+            ++frames;
+        }
+        EXPECT_EQ(platform.audio().CountPlayed("ui/star_1"), stars > 0 ? 1 : 0) << stars;
+        return static_cast<float>(frames) / 60;
+    };
+    const float withoutStars = dotsCountedAfter(0);
+    const Ref<Node> results = shell().topPopup();
+    RunSeconds(1.5f);
+    ASSERT_EQ(shell().topPopup(), results) << "no prize for a part of the dots";
+    EXPECT_EQ(results->Find("Next")->Get<ButtonExt>()->state(), ButtonExtState::Normal);
+    EXPECT_FLOAT_EQ(Ref(results->GetInChildren<ProgressBar>())->fillAmount(), 0.57f);
+    TapToClose("Close");
+    Settle();
+
+    const float withThree = dotsCountedAfter(3);
+    EXPECT_NEAR(withThree - withoutStars, 0.1f + 3 * 0.3f, 2.0f / 60);
 }
 
 TEST_F(StagePopupsTest, AShieldCostsItsPriceAndWithoutTheCoinsNothingIsSpent) {

@@ -1,7 +1,5 @@
 #include "app/UI/Events/EventBoss/ScreenEventBossController.h"
 
-#include "app/Achievements/AchievementsManager.h"
-#include "app/Data/DataManager.h"
 #include "app/Events/EventBoss/EventBoss.h"
 #include "app/Saves/SavesManager.h"
 #include "app/UI/Events/LivesBlock.h"
@@ -12,20 +10,10 @@
 #include "engine/Core/Console.h"
 #include "engine/UI/Image.h"
 #include "helpers/MaxAnalytics/MaxAnalytics.h"
-#include "helpers/ScriptsExtensions/QvListExtension.h"
 
 #include <fmt/format.h>
 
 namespace quillrun {
-namespace {
-
-const MaskData* DrawPrizeMask() {
-    const std::vector<int> masks = DataManager::Instance().rewardMasksList();
-    return masks.empty() ? nullptr : MasksSettings::FindMaskData(QvListExtension::Any(masks));
-}
-
-} // namespace
-
 ScreenEventBossController::ScreenEventBossController(View view)
     : EventScreen(view.frame, GameState::EventBoss, GameState::Boss, "event_boss"), _view(std::move(view)) {}
 
@@ -91,16 +79,12 @@ void ScreenEventBossController::Play() {
     PlayEvent();
 }
 
-/// The result is read first: completing may begin the next occurrence, with an unhurt boss.
 void ScreenEventBossController::Complete() {
-    const bool beaten = EventBoss::finished();
-    if (EventBoss::damage() > 0)
-        AchievementsManager::Instance().IncrementAchievementProgress(AchievementType::CompleteBoss, 1);
-    EventBoss::Complete();
-    if (!beaten)
+    const EventPrize prize = EventBoss::CompleteAndPay();
+    if (prize.reward.type != RewardType::ChestEpic)
         return CloseToMainMenu();
-    GrantAndClose(
-        GameStateController::Instance().OpenEpicChest("ev_boss_complete", "ev_boss_screen", DrawPrizeMask()));
+    GrantAndClose(GameStateController::Instance().OpenEpicChest("ev_boss_complete", "ev_boss_screen",
+                                                                MasksSettings::FindMaskData(prize.maskId)));
 }
 
 } // namespace quillrun

@@ -1,6 +1,5 @@
 #include "app/UI/Events/EventColor/PopupEventColorGalleryController.h"
 
-#include "app/Data/DataManager.h"
 #include "app/Events/EventColor/EventColor.h"
 #include "app/UI/Kit/Kit.h"
 #include "app/UI/Kit/ScreenMaskController.h"
@@ -210,11 +209,9 @@ void PopupEventColorGalleryController::BtnChestPressed(Node& block) {
     if (closed() || previewOpen() || found == _blocks.end())
         return;
     const int pack = static_cast<int>(found - _blocks.begin());
-    if (!EventColor::gallery().RewardAvailable(pack))
+    if (!EventColor::PayPackChest(pack))
         return;
-    DataManager::Instance().IncrementChestsCount(1, ChestReason, ChestReason);
     GameStateController::Instance().OpenChest(ChestReason, ChestReason, 1);
-    EventColor::gallery().ClaimReward(pack);
     (*found)->UpdateProgress(EventColor::gallery().RewardClaimed(pack));
 }
 

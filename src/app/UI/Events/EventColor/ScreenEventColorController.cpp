@@ -1,12 +1,12 @@
 #include "app/UI/Events/EventColor/ScreenEventColorController.h"
 
-#include "app/Achievements/AchievementsManager.h"
 #include "app/Events/EventColor/EventColor.h"
 #include "app/Events/Indexes.h"
 #include "app/UI/Events/EventScreenParts.h"
 #include "app/UI/Events/LivesBlock.h"
 #include "app/UI/Kit/Kit.h"
 #include "app/UI/Shell/GameStateController.h"
+#include "core/Masks/MasksSettings.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/GridLayout.h"
 #include "engine/UI/ScrollView.h"
@@ -125,21 +125,12 @@ void ScreenEventColorController::Play() {
     PlayEvent();
 }
 
-/// The series and the mask are read first: completing may begin the next occurrence. A clock set back in
-/// the same step leaves the occurrence to run on.
 void ScreenEventColorController::Complete() {
-    const bool allWon = EventColor::allStagesCompleted();
-    if (!allWon && !EventColor::timeIsOver())
+    const EventPrize prize = EventColor::CompleteAndPay();
+    if (prize.reward.type != RewardType::ChestEpic)
         return CloseToMainMenu();
-    if (!allWon) {
-        EventColor::Complete();
-        return CloseToMainMenu();
-    }
-    AchievementsManager::Instance().IncrementAchievementProgress(AchievementType::CompleteColorQuest, 1);
-    const MaskData* mask = EventColor::DrawPrizeMask();
-    EventColor::Complete();
-    GrantAndClose(
-        GameStateController::Instance().OpenEpicChest("ev_color_complete", "ev_color_screen", mask));
+    GrantAndClose(GameStateController::Instance().OpenEpicChest("ev_color_complete", "ev_color_screen",
+                                                                MasksSettings::FindMaskData(prize.maskId)));
 }
 
 ScreenEventColorController& ScreenEventColorTemplate(Node& root) {

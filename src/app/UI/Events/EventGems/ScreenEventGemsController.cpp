@@ -1,7 +1,5 @@
 #include "app/UI/Events/EventGems/ScreenEventGemsController.h"
 
-#include "app/Achievements/AchievementsManager.h"
-#include "app/Data/DataManager.h"
 #include "app/Events/EventGems/EventGems.h"
 #include "app/UI/Events/EventScreenParts.h"
 #include "app/UI/Events/LivesBlock.h"
@@ -12,7 +10,6 @@
 #include "helpers/Feedbacks/HapticController.h"
 #include "helpers/Feedbacks/SoundController.h"
 #include "helpers/MaxAnalytics/MaxAnalytics.h"
-#include "helpers/ScriptsExtensions/QvListExtension.h"
 
 namespace quillrun {
 namespace {
@@ -181,16 +178,12 @@ void ScreenEventGemsController::Play() {
     PlayEvent();
 }
 
-/// Whether the series was won is read first: completing may begin the next occurrence.
 void ScreenEventGemsController::Complete() {
-    const bool allWon = EventGems::allStagesCompleted();
-    EventGems::Complete();
-    if (!allWon)
+    const EventPrize prize = EventGems::CompleteAndPay();
+    if (prize.reward.type != RewardType::ChestEpic)
         return CloseToMainMenu();
-    AchievementsManager::Instance().IncrementAchievementProgress(AchievementType::CompleteGemsSeeker, 1);
-    const std::vector<int> masks = DataManager::Instance().rewardMasksList();
-    const MaskData* mask = masks.empty() ? nullptr : MasksSettings::FindMaskData(QvListExtension::Any(masks));
-    GrantAndClose(GameStateController::Instance().OpenEpicChest("ev_gems_complete", "ev_gems_screen", mask));
+    GrantAndClose(GameStateController::Instance().OpenEpicChest("ev_gems_complete", "ev_gems_screen",
+                                                                MasksSettings::FindMaskData(prize.maskId)));
 }
 
 ScreenEventGemsController& ScreenEventGemsTemplate(Node& root) {

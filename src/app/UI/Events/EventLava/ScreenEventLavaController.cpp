@@ -1,7 +1,5 @@
 #include "app/UI/Events/EventLava/ScreenEventLavaController.h"
 
-#include "app/Achievements/AchievementsManager.h"
-#include "app/Data/DataManager.h"
 #include "app/Events/BotsSettings.h"
 #include "app/Events/EventLava/EventLava.h"
 #include "app/UI/Events/EventLava/CellEventLavaController.h"
@@ -266,16 +264,12 @@ void ScreenEventLavaController::ShowPrize(TextLocalizable& prize) {
     prize.SetLocalizableKeyAndParams("str.coins.value", EventLava::reward());
 }
 
-/// The share is read first: completing may begin the next occurrence at once, with a new field.
 void ScreenEventLavaController::Complete() {
-    const int reward = EventLava::finished() && !EventLava::failed() ? EventLava::reward() : 0;
-    EventLava::Complete();
-    if (reward <= 0)
+    const EventPrize prize = EventLava::CompleteAndPay();
+    if (prize.reward.type != RewardType::Coins)
         return CloseToMainMenu();
-    AchievementsManager::Instance().IncrementAchievementProgress(AchievementType::CompleteLava, 1);
-    DataManager::Instance().ChangeCoinsCountBy(reward, "reward", "ev_lava.complete", false);
-    GrantAndClose(
-        GameStateController::Instance().ShowRewardPopup("ev_lava_complete", RewardType::Coins, reward, true));
+    GrantAndClose(GameStateController::Instance().ShowRewardPopup("ev_lava_complete", prize.reward.type,
+                                                                  prize.reward.value, true));
 }
 
 } // namespace quillrun

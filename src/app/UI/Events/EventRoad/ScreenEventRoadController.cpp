@@ -1,6 +1,5 @@
 #include "app/UI/Events/EventRoad/ScreenEventRoadController.h"
 
-#include "app/Achievements/AchievementsManager.h"
 #include "app/Data/DataManager.h"
 #include "app/Events/EventRoad/EventRoad.h"
 #include "app/UI/Events/EventRoad/ScreenEventRoadWidgets.h"
@@ -13,7 +12,6 @@
 #include "engine/UI/ScrollView.h"
 #include "helpers/Feedbacks/SoundController.h"
 #include "helpers/Localization/LocalizationManager.h"
-#include "helpers/ScriptsExtensions/QvListExtension.h"
 #include "helpers/Settings/GameSettings.h"
 #include "helpers/Settings/Palette.h"
 
@@ -379,28 +377,21 @@ Routine ScreenEventRoadController::ProcessTheDice() {
 
 /// The chest of the landing step, if nobody has taken it: the last step's is epic.
 void ScreenEventRoadController::OpenChest(int landing) {
-    if (!steps()[static_cast<std::size_t>(landing)].hasChest || !EventRoad::IsChestAvailable(landing))
+    const EventPrize prize = EventRoad::PayChest(landing);
+    if (prize.reward.type == RewardType::None)
         return;
     SoundController::Instance().PlayAudioClip(AudioClip::Named("ui/chest"));
     _cells[static_cast<std::size_t>(landing)]->HideChest();
-    EventRoad::RedeemChest(landing);
     GameStateController& shell = GameStateController::Instance();
-    if (EventRoad::userPosition() == stepsCount()) {
-        const std::vector<int> masks = DataManager::Instance().rewardMasksList();
+    if (prize.reward.type == RewardType::ChestEpic)
         shell.OpenEpicChest("ev_fortune_complete", "ev_fortune_screen",
-                            masks.empty() ? nullptr
-                                          : MasksSettings::FindMaskData(QvListExtension::Any(masks)));
-        return;
-    }
-    DataManager::Instance().IncrementChestsCount(1, "ev_fortune_screen", "ev_fortune_step");
-    shell.OpenRoadChest("ev_fortune_step", "ev_fortune_screen");
+                            MasksSettings::FindMaskData(prize.maskId));
+    else
+        shell.OpenRoadChest("ev_fortune_step", "ev_fortune_screen");
 }
 
-/// The chests were paid on the way; completing pays nothing more.
 void ScreenEventRoadController::Complete() {
-    if (EventRoad::userPosition() > 0)
-        AchievementsManager::Instance().IncrementAchievementProgress(AchievementType::CompleteFortuneMaze, 1);
-    EventRoad::Complete();
+    EventRoad::CompleteAndCount();
     CloseToMainMenu();
 }
 

@@ -5,6 +5,7 @@
 #include "app/UI/Kit/ProgressBar.h"
 #include "app/UI/Kit/ScreenMaskController.h"
 #include "app/UI/Shell/GameStateController.h"
+#include "app/UI/Shell/LeaderboardButton.h"
 #include "helpers/Feedbacks/HapticController.h"
 #include "helpers/Feedbacks/SoundController.h"
 #include "helpers/Settings/GameSettings.h"
@@ -31,6 +32,7 @@ void SubScreenArcadeController::ResultView::Show(int value, int best, bool recor
 
 void SubScreenArcadeController::WhenCreated() {
     _view.btnPlayArcade->OnClick(*this, &SubScreenArcadeController::BtnPlayArcadePressed);
+    _view.btnLeaderboards->OnClick(*this, [] { ShowScoreLeaderboard(); });
 }
 
 void SubScreenArcadeController::Initialize() {

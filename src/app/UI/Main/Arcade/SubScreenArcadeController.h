@@ -11,7 +11,7 @@ class ProgressBar;
 class ScreenMaskController;
 
 /// The way into the endless run. It shows the last run beside the records, and turns that run's dots into
-/// booster packs.
+/// booster packs. The records lead on to the games service's leaderboards.
 class SubScreenArcadeController final : public MainTab {
 public:
     /// The score or the distance.
@@ -28,6 +28,7 @@ public:
         Ref<ProgressBar> boosterProgressBar;
         Ref<Image> imgBoosterIcon;
         Ref<ButtonExt> btnPlayArcade;
+        Ref<ButtonExt> btnLeaderboards;
         Ref<Node> gates;
         /// Covers the whole screen.
         Ref<ScreenMaskController> screenMask;

@@ -58,6 +58,8 @@ SubScreenArcadeController& SubScreenArcadeTemplate(Node& root) {
     const Widget<> results = AddRow(area).Dock(At::Top, Look::Margin, Look::Margin);
     view.score = AddResult(results, "str.arcade.score");
     view.distance = AddResult(results, "str.arcade.distance");
+    view.btnLeaderboards =
+        AddIconButton(results, "Leaderboards", "ui/icons/podium").Width(Look::ButtonHeight);
 
     const Widget<> footer = AddColumn(area).Dock(At::Bottom, Look::Margin, Look::Margin);
     AddParagraph(footer, "str.arcade.description");

@@ -7,6 +7,7 @@
 #include "app/UI/Shell/GameStateController.h"
 #include "core/Powerups/PowerupsSettings.h"
 #include "engine/UI/ScrollView.h"
+#include "helpers/Localization/LocalizationManager.h"
 
 namespace quillrun {
 namespace {
@@ -23,6 +24,16 @@ void SubScreenPowerupsController::WhenEnabled() {
         for (const Ref<CellPowerupUpgrade>& cell : _cells)
             cell->UpdateContent();
     });
+    Listen(LocalizationManager::OnLanguageChanged, &SubScreenPowerupsController::FollowLanguage);
+}
+
+/// The row turns round with the language's direction, so it jumps back to the shield rather than stay on a
+/// place that now shows other cells.
+void SubScreenPowerupsController::FollowLanguage() {
+    for (const Ref<CellPowerupUpgrade>& cell : _cells) {
+        if (cell->powerupType() == PowerupType::Shield)
+            return _list->ScrollTo(cell->node(), 0);
+    }
 }
 
 void SubScreenPowerupsController::Initialize() {

@@ -28,6 +28,7 @@ public:
 private:
     void WhenEnabled() override;
     void EveryFrame() override { CullCells(); }
+    void FollowLanguage();
     void CullCells() const;
     void Focus(PowerupType type, float seconds);
     void FocusChanged(ButtonExt& button);

@@ -7,6 +7,7 @@
 #include "engine/Scene/Instantiate.h"
 #include "engine/UI/Button.h"
 #include "helpers/Localization/LocalizationManager.h"
+#include "helpers/Settings/GameSettings.h"
 #include "helpers/TimeManager/QvTimeManager.h"
 
 namespace quillrun {
@@ -47,36 +48,93 @@ void NodeEventCell::SetFaceShown(bool shown) {
         touchable->setInteractable(shown && _available);
 }
 
+EventStatus NodeEventCell::status() const {
+    return _event.status ? _event.status() : EventStatus::NotAvailable;
+}
+
+std::vector<Figure> NodeEventCell::figures(EventStatus status) const {
+    const bool started = status == EventStatus::InProgress || status == EventStatus::TimeOver;
+    return started && _event.progress ? _event.progress() : std::vector<Figure>();
+}
+
+bool NodeEventCell::contentChanged() const {
+    const EventStatus now = status();
+    if (now != _status)
+        return true;
+    const bool toVisit = std::ranges::count(DataManager::Instance().eventsToVisit(), _event.eventId) > 0;
+    if (toVisit != (_view.button->badgeValue() != 0))
+        return true;
+    const std::vector<Figure> shown = figures(now);
+    return !std::ranges::equal(shown, _figureValues, {}, &Figure::value);
+}
+
 void NodeEventCell::UpdateContent() {
-    _sinceUpdate = 0;
     _view.name->SetLocalizableKeyAndParams(_event.nameKey, " ");
-    const auto statusNow = [this] { return _event.status ? _event.status() : EventStatus::NotAvailable; };
-    _available = (!_event.unlocked || _event.unlocked()) && statusNow() != EventStatus::NotAvailable;
+    _available = (!_event.unlocked || _event.unlocked()) && status() != EventStatus::NotAvailable;
+    ShowPicture();
     ButtonExt& body = *_view.button;
     body.setAvailable(_available);
     if (Button* touchable = content().Get<Button>())
         touchable->setInteractable(_faceShown && _available);
     if (!_available) {
         // A locked event is neither polled nor started, and shows no figures.
-        _view.picture->setColor(Look::Dim);
-        _view.progress->SetActive(false);
+        body.setBackgroundColor(GameSettings::purpleColor());
+        ShowFigures({});
         body.setBadgeValue(0);
         _view.state->setLocalizableKey("str.btn.noAvailable");
         _view.state->setColor(Look::Dim);
         return;
     }
-    // The list is open when the next occurrence is due, so the cell begins it.
-    if (statusNow() == EventStatus::Undefined && _event.timeToNext && _event.timeToNext() <= 0 &&
-        _event.startNewEvent)
-        _event.startNewEvent();
     // Rivals run on after the time is over too, until the player completes the occurrence.
     if (_event.poll)
         _event.poll();
-    const EventStatus status = statusNow();
-    const bool running = status == EventStatus::InProgress;
-    _view.picture->setColor(_event.tint);
-    const std::vector<Figure> figures =
-        running && _event.progress ? _event.progress() : std::vector<Figure>();
+    _status = status();
+    const bool started = _status == EventStatus::InProgress || _status == EventStatus::TimeOver;
+    body.setBackgroundColor(started ? GameSettings::greenColor() : GameSettings::yellowColor());
+    ShowFigures(figures(_status));
+    const std::vector<GameState>& toVisit = DataManager::Instance().eventsToVisit();
+    body.setBadgeValue(std::ranges::count(toVisit, _event.eventId) > 0 ? -1 : 0);
+    if (_status == EventStatus::TimeOver) {
+        _view.state->setLocalizableKey("str.timeIsOver");
+        _view.state->setColor(Palette::Yellow);
+    }
+    _secondsShown = -1;
+    UpdateTimers();
+}
+
+/// The clock of a running occurrence, or the countdown to the next, which begins it once it has run out.
+void NodeEventCell::UpdateTimers() {
+    const bool running = _status == EventStatus::InProgress;
+    if (!running && _status != EventStatus::Undefined)
+        return;
+    const int seconds = running ? _event.timeLeft() : _event.timeToNext();
+    if (seconds != _secondsShown) {
+        _secondsShown = seconds;
+        const TimeText time = QvTimeManager::SeparateTimeToLocalizedString(seconds);
+        const std::string text = LocalizationManager::Instance().GetTextValue(time.key, time.parameters);
+        _view.state->SetLocalizableKeyAndParams(running ? "str.events.endsIn" : "str.events.startsIn", text);
+        _view.state->setColor(running ? Palette::Green : Look::Muted);
+    }
+    // Tried on every step until the start takes, or the countdown turns out to have further to run.
+    if (!running && seconds <= 0 && _event.startNewEvent)
+        _event.startNewEvent();
+}
+
+void NodeEventCell::ShowPicture() {
+    if (_view.pictures.empty()) {
+        _view.picture->setColor(_available ? _event.tint : Look::Dim);
+        return;
+    }
+    const int shown = _event.pictureIndex ? _event.pictureIndex() : 0;
+    for (std::size_t index = 0; index < _view.pictures.size(); ++index) {
+        Image& picture = *_view.pictures[index];
+        picture.node().SetActive(static_cast<int>(index) == shown);
+        picture.setColor(_available ? _event.pictures[index].tint : Look::Dim);
+    }
+}
+
+void NodeEventCell::ShowFigures(const std::vector<Figure>& figures) {
+    _figureValues.clear();
     _view.progress->SetActive(!figures.empty());
     for (std::size_t index = 0; index < _view.figures.size(); ++index) {
         const View::Slot& slot = _view.figures[index];
@@ -89,34 +147,18 @@ void NodeEventCell::UpdateContent() {
         slot.icon->setSprite(figure.icon);
         slot.icon->setColor(figure.tint);
         slot.value->setText(figure.value);
-    }
-    const std::vector<GameState>& toVisit = DataManager::Instance().eventsToVisit();
-    body.setBadgeValue(std::ranges::count(toVisit, _event.eventId) > 0 ? -1 : 0);
-    switch (status) {
-    case EventStatus::InProgress:
-    case EventStatus::Undefined: {
-        const TimeText time =
-            QvTimeManager::SeparateTimeToLocalizedString(running ? _event.timeLeft() : _event.timeToNext());
-        const std::string text = LocalizationManager::Instance().GetTextValue(time.key, time.parameters);
-        _view.state->SetLocalizableKeyAndParams(running ? "str.events.endsIn" : "str.events.startsIn", text);
-        _view.state->setColor(running ? Palette::Green : Look::Muted);
-        break;
-    }
-    case EventStatus::TimeOver:
-        _view.state->setLocalizableKey("str.timeIsOver");
-        _view.state->setColor(Palette::Yellow);
-        break;
-    default:
-        _view.state->setLocalizableKey("str.events.closed");
-        _view.state->setColor(Look::Dim);
-        break;
+        _figureValues.push_back(figure.value);
     }
 }
 
-void NodeEventCell::EveryFrame() {
-    _sinceUpdate += Time::delta();
-    if (_sinceUpdate >= 1)
-        UpdateContent();
+void NodeEventCell::EveryStep() {
+    if (!_available)
+        return;
+    if (contentChanged())
+        return UpdateContent();
+    if (_event.poll)
+        _event.poll();
+    UpdateTimers();
 }
 
 NodeEventCell& NodeEventCellTemplate(Node& parent, const NodeEventCell::Event& event) {
@@ -126,11 +168,23 @@ NodeEventCell& NodeEventCellTemplate(Node& parent, const NodeEventCell::Event& e
     const Widget<> cell = AddBox(parent, 0, CellHeight).Named(ToString(event.eventId));
     Placement::Span(cell);
     const auto button = AddCellButton(cell, "Event").Fill();
+    // The frame takes the colour of the event's status, in every state of the button.
+    ButtonExt::States& states = button->states();
+    states.normal.spriteBg = states.disabled.spriteBg = Sprite::Named("ui/frames/card-lit");
+    states.normal.bgColor = states.disabled.bgColor = std::nullopt;
     NodeEventCell::View view;
     view.button = button;
     const auto row = AddRow(button->content(), 4).Fill({.left = 4, .right = 4});
     view.face = row;
-    view.picture = AddPicture(AddBox(row, PictureSize, PictureSize), event.picture).Scaled(2).Pin(At::Center);
+    const auto holder = AddBox(row, PictureSize, PictureSize).Named("Picture");
+    if (event.pictures.empty())
+        view.picture = AddPicture(holder, event.picture).Scaled(2).Pin(At::Center);
+    for (const NodeEventCell::Picture& each : event.pictures) {
+        const auto picture = AddPicture(holder, each.sprite).Pin(At::Center).Hidden();
+        picture->node().setScale(each.scale);
+        view.pictures.push_back(picture);
+        view.picture = view.picture ? view.picture : Ref<Image>(picture);
+    }
     const auto words = AddColumn(row, 1).Grow();
     view.name = AddHeading(words).Align(At::Left);
     view.state = AddText(words).Align(At::Left);

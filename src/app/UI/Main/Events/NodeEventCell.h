@@ -19,9 +19,14 @@ class Image;
 class TextLocalizable;
 
 /// An event of the events tab: its name and picture, whether it is unlocked and runs, the time to its next
-/// change, the player's standing while it runs, and a "!" while it waits for a visit. The cell is a place in
-/// the list; its button fills it, or rests on the pinned stack once the cell has scrolled past the top. A
-/// press opens the event, unless it is still locked.
+/// change, the player's standing while it runs or waits to be completed, and a "!" while it waits for a
+/// visit. The frame is green while the event runs or waits to be completed, yellow while it is due to begin,
+/// and purple while it is locked. The cell is a place in the list; its button fills it, or rests on the
+/// pinned stack once the cell has scrolled past the top. A press opens the event, unless it is still locked.
+///
+/// An unlocked event is looked at on every physics step: the cell redraws once the status or a figure has
+/// changed, and otherwise only ticks its clock, begins the next occurrence once it is due, and lets the event
+/// catch up.
 class NodeEventCell final : public Component {
 public:
     /// A small number with its icon, such as the lives left or the player's place.
@@ -33,6 +38,13 @@ public:
         std::string value;
     };
     static constexpr std::size_t MaxFigures = 3;
+
+    /// One of the pictures an event shows in turn, such as one per boss, at the size that fits the cell.
+    struct Picture {
+        std::string_view sprite;
+        Color tint = Color::White();
+        float scale = 2;
+    };
 
     /// What the cell needs to know of its event.
     struct Event {
@@ -51,15 +63,20 @@ public:
         /// Run on every redraw of an unlocked event, before the figures are read: a life whose time has come
         /// returns, and rivals catch up.
         void (*poll)() = nullptr;
-        /// The figures shown while the event runs, at most `MaxFigures`.
+        /// The figures shown while the event runs or waits to be completed, at most `MaxFigures`.
         std::vector<Figure> (*progress)() = nullptr;
+        /// In place of `picture`: the pictures of which `pictureIndex` tells the one to show, locked or not.
+        std::vector<Picture> pictures;
+        int (*pictureIndex)() = nullptr;
     };
 
     struct View {
         Ref<ButtonExt> button;
         /// All that the button shows on its frame.
         Ref<Node> face;
+        /// The one shown; there are more when the event has `pictures`.
         Ref<Image> picture;
+        std::vector<Ref<Image>> pictures;
         Ref<TextLocalizable> name;
         Ref<TextLocalizable> state;
         /// The holder of the figures, hidden while there are none.
@@ -82,6 +99,7 @@ public:
     const TextLocalizable& state() const { return *_view.state; }
     /// The event's gate holds and its status is not NotAvailable, as of the last redraw.
     bool available() const { return _available; }
+    /// Redraws the whole cell.
     void UpdateContent();
     /// Off for a pinned button that the next one covers but for its edge: its face hides, and a tap on the
     /// edge opens nothing.
@@ -89,13 +107,25 @@ public:
 
 private:
     void WhenCreated() override;
-    void EveryFrame() override;
+    void EveryStep() override;
+
+    EventStatus status() const;
+    /// The figures of the event as it stands, or none while it is neither running nor waiting to be
+    /// completed.
+    std::vector<Figure> figures(EventStatus status) const;
+    bool contentChanged() const;
+    void UpdateTimers();
+    void ShowPicture();
+    void ShowFigures(const std::vector<Figure>& figures);
 
     View _view;
     Event _event;
-    float _sinceUpdate = 0;
     bool _available = false;
     bool _faceShown = true;
+    /// What the cell last drew.
+    EventStatus _status = EventStatus::NotAvailable;
+    std::vector<std::string> _figureValues;
+    int _secondsShown = -1;
 };
 
 /// The nine events, in the order of the list.

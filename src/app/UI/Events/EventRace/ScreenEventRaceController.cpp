@@ -315,8 +315,10 @@ ScreenEventRacePlayer& AddLane(Node& track, float x) {
     const auto maskBox = AddBox(lane, 24, 24);
     view.mask = AddMaskPicture(maskBox, 0, true).Scaled(2).Pin(At::Center);
     view.icon = AddPicture(maskBox).Size(IconSize, IconSize).Pin(At::BottomRight, 3, -1).Named("Icon");
-    view.trail = AddFrame(AddBox(lane, 4, ScreenEventRaceController::ShortTrail), "ui/frames/card").Fill();
-    // The trail stretches down from under the mask.
+    // The trail stretches down from under the mask and the racer's icon, touching them as it hangs.
+    view.trail = AddFrame(AddBox(lane, 4, ScreenEventRaceController::ShortTrail).Allow(Leeway::Overlap),
+                          "ui/frames/card")
+                     .Fill();
     view.trail->node().setPivot({0.5f, 1});
     return lane->Add<ScreenEventRacePlayer>(view);
 }

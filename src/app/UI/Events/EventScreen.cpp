@@ -46,7 +46,8 @@ bool EventScreen::runsAgain() const {
 /// the result it grants, whatever the event has begun since.
 void EventScreen::Refresh() {
     const bool finished = _completing || timeIsOver() || won() || lost();
-    if (finished != _eventFinished) {
+    const bool keepsFace = finished && keepsFaceWhenTimeRunsOut() && !won() && !lost();
+    if (finished != _eventFinished && !keepsFace) {
         _eventFinished = finished;
         UpdateContent();
     }
@@ -132,6 +133,18 @@ void EventScreen::Close(CloseAction action) {
         return;
     _closed = true;
     _leaving = GameStateController::Instance().LockTouches();
+    if (closesAFrameLater())
+        Run(LeaveNextFrame(action));
+    else
+        Leave(action);
+}
+
+Routine EventScreen::LeaveNextFrame(CloseAction action) {
+    co_await NextFrame();
+    Leave(action);
+}
+
+void EventScreen::Leave(CloseAction action) {
     const auto leave = [this, action] {
         GameStateController::Instance().ChangeGameState(
             action == CloseAction::PlayEvent ? _runState : GameState::MainMenu,

@@ -67,6 +67,12 @@ protected:
     /// Whether the end of the time is told in place of a result that came before it. Most screens tell the
     /// result first.
     virtual bool timeOverComesFirst() const { return false; }
+    /// Whether the screen keeps the face that it opened with when the occurrence's time runs out while it is
+    /// shown: the time line tells that the time is over, and the finished face waits until the screen is
+    /// opened again. Most screens turn to it at once.
+    virtual bool keepsFaceWhenTimeRunsOut() const { return false; }
+    /// Whether the screen waits a frame between the moment it begins to close and leaving.
+    virtual bool closesAFrameLater() const { return false; }
 
     // What the screen does.
 
@@ -111,6 +117,8 @@ private:
     void BtnClosePressed() { CloseToMainMenu(); }
     void Close(CloseAction action);
     Routine WaitAndClose(Ref<Node> popup);
+    Routine LeaveNextFrame(CloseAction action);
+    void Leave(CloseAction action);
 
     GameState _eventId;
     GameState _runState;

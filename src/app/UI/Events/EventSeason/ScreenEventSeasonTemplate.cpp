@@ -186,7 +186,7 @@ ScreenEventSeasonController& ScreenEventSeasonTemplate(Node& root) {
     ScreenEventSeasonController::View view;
     const Widget<> page = AddEventPage(root, "str.event.season.name", view.frame, Countdown::Format::Clock);
     view.crownsBar = AddCrownsBar(page);
-    view.stepReached = AddText(page, "str.event.season.step", {"0"}).Tint(Look::Muted);
+    view.stepReached = AddText(page, "str.event.season.step", {"0"}).Tint(Look::Muted).Named("StepReached");
 
     const auto tabs = AddRow(page, 1).Named("Tabs");
     view.btnMissions = AddTab(tabs, "Missions", "str.event.season.missions").Height(TabHeight);

@@ -5,6 +5,8 @@
 namespace quillrun {
 namespace {
 
+constexpr Padding TabMargins = Padding::Symmetric(2, 2);
+
 using CellTemplate = SubScreenShopController::CellTemplate;
 
 Node& AddLineDelimiter(Node& strip) {
@@ -56,10 +58,13 @@ SubScreenShopController& SubScreenShopTemplate(Node& root) {
                  std::pair("str.shop.tab.boosters", "ui/icons/cards")};
     const std::array<std::string_view, SubScreenShopController::TabsCount> names{"TabOffers", "TabSkipits",
                                                                                  "TabCoins", "TabBoosters"};
-    for (std::size_t index = 0; index < tabLooks.size(); ++index)
+    for (std::size_t index = 0; index < tabLooks.size(); ++index) {
         view.tabs[index] =
             AddTab(tabs, std::string(names[index]), tabLooks[index].first, tabLooks[index].second)
                 .Size(30, 23);
+        // As in the shop popup, the open tab's name takes the content margins beside its icon.
+        Widget(view.tabs[index]->content()).Fill(TabMargins);
+    }
     view.strip = AddScrollList(panel, Axis::Horizontal, 2).Height(ShopCellHeight);
     view.templates = Templates();
     view.lineDelimiter = AddLineDelimiter;

@@ -7,15 +7,18 @@
 #include "app/Events/EventSculls/EventSculls.h"
 #include "app/Events/EventSeason/EventSeason.h"
 #include "app/Events/EventSnake/EventSnake.h"
+#include "app/UI/Events/EventViews.h"
 #include "app/UI/Kit/Buttons/ButtonExt.h"
 #include "app/UI/Main/Events/NodeEventCell.h"
 #include "app/UI/Main/Events/SubScreenEventsController.h"
 #include "app/UI/Main/ScreenMainController.h"
 #include "engine/Storage/Preferences.h"
 #include "engine/UI/Image.h"
+#include "helpers/Localization/LocalizationManager.h"
 #include "helpers/Localization/TextLocalizable.h"
 #include "helpers/RemoteConfig/QvRemoteConfig.h"
 #include "helpers/Settings/GameSettings.h"
+#include "helpers/TimeManager/QvTimeManager.h"
 #include "tests/app/UI/ShellTest.h"
 
 namespace quillrun {
@@ -254,6 +257,54 @@ TEST_F(EventCellAtNoonTest, TheFrameAndTheTimerFollowTheStatus) {
     const std::string shown = boss.state().text();
     RunSeconds(2);
     EXPECT_EQ(boss.state().text(), shown);
+}
+
+/// Every event's name, in its cell and at the head of its screen, and the longest lines of the cell's time
+/// keep their full size in every language.
+TEST_F(EventCellAtNoonTest, EveryNameAndTimeIsShownAtFullSizeInEveryLanguage) {
+    LocalizationManager& texts = LocalizationManager::Instance();
+    struct Time {
+        std::string_view key;
+        int seconds;
+    };
+    // The widest of each unit's figures: weeks and days, days and hours, hours and minutes.
+    const Time times[] = {{"str.events.endsIn", 27 * 86'400 + 23 * 3'600},
+                          {"str.events.endsIn", 6 * 86'400 + 23 * 3'600},
+                          {"str.events.endsIn", 23 * 3'600 + 59 * 60},
+                          {"str.events.startsIn", 6 * 86'400 + 23 * 3'600},
+                          {"str.events.startsIn", 23 * 3'600 + 59 * 60}};
+    const auto fullSize = [](const Label& label, std::string_view where) {
+        EXPECT_EQ(label.drawnFontSize(), label.fontSize()) << where << " " << label.text();
+        EXPECT_FALSE(label.overflows()) << where << " " << label.text();
+    };
+    // Every event screen heads its page alike; the boss's is open at this hour.
+    shell().ChangeGameState(GameState::EventBoss, ChangeScreenAnimation::None);
+    Settle();
+    TextLocalizable& heading =
+        *shell().activeScreen()->node().Find("Header")->GetInChildren<TextLocalizable>();
+    for (const std::string& language : texts.languages()) {
+        texts.SetLanguage(language);
+        for (const EventViews& views : AllEventViews()) {
+            heading.SetLocalizableKeyAndParams(views.cell().nameKey, " ");
+            RunFrames(1);
+            fullSize(heading, language + " screen");
+        }
+    }
+    OpenTab();
+    for (const std::string& language : texts.languages()) {
+        texts.SetLanguage(language);
+        for (const EventViews& views : AllEventViews()) {
+            NodeEventCell& cell = Cell(views.screen());
+            TextLocalizable& state = *cell.state().node().Get<TextLocalizable>();
+            for (const Time& time : times) {
+                const TimeText shown = QvTimeManager::SeparateTimeToLocalizedString(time.seconds);
+                state.SetLocalizableKeyAndParams(time.key, texts.GetTextValue(shown.key, shown.parameters));
+                RunFrames(1);
+                fullSize(cell.name(), language + " cell");
+                fullSize(state, language + " cell");
+            }
+        }
+    }
 }
 
 class EventCellLockedTest : public EventCellAtNoonTest {

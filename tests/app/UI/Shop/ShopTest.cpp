@@ -514,6 +514,24 @@ TEST_F(SubScreenShopTest, BuildsOnlyWhenAskedAndOffersNeitherSkipitsNorShieldsNo
     EXPECT_TRUE(shop.cell(CellShopType::CoinsPack5)->node().activeSelf());
 }
 
+/// The older strip names its open tab beside the icon as the popup does, at full size in every language.
+TEST_F(SubScreenShopTest, EveryTabNameFitsAtFullSizeInEveryLanguage) {
+    SubScreenShopController& shop = Instantiate(SubScreenShopTemplate);
+    shop.Initialize();
+    for (const std::string& language : LocalizationManager::Instance().languages()) {
+        LocalizationManager::Instance().SetLanguage(language);
+        for (int tab = 0; tab < SubScreenShopController::TabsCount; ++tab) {
+            const ButtonExt& button = *shop.node().Find("Tabs")->child(tab).Get<ButtonExt>();
+            if (!button.node().activeSelf())
+                continue;
+            shop.ButtonTabPressed(tab);
+            RunFrames(1);
+            const Label& name = *button.label();
+            EXPECT_EQ(name.drawnFontSize(), name.fontSize()) << language << " " << name.text();
+        }
+    }
+}
+
 TEST_F(SubScreenShopTest, OpensAtTheCellWaitingToBeSeenAndATabBringsItsFirstCellToTheEdge) {
     // Without items left to visit, it works out which to show.
     std::vector<CellShopType> waiting = data().shopItemsToVisit();

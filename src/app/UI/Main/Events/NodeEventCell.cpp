@@ -13,7 +13,10 @@
 namespace quillrun {
 namespace {
 
-constexpr float CellHeight = 40;
+constexpr float CellHeight = 52;
+/// A name takes one line of the heading size, or two where it would have to shrink to stand on one.
+constexpr float NameLineHeight = Label::HeadingSize + 2;
+constexpr float NameHeight = 2 * Label::HeadingSize + 2;
 constexpr float PictureSize = 28;
 constexpr float FigureIconSize = 12;
 
@@ -69,7 +72,7 @@ bool NodeEventCell::contentChanged() const {
 }
 
 void NodeEventCell::UpdateContent() {
-    _view.name->SetLocalizableKeyAndParams(_event.nameKey, " ");
+    _view.name->SetLocalizableKeyAndParams(_event.nameKey, "\n");
     _available = (!_event.unlocked || _event.unlocked()) && status() != EventStatus::NotAvailable;
     ShowPicture();
     ButtonExt& body = *_view.button;
@@ -151,7 +154,17 @@ void NodeEventCell::ShowFigures(const std::vector<Figure>& figures) {
     }
 }
 
+/// The name's room follows its lines, so that a short name sits on the time as closely as a long one.
+void NodeEventCell::FitName() {
+    const Label& name = *_view.name;
+    const bool oneLine = name.drawnLayout().lines.size() == 1 && name.drawnFontSize() == name.fontSize();
+    const float height = oneLine ? NameLineHeight : NameHeight;
+    if (name.node().size().y != height)
+        Placement::Fix(name.node(), Axis::Vertical, height);
+}
+
 void NodeEventCell::EveryStep() {
+    FitName();
     if (!_available)
         return;
     if (contentChanged())
@@ -187,6 +200,7 @@ NodeEventCell& NodeEventCellTemplate(Node& parent, const NodeEventCell::Event& e
     }
     const auto words = AddColumn(row, 1).Grow();
     view.name = AddHeading(words).Align(At::Left);
+    view.name->setSoftBreaks(true);
     view.state = AddText(words).Align(At::Left);
     // The figures take a line of their own under the time, so that the name and the time keep their room.
     const auto figures = AddRow(words, 4).Named("Figures").Hidden();

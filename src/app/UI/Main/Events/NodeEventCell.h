@@ -96,6 +96,7 @@ public:
     ButtonExt& button() const { return *_view.button; }
     /// The button's rectangle, wherever the button rests.
     Node& content() const;
+    const TextLocalizable& name() const { return *_view.name; }
     const TextLocalizable& state() const { return *_view.state; }
     /// The event's gate holds and its status is not NotAvailable, as of the last redraw.
     bool available() const { return _available; }
@@ -115,6 +116,7 @@ private:
     std::vector<Figure> figures(EventStatus status) const;
     bool contentChanged() const;
     void UpdateTimers();
+    void FitName();
     void ShowPicture();
     void ShowFigures(const std::vector<Figure>& figures);
 

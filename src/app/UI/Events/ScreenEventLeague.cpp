@@ -35,7 +35,11 @@ void ScreenEventLeague::UpdateContent() {
     UpdateState();
     BuildTable();
     const float seconds = std::exchange(_built, true) ? ScrollSeconds : 0;
-    _view.table->ScrollTo(_rows[static_cast<std::size_t>(playerIndex())]->node(), seconds, Ease::InOutQuad);
+    // A table with nobody in it, as an occurrence not yet begun or a save cut short leaves it, has no row to
+    // show.
+    if (!_rows.empty())
+        _view.table->ScrollTo(_rows[static_cast<std::size_t>(playerIndex())]->node(), seconds,
+                              Ease::InOutQuad);
 }
 
 void ScreenEventLeague::ProcessScreenAfterShow(const std::string& openReason) {

@@ -44,5 +44,16 @@ TEST_F(ScreenEventSnakeTest, WithoutLivesPlayWaitsAndThenSpendsTheLifeThatCameBa
     ASSERT_TRUE(RunUntil([] { return shell().gameState() == GameState::Snake; }));
 }
 
+/// A league with nobody in its table, as a save cut short or an occurrence not yet begun leaves it, shows an
+/// empty table rather than scrolling to a row that is not there.
+TEST_F(ScreenEventSnakeTest, AnEmptyTableOpensWithNothingToScrollTo) {
+    snake().players.clear();
+    OpenScreen();
+    EXPECT_TRUE(Screen().node().Find("Table"));
+    shell().ChangeGameState(GameState::MainMenu, ChangeScreenAnimation::None);
+    Settle();
+    EXPECT_EQ(shell().gameState(), GameState::MainMenu);
+}
+
 } // namespace
 } // namespace quillrun

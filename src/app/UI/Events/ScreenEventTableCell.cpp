@@ -4,8 +4,8 @@
 #include "app/Events/BotsSettings.h"
 #include "app/Events/EventPlayerData.h"
 #include "app/UI/Kit/Kit.h"
-#include "engine/UI/LinearLayout.h"
 #include "engine/Text/Utf8.h"
+#include "engine/UI/LinearLayout.h"
 
 namespace quillrun {
 namespace {

@@ -5,6 +5,7 @@
 #include "app/Events/EventPlayerData.h"
 #include "app/UI/Kit/Kit.h"
 #include "engine/Text/Utf8.h"
+#include "engine/UI/LinearLayout.h"
 
 namespace quillrun {
 namespace {
@@ -63,6 +64,8 @@ void ScreenEventTableCell::UpdateRewardWithMask(int maskId) {
 Widget<ScreenEventTableCell> AddTableCell(Node& list, std::string_view scoreIcon) {
     const auto card =
         AddCard(list).Named("Row").Height(ScreenEventTableCell::Height).Pad(Padding::Symmetric(3, 0));
+    // Six parts share the row; a closer step leaves a ten-letter name its full size.
+    card.node().Get<LinearLayout>()->setSpacing(2);
     ScreenEventTableCell::View view;
     view.card = card;
     const auto place = AddBox(card, 16, 16);

@@ -45,7 +45,7 @@ std::vector<Ref<Image>> AddAvatars(Node& stand, const std::string& name) {
 }
 
 Widget<TextLocalizable> AddBanner(Node& row, std::string_view icon, std::string_view key) {
-    const auto card = AddCard(row).Pad(Padding::Symmetric(4, 3)).Grow();
+    const auto card = AddCard(row).Pad(Padding::Symmetric(2, 3)).Grow();
     AddPicture(card, icon);
     return AddText(card, key, {0, 0}).Grow().Tint(Palette::Paper);
 }

@@ -17,7 +17,7 @@ namespace {
 
 constexpr float FoldSeconds = 0.1f;
 constexpr float CheckSwell = 1.1f;
-constexpr float ClaimWidth = 52;
+constexpr float ClaimWidth = 90;
 /// Mission icons are drawn at 12 to 16 pixels: the box is as large as the largest, so that every description
 /// starts at one x.
 constexpr float IconSize = 16;

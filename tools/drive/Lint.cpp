@@ -1,5 +1,6 @@
 #include "tools/drive/Lint.h"
 
+#include "app/UI/Kit/Leeway.h"
 #include "app/UI/Kit/Look.h"
 #include "app/UI/Kit/ProgressBar.h"
 #include "app/UI/Shell/GameStateController.h"
@@ -9,10 +10,16 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Canvases.h"
+#include "engine/UI/LayoutElement.h"
+#include "engine/UI/LayoutGroup.h"
 #include "engine/UI/Layouts.h"
+#include "engine/UI/LinearLayout.h"
 #include "engine/UI/ScrollView.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Screen.h"
+
+#include <map>
+#include <tuple>
 
 namespace quillrun {
 namespace {
@@ -27,6 +34,11 @@ constexpr int MostRestFrames = 5 * Driver::FramesPerSecond;
 /// In UI units. The box of a line has this much air around its letters.
 constexpr float TextSlack = 1;
 constexpr float EdgeSlack = 0.5f;
+/// A picture of an odd size that is centred lies half a unit off the grid, and may pass its row by that.
+constexpr float OverhangSlack = 1;
+/// A pixel of a glyph that is smaller than a pixel of the usual window, which has three to a unit, loses
+/// strokes.
+constexpr float SmallestGlyphPixel = 1 / 3.0f;
 
 using Findings = std::vector<std::string>;
 
@@ -115,6 +127,35 @@ void CheckPicture(const Image& image, Findings& findings) {
         findings.push_back(fmt::format("the picture {} has no sprite", Describe(image.node())));
 }
 
+/// How much larger the node is drawn than its own units, on its canvas.
+float ScaleOnCanvas(const Node& node) {
+    const Node& screen = node.GetInParents<Canvas>()->node();
+    return std::abs(node.scale().y / screen.scale().y);
+}
+
+/// The size of the text as the player sees it, once its node's scale has been applied.
+float SeenSize(const Label& label) {
+    return static_cast<float>(label.drawnFontSize()) * ScaleOnCanvas(label.node());
+}
+
+void CheckLegible(const Label& label, Findings& findings) {
+    const float seen = SeenSize(label);
+    if (seen < SmallestFontSize) {
+        return findings.push_back(
+            label.drawnFontSize() < SmallestFontSize
+                ? fmt::format("{} has shrunk to size {}", Describe(label), label.drawnFontSize())
+                : fmt::format("{} is drawn at size {:g}, below the legible floor", Describe(label), seen));
+    }
+    const float scale = ScaleOnCanvas(label.node());
+    for (const TextLayout::Line& line : label.drawnLayout().lines) {
+        if (std::ranges::any_of(line.glyphs, [&](const TextLayout::PlacedGlyph& placed) {
+                return placed.glyph && placed.scale * scale < SmallestGlyphPixel - 1e-4f;
+            }))
+            return findings.push_back(fmt::format(
+                "{} is drawn at size {:g}, below the legible floor of its script", Describe(label), seen));
+    }
+}
+
 void CheckLabel(const Label& label, Findings& findings) {
     if (const auto* text = dynamic_cast<const TextLocalizable*>(&label);
         text && text->live() && text->keyIsMissing())
@@ -125,8 +166,7 @@ void CheckLabel(const Label& label, Findings& findings) {
         findings.push_back(Describe(label) + " has a character that no font has");
     if (label.overflows())
         findings.push_back(Describe(label) + " sticks out of its box");
-    if (label.drawnFontSize() < SmallestFontSize)
-        findings.push_back(fmt::format("{} has shrunk to size {}", Describe(label), label.drawnFontSize()));
+    CheckLegible(label, findings);
 }
 
 void CheckLines(const Label& label, Findings& findings) {
@@ -186,6 +226,105 @@ void CheckButton(const Button& button, Findings& findings) {
                                        cover ? Describe(cover->node()) : "nothing, but takes no touches"));
 }
 
+Rect Cover(Rect a, Rect b) {
+    if (a.empty())
+        return b;
+    if (b.empty())
+        return a;
+    return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)},
+                             {std::max(a.max().x, b.max().x), std::max(a.max().y, b.max().y)});
+}
+
+/// Where the graphic draws something, as far as it is shown.
+Rect Drawn(const Graphic& graphic) {
+    if (const auto* label = dynamic_cast<const Label*>(&graphic))
+        return IsVisible(*label) ? ShownPart(label->node(), label->worldTextRect()) : Rect{};
+    if (!IsShown(graphic) || graphic.node().worldRect().empty())
+        return {};
+    const Node& node = graphic.node();
+    if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+        if (!image->sprite() && image->mode() != ImageMode::Solid)
+            return {};
+        const Rect own = image->mode() == ImageMode::Centered
+                             ? Rect::Around(node.rect().center(), image->sprite().size())
+                             : image->filledRect();
+        return ShownPart(node, node.toWorld().Bounds(own));
+    }
+    return ShownPart(node, node.worldRect());
+}
+
+/// What a child of a row or card shows to the player: what it draws, and below it, where a row or card of
+/// its own stands for all that it holds, since that one answers for its children. What may break the rule
+/// is left out.
+Rect Shown(const Node& node, Leeway::Kind rule) {
+    if (!node.activeSelf() || node.Get<Canvas>())
+        return {};
+    if (const auto* leeway = node.Get<Leeway>(); leeway && leeway->allows(rule))
+        return {};
+    Rect shown;
+    if (const auto* graphic = node.Get<Graphic>())
+        shown = Drawn(*graphic);
+    for (const Node* child : node.children())
+        shown = Cover(shown, Shown(*child, rule));
+    if (node.Get<LayoutGroup>() && !shown.empty())
+        return ShownPart(node, node.worldRect());
+    return shown;
+}
+
+bool IsPlaced(const Node& child) {
+    const auto* element = child.Get<LayoutElement>();
+    return !(element && element->ignored());
+}
+
+std::string_view KindOf(const Node& layout) {
+    if (layout.Get<Image>())
+        return "card";
+    if (!layout.Get<LayoutGroup>())
+        return "frame";
+    return layout.Get<LinearLayout>() ? "row" : "grid";
+}
+
+/// Whether the player can tell where the row or card ends: it draws a frame, or its own row or column gave
+/// it its place. A bare grid pinned by hand only gathers its children.
+bool HasEdges(const Node& layout) {
+    const auto* graphic = layout.Get<Graphic>();
+    return (graphic && !Drawn(*graphic).empty()) ||
+           (layout.parent() && layout.parent()->Get<LayoutGroup>() && IsPlaced(layout));
+}
+
+/// A card drawn by a nine-slice, such as the face of a cell button, holds what lies on it even outside a row.
+bool IsFramed(const Node& node) {
+    const auto* image = node.Get<Image>();
+    return image && image->mode() == ImageMode::Stretched && image->sprite().border() != SpriteBorder{} &&
+           !Drawn(*image).empty();
+}
+
+/// A child that reaches past its row or card, and children of one that overlap.
+void CheckLayout(const Node& layout, Findings& findings) {
+    const Rect room = layout.worldRect();
+    const bool edged = HasEdges(layout) || IsFramed(layout);
+    const bool lays = layout.Get<LayoutGroup>() != nullptr;
+    std::vector<std::pair<const Node*, Rect>> placed;
+    for (const Node* child : layout.children()) {
+        const Rect out = edged ? Shown(*child, Leeway::Overhang) : Rect{};
+        const float past = out.empty() ? 0
+                                       : std::max({room.x - out.x, out.max().x - room.max().x, room.y - out.y,
+                                                   out.max().y - room.max().y});
+        if (past > OverhangSlack)
+            findings.push_back(fmt::format("{} sticks out of its {} by {:g}", Describe(*child),
+                                           KindOf(layout), std::ceil(past)));
+        if (!lays || !IsPlaced(*child))
+            continue;
+        const Rect area = Shown(*child, Leeway::Overlap).Grown(-EdgeSlack);
+        for (const auto& [earlier, earlierArea] : placed) {
+            if (area.Overlaps(earlierArea))
+                findings.push_back(Describe(*child) + " overlaps " + Describe(*earlier));
+        }
+        if (!area.empty())
+            placed.emplace_back(child, area);
+    }
+}
+
 std::vector<Rect> Placements() {
     std::vector<Rect> places;
     for (const Node* node : FrontNodes()) {
@@ -227,6 +366,8 @@ std::vector<std::string> Lint() {
             CheckLines(*label, findings);
             CheckWeight(*label, findings);
         }
+        if (node->Get<LayoutGroup>() || IsFramed(*node))
+            CheckLayout(*node, findings);
     }
     return findings;
 }

@@ -30,7 +30,7 @@ auto Spinning(int count, bool epic) {
             game.shell().OpenChest("gallery", "gallery", count);
         game.Do("wait 3.2");
         Time::setScale(0);
-        game.shell().setTouchesEnabled(true);
+        game.shell().LiftEveryTouchBlock();
     };
 }
 

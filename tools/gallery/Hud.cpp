@@ -40,7 +40,7 @@ void Fall(GalleryGame& game) {
 /// Holds a moment that would pass before the picture is taken.
 void Freeze(GalleryGame& game) {
     Time::setScale(0);
-    game.shell().setTouchesEnabled(true);
+    game.shell().LiftEveryTouchBlock();
 }
 
 void Pause(GalleryGame& game) {

@@ -2,7 +2,10 @@
 
 #include "app/Events/EventController.h"
 #include "app/Events/SavedEventState.h"
+#include "engine/Core/Console.h"
 #include "helpers/Singleton/QvSingleton.h"
+
+#include <fmt/format.h>
 
 #include <optional>
 
@@ -11,6 +14,9 @@ namespace quillrun {
 /// The base of the ten recurring events: a static facade over one scheduler and one saved record. Until it is
 /// initialised an event is NotAvailable and its times are 0. Whether the player has come far enough to see it
 /// is for the caller to ask of DataManager.
+///
+/// A manager that names itself in the log, by a `LogName`, warns there when its calendar leaves it
+/// unavailable.
 ///
 /// An event with a screen also answers `isHighlighted` (it deserves a badge), `canBeCompleted`, and
 /// `completesSilently` (the player has nothing in it, so it needs no screen to end).
@@ -33,6 +39,8 @@ public:
             StartNewEvent();
         else if (isAvailable())
             self().ResumeOccurrence();
+        else if constexpr (requires { Manager::LogName; })
+            Console::Warning(fmt::format("[{}] Event is NOT available", Manager::LogName));
     }
 
     static EventStatus status() { return controller() ? controller()->status() : EventStatus::NotAvailable; }

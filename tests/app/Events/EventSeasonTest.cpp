@@ -39,6 +39,14 @@ protected:
     }
 };
 
+/// A calendar without a length leaves the season unavailable, which is told once in the log.
+TEST_F(EventSeasonTest, ACalendarWithoutALengthLeavesTheSeasonUnavailable) {
+    EventSeason::Initialize(EventInfo{EventsEpoch, 0, 21, 1});
+    EXPECT_EQ(EventSeason::status(), EventStatus::NotAvailable);
+    EXPECT_EQ(EventSeason::timeLeft(), 0);
+    EXPECT_THAT(log.lines(), testing::Contains(testing::HasSubstr("[EventSeason] Event is NOT available")));
+}
+
 TEST_F(EventSeasonTest, CrownsUnlockStepsAndThenTheForge) {
     UseShortTrack();
     EventSeason::Initialize(Seasons);
@@ -92,6 +100,65 @@ TEST_F(EventSeasonTest, WhatCannotBeGivenBecomesAChest) {
     EventSeason::UpdateRewardsList();
     EXPECT_EQ(reward(0, 1).type, Mask);
     EXPECT_EQ(reward(1, 0), (Reward{Chest, 1}));
+}
+
+/// Each kind of reward that the track holds reaches the player when it is granted, once; a kind that the
+/// track never gives is only marked claimed.
+TEST_F(EventSeasonTest, GrantingARewardGivesItToThePlayerOnce) {
+    const std::vector<int> masks = LockPrizeMasks(1);
+    Adjust<EventSeasonSettings>([](auto& settings) {
+        settings.rewardsPairs = {{10, {{{Coins, 50}, {Shield, 2}}}},
+                                 {10, {{{Mask, 1}, {Chest, 2}}}},
+                                 {10, {{{BoosterRare, 3}, {Coins, 1}}}}};
+    });
+    EventSeason::Initialize(Seasons);
+    EventSeason::AddCrowns(30);
+    state().rewards[2].rewards[1] = {.type = UpgradeCardMask, .value = 4};
+    const GameProgressData& saved = progress();
+    struct Case {
+        int step;
+        int column;
+        Reward given;
+        std::function<int()> count;
+        int gain;
+    };
+    const int mask = masks.at(0);
+    if (!progress().FindMaskState(mask))
+        progress().masks.push_back({.id = mask});
+    for (const Case& c : {
+             Case{0, 0, {Coins, 50}, [&] { return saved.coinsCount + saved.coinsBuffer; }, 50},
+             Case{0, 1, {Shield, 2}, [&] { return saved.pwShieldsCount; }, 2},
+             Case{1, 0, {Mask, mask}, [&] { return saved.IsMaskPurchased(mask) ? 1 : 0; }, 1},
+             Case{1, 1, {Chest, 2}, [&] { return saved.chestsCount; }, 2},
+             Case{2, 0, {BoosterRare, 3}, [&] { return static_cast<int>(saved.boosterPacks.size()); }, 3},
+             Case{2, 1, {UpgradeCardMask, 4}, [&] { return saved.coinsCount + saved.coinsBuffer; }, 0},
+         }) {
+        SCOPED_TRACE(testing::Message() << c.step << "/" << c.column);
+        const int before = c.count();
+        const std::optional<EventSeasonReward> granted = EventSeason::GrantReward(c.step, c.column);
+        ASSERT_TRUE(granted.has_value());
+        EXPECT_EQ((Reward{granted->type, granted->value}), c.given);
+        EXPECT_EQ(c.count() - before, c.gain);
+        EXPECT_TRUE(EventSeason::RewardClaimed(c.step, c.column));
+    }
+    EXPECT_FALSE(EventSeason::GrantReward(3, 0).has_value()) << "past the track";
+    EXPECT_FALSE(EventSeason::GrantReward(0, 2).has_value()) << "past the columns";
+}
+
+/// The forge pays every crown not yet paid for, and then only those earned since.
+TEST_F(EventSeasonTest, TheForgePaysCoinsForTheCrownsNotYetPaidFor) {
+    UseShortTrack();
+    EventSeason::Initialize(Seasons);
+    const auto coins = [] { return progress().coinsCount + progress().coinsBuffer; };
+    EventSeason::AddCrowns(120);
+    const int before = coins();
+    EXPECT_EQ(EventSeason::GrantCoinForgeReward(), 1200);
+    EXPECT_EQ(coins() - before, 1200);
+    EXPECT_EQ(EventSeason::crowns(), 0);
+    EXPECT_EQ(EventSeason::GrantCoinForgeReward(), 0) << "nothing left to pay";
+    EventSeason::AddCrowns(15);
+    EXPECT_EQ(EventSeason::GrantCoinForgeReward(), 150);
+    EXPECT_EQ(coins() - before, 1350);
 }
 
 TEST_F(EventSeasonTest, MissionsCountUpToTheirTargetsAndPayCrowns) {

@@ -53,10 +53,37 @@ TEST_F(LintTest, FindsEachKindOfFlaw) {
              title->setSoftBreaks(false);
              title->setText("CARD\nHOARD");
          }},
-        {"thin fallback", [](Node& screen) {
+        {"thin fallback",
+         [](Node& screen) {
              const auto heading = AddHeading(screen);
              heading->setText("宝箱");
              heading->setBold(false);
+         }},
+        {"Coin overlaps",
+         [](Node& screen) {
+             const auto row = AddRow(screen, -8);
+             AddPicture(row, "ui/rewards/coin").Named("Coin"),
+                 AddPicture(row, "ui/rewards/coin").Named("Coin");
+         }},
+        {"Coins sticks out of its card",
+         [](Node& screen) {
+             AddPicture(AddCard(screen).Height(10), "ui/rewards/coins").Named("Coins").Height(10);
+         }},
+        {"Tag sticks out of its card",
+         [](Node& screen) {
+             AddPicture(AddCard(screen).Height(20), "ui/rewards/coin").Named("Tag").Pin(At::TopRight, 6, 6);
+         }},
+        {"Content sticks out of its card",
+         [](Node& screen) {
+             const auto cell = AddCellButton(screen, "Cell").Size(40, 20);
+             AddPicture(cell->content(), "ui/rewards/coins").Pin(At::Center).Scaled(2);
+         }},
+        {"size 4, below the legible floor",
+         [](Node& screen) { AddText(AddBox(screen, 40, 20).Scaled(1), "str.play").node().setScale(0.5f); }},
+        {"legible floor of its script", [](Node& screen) {
+             const auto small = AddText(screen);
+             small->setText("宝箱");
+             small->setFontSize(5);
          }}};
     for (const auto& [finding, fill] : cases)
         EXPECT_THAT(FindingsOn(fill), ElementsAre(HasSubstr(finding)));
@@ -79,6 +106,23 @@ TEST_F(LintTest, PassesOverWhatIsClippedParkedPairedOrBehindADim) {
             AddPlay(screen);
             AddScreenMask(screen)->setOpacity(0.7f);
             AddPlay(screen);
+        },
+        // Meant: badges sit over a corner, and a picture may let the next one cover it in part.
+        [](Node& screen) {
+            const auto card = AddCard(screen).Height(20);
+            AddBadge(card);
+            AddPicture(card, "ui/rewards/coin").Pin(At::TopRight, 6, 6).Allow(Leeway::Overhang);
+            const auto row = AddRow(screen, -8);
+            AddPicture(row, "ui/rewards/coin").Allow(Leeway::Overlap), AddPicture(row, "ui/rewards/coin");
+        },
+        // Out of the picture: hidden, faded out, or scrolled out of view.
+        [](Node& screen) {
+            const auto row = AddRow(screen, -8);
+            AddPicture(row, "ui/rewards/coin"), AddPicture(row, "ui/rewards/coin").Hidden();
+            AddPicture(row, "ui/rewards/coin")->setColor(Color::Clear());
+            const auto list = AddScrollList(screen).Height(40);
+            for (int row = 0; row < 8; ++row)
+                AddPicture(AddCard(list->content()).Height(20), "ui/rewards/coins");
         }};
     for (const Fill& fill : cases)
         EXPECT_THAT(FindingsOn(fill), IsEmpty());

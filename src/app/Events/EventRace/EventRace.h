@@ -10,6 +10,7 @@ namespace quillrun {
 /// The flag race: five racers collect flags, and the first to have enough wins.
 class EventRace final : public EventBotRace<EventRace, EventRaceState, EventRaceSettings> {
 public:
+    static constexpr std::string_view LogName = "EventRace";
     static inline const ClassSignal<> OnScoreChanged;
 
     static int realScore() { return started() && user() ? user()->score1 : 0; }

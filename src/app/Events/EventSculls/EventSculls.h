@@ -9,6 +9,7 @@ namespace quillrun {
 /// The skulls league, in which every skull of a story or arcade run adds to the player's score.
 class EventSculls final : public EventLeague<EventSculls, EventScullsState, EventScullsSettings> {
 public:
+    static constexpr std::string_view LogName = "EventSculls";
     static constexpr AchievementType CompletionAchievement = AchievementType::CompleteDruskLeague;
     /// The league's name in the labels of its rewards.
     static constexpr std::string_view RewardName = "drusk_league";

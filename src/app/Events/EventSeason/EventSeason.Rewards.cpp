@@ -1,5 +1,7 @@
 #include "app/Events/EventSeason/EventSeason.h"
 
+#include "app/Data/BoosterPackType.h"
+#include "app/Data/DataManager.h"
 #include "app/Events/Indexes.h"
 #include "engine/Math/Saturating.h"
 #include "engine/Text/Utf8.h"
@@ -93,6 +95,35 @@ void EventSeason::ClaimReward(int rewardIndex, int gradeIndex) {
     reward->claimed = 1;
 }
 
+std::optional<EventSeasonReward> EventSeason::GrantReward(int rewardIndex, int gradeIndex) {
+    const EventSeasonReward* found = FindReward(state(), rewardIndex, gradeIndex);
+    if (!found)
+        return std::nullopt;
+    // Copied: the claim writes into the save that the track lives in.
+    const EventSeasonReward reward = *found;
+    ClaimReward(rewardIndex, gradeIndex);
+    DataManager& data = DataManager::Instance();
+    const auto booster = [&](BoosterPackType type) {
+        data.AddBoosterPack(type, reward.value, "event_reward");
+    };
+    switch (reward.type) {
+    case RewardType::Coins:
+        data.ChangeCoinsCountBy(reward.value, "reward", "ev_season.progress", false);
+        break;
+    case RewardType::Shield: data.ChangeShieldsCountBy(reward.value, "ev_season_reward", true); break;
+    case RewardType::Mask: data.PurchaseMask(reward.value, "ev_season_reward"); break;
+    case RewardType::Chest:
+        data.IncrementChestsCount(reward.value, "ev_season_screen", "ev_season_reward");
+        break;
+    case RewardType::BoosterDefault: booster(BoosterPackType::Default); break;
+    case RewardType::BoosterRare: booster(BoosterPackType::Rare); break;
+    case RewardType::BoosterEpic: booster(BoosterPackType::Epic); break;
+    case RewardType::BoosterLegendary: booster(BoosterPackType::Legendary); break;
+    default: break;
+    }
+    return reward;
+}
+
 void EventSeason::UpdateRewardsList() {
     state().ValidateRewardsList();
 }
@@ -104,6 +135,15 @@ int EventSeason::coinForgeReward() {
 void EventSeason::RedeemCoinForgeReward() {
     Report("coin_forge", {{FirebaseParameters::bp_reward, fmt::format("soft_{}", coinForgeReward())}});
     state().crownsMinted = state().crownsCount;
+}
+
+int EventSeason::GrantCoinForgeReward() {
+    const int coins = coinForgeReward();
+    if (coins <= 0)
+        return 0;
+    DataManager::Instance().ChangeCoinsCountBy(coins, "reward", "ev_season.forge", false);
+    RedeemCoinForgeReward();
+    return coins;
 }
 
 } // namespace quillrun

@@ -5,6 +5,8 @@
 #include "app/Events/EventSeason/EventSeasonState.h"
 #include "helpers/FirebaseAnalytics/AnalyticsParameters.h"
 
+#include <optional>
+
 namespace quillrun {
 
 /// The season pass: missions pay crowns, crowns unlock a track of rewards, and past the track's end the forge
@@ -15,6 +17,7 @@ public:
     using MissionId = EventSeasonMissionId;
     using MissionType = EventSeasonMissionType;
 
+    static constexpr std::string_view LogName = "EventSeason";
     static inline const ClassSignal<> OnMissionsUpdated;
     static inline const ClassSignal<> OnCrownsChanged;
 
@@ -47,15 +50,21 @@ public:
     static bool RewardClaimed(int rewardIndex, int gradeIndex);
     /// The first column, and with the flag the second too.
     static bool RewardClaimed(int rewardIndex, bool bothColumns);
-    /// Only marks it; the caller grants it.
+    /// Only marks it; `GrantReward` also grants it.
     static void ClaimReward(int rewardIndex, int gradeIndex);
+    /// Claims the reward and gives it to the player; answers what was given, so that it can be shown, or
+    /// nothing for a step or column that the track lacks. A type that the track never gives is only marked.
+    static std::optional<EventSeasonReward> GrantReward(int rewardIndex, int gradeIndex);
     /// Turns the unclaimed rewards that can no longer be given into chests.
     static void UpdateRewardsList();
 
     static bool coinForgeAvailable() { return activeRewardIndex() >= std::ssize(rewardsList()) - 1; }
     static int coinForgeReward();
-    /// Only marks the crowns as paid for; the caller grants the coins.
+    /// Only marks the crowns as paid for; `GrantCoinForgeReward` also pays the coins.
     static void RedeemCoinForgeReward();
+    /// Pays the crowns not yet paid for as coins and marks them paid; answers the coins, 0 when there were
+    /// none to pay.
+    static int GrantCoinForgeReward();
 
     // Missions (EventSeason.Missions.cpp). They count until the season is completed.
 

@@ -11,6 +11,7 @@ namespace quillrun {
 class EventSnake final : public WithAttempts<EventLeague<EventSnake, EventSnakeState, EventSnakeSettings>,
                                              GameState::EventSnake> {
 public:
+    static constexpr std::string_view LogName = "EventSnake";
     static constexpr AchievementType CompletionAchievement = AchievementType::CompleteSnake;
     /// The league's name in the labels of its rewards.
     static constexpr std::string_view RewardName = "event_snake";

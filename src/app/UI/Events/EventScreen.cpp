@@ -46,7 +46,8 @@ bool EventScreen::runsAgain() const {
 /// the result it grants, whatever the event has begun since.
 void EventScreen::Refresh() {
     const bool finished = _completing || timeIsOver() || won() || lost();
-    if (finished != _eventFinished) {
+    const bool keepsFace = finished && keepsFaceWhenTimeRunsOut() && !won() && !lost();
+    if (finished != _eventFinished && !keepsFace) {
         _eventFinished = finished;
         UpdateContent();
     }
@@ -118,7 +119,7 @@ void EventScreen::CloseToMainMenu() {
 }
 
 void EventScreen::GrantAndClose(Ref<Node> popup) {
-    GameStateController::Instance().setTouchesEnabled(false);
+    // The reward's popup holds the touches while it moves.
     Run(WaitAndClose(std::move(popup)));
 }
 
@@ -131,7 +132,19 @@ void EventScreen::Close(CloseAction action) {
     if (_closed || !_canBeClosed)
         return;
     _closed = true;
-    GameStateController::Instance().setTouchesEnabled(false);
+    _leaving = GameStateController::Instance().LockTouches();
+    if (closesAFrameLater())
+        Run(LeaveNextFrame(action));
+    else
+        Leave(action);
+}
+
+Routine EventScreen::LeaveNextFrame(CloseAction action) {
+    co_await NextFrame();
+    Leave(action);
+}
+
+void EventScreen::Leave(CloseAction action) {
     const auto leave = [this, action] {
         GameStateController::Instance().ChangeGameState(
             action == CloseAction::PlayEvent ? _runState : GameState::MainMenu,
@@ -149,7 +162,6 @@ void EventScreen::ProcessScreenAfterShow(const std::string& openReason) {
                                              {{FirebaseParameters::pop_up_id, _popupId},
                                               {FirebaseParameters::show_reason, openReason},
                                               {FirebaseParameters::result, "show"}});
-    GameStateController::Instance().setTouchesEnabled(true);
 }
 
 void EventScreen::ProcessScreenBeforeClose() {

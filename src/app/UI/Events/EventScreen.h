@@ -2,6 +2,7 @@
 
 #include "app/Data/GameState.h"
 #include "app/UI/Kit/GameScreen.h"
+#include "app/UI/Shell/TouchLock.h"
 
 namespace quillrun {
 
@@ -66,6 +67,12 @@ protected:
     /// Whether the end of the time is told in place of a result that came before it. Most screens tell the
     /// result first.
     virtual bool timeOverComesFirst() const { return false; }
+    /// Whether the screen keeps the face that it opened with when the occurrence's time runs out while it is
+    /// shown: the time line tells that the time is over, and the finished face waits until the screen is
+    /// opened again. Most screens turn to it at once.
+    virtual bool keepsFaceWhenTimeRunsOut() const { return false; }
+    /// Whether the screen waits a frame between the moment it begins to close and leaving.
+    virtual bool closesAFrameLater() const { return false; }
 
     // What the screen does.
 
@@ -110,6 +117,8 @@ private:
     void BtnClosePressed() { CloseToMainMenu(); }
     void Close(CloseAction action);
     Routine WaitAndClose(Ref<Node> popup);
+    Routine LeaveNextFrame(CloseAction action);
+    void Leave(CloseAction action);
 
     GameState _eventId;
     GameState _runState;
@@ -117,6 +126,8 @@ private:
     bool _eventFinished = false;
     bool _canBeClosed = true;
     bool _closed = false;
+    /// Touches wait from the close until the next screen has taken this one's place.
+    TouchLock _leaving;
     /// From the press of Complete: it grants once.
     bool _completing = false;
 };

@@ -13,7 +13,8 @@ void LivesBlock::Show(int inUse, int maximum, int cooldown) {
 }
 
 Widget<LivesBlock> AddLivesBlock(Node& parent) {
-    const auto card = AddCard(parent).Named("Lives").Pad(Padding::Symmetric(4, 2));
+    // As wide as the heart, the count and the clock, whatever the footer's buttons leave.
+    const auto card = AddCard(parent).Named("Lives").HugWidth().Pad(Padding::Symmetric(4, 2));
     AddPicture(card, "ui/icons/heart").Tint(Palette::Legendary);
     LivesBlock::View view;
     view.value = AddHeading(card).Tint(Palette::Paper);

@@ -59,6 +59,7 @@ void GameHudController::ShowPopupPause(std::string_view reason) {
     _gameController->SetPause(true);
     SoundController::Instance().PauseAllSounds();
     Shell().ShowPopupPause(reason, WhileAlive(&GameHudController::ProcessPopupPause));
+    _shellTouches.Release();
 }
 
 void GameHudController::ProcessPopupPause(PauseResult result) {
@@ -68,8 +69,10 @@ void GameHudController::ProcessPopupPause(PauseResult result) {
         RestartGame();
     else if (_state == GameState::Story || _state == GameState::Arcade)
         ExitGame();
-    else
+    else {
         Shell().ShowConfirmExit(Reason("exit"), WhileAlive(&GameHudController::ProcessPopupConfirmExit));
+        _shellTouches.Release();
+    }
 }
 
 void GameHudController::ProcessPopupConfirmExit(ConfirmExitResult result) {
@@ -105,7 +108,12 @@ void GameHudController::ProcessStageCompleted() {
     const auto complete = [this] { Leave("complete"); };
     switch (_state) {
     case GameState::Story: After(ExitReachedDelay, [this] { ShowStoryStageResults(); }); break;
-    case GameState::Color: After(PuzzleSolvedDelay, [] { Shell().ShowEventColorWinPopup(); }); break;
+    case GameState::Color:
+        After(PuzzleSolvedDelay, [this] {
+            Shell().ShowEventColorWinPopup();
+            _shellTouches.Release();
+        });
+        break;
     case GameState::Gems: After(PuzzleSolvedDelay, complete); break;
     case GameState::Boss: After(BossFallDelay, complete); break;
     case GameState::Lava: After(ExitReachedDelay, complete); break;
@@ -115,6 +123,7 @@ void GameHudController::ProcessStageCompleted() {
 
 void GameHudController::ShowStoryStageResults() {
     Shell().ShowStageResults(WhileAlive(&GameHudController::ProcessPopupStageResults));
+    _shellTouches.Release();
 }
 
 void GameHudController::ProcessPopupStageResults(StageResultsResult result) {
@@ -136,6 +145,7 @@ void GameHudController::ProcessPlayerDefeat(std::string_view killerTag) {
 
 void GameHudController::ShowSaveDialog() {
     Shell().ShowSaveGame(Reason("player_dead"), WhileAlive(&GameHudController::ProcessPopupSaveGame));
+    _shellTouches.Release();
 }
 
 void GameHudController::ProcessPopupSaveGame(SaveGameResult result, ReviveType reviveType) {
@@ -161,10 +171,12 @@ void GameHudController::RejectRevive() {
 
 void GameHudController::ShowStoryStageDefeat() {
     Shell().ShowStageDefeat(Reason("player_dead"), WhileAlive(&GameHudController::ProcessPopupStageDefeat));
+    _shellTouches.Release();
 }
 
 void GameHudController::ShowGameOver() {
     Shell().ShowGameOver(Reason("player_dead"), WhileAlive(&GameHudController::ProcessPopupGameOver));
+    _shellTouches.Release();
 }
 
 std::string GameHudController::Reason(std::string_view what) const {

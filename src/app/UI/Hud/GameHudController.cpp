@@ -175,7 +175,10 @@ void GameHudController::HideContent() {
 
 void GameHudController::SetTouchesEnabled(bool value) {
     _touchesEnabled = value;
-    GameStateController::Instance().setTouchesEnabled(value);
+    if (value)
+        _shellTouches.Release();
+    else
+        _shellTouches = GameStateController::Instance().LockTouches();
 }
 
 bool GameHudController::shieldEnabled() const {

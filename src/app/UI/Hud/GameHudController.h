@@ -5,6 +5,7 @@
 #include "app/UI/Kit/GameScreen.h"
 #include "app/UI/Popups/PopupResults.h"
 #include "app/UI/Shell/IRunHud.h"
+#include "app/UI/Shell/TouchLock.h"
 #include "core/Interfaces/IGameplayEventsHandler.h"
 
 namespace quillrun {
@@ -147,6 +148,9 @@ private:
     Ref<GameplayController> _gameController;
     GestureReader _gestures;
     bool _touchesEnabled = false;
+    /// The shell's block while the HUD reads no touches. A popup that the HUD opens takes the block over for
+    /// as long as it moves, so the HUD lets its own go as it opens one; it goes with the HUD in any case.
+    TouchLock _shellTouches;
     bool _hudShown = false;
 };
 

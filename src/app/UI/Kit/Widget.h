@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/UI/Kit/Leeway.h"
 #include "app/UI/Kit/Placement.h"
 #include "app/UI/Kit/RtlMirror.h"
 
@@ -66,6 +67,9 @@ public:
     }
     Widget Pad(Padding padding) const { return layout()->setPadding(padding), *this; }
     Widget Pad(float room) const { return Pad(Padding::All(room)); }
+
+    /// Breaks a rule of the layout on purpose; say why beside it.
+    Widget Allow(Leeway::Kind kind) const { return Leeway::Grant(node(), kind), *this; }
 
     Widget Tint(Color color) const { return (*this)->setColor(color), *this; }
     /// For text on a picture.

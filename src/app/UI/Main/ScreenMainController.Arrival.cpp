@@ -39,16 +39,21 @@ void ScreenMainController::ProcessScreenAfterShow(const std::string& openReason)
 
 Routine ScreenMainController::ShowEntryPopups() {
     GameStateController& shell = GameStateController::Instance();
-    while (shell.hasScreenOverlay())
+    // A popup holds the touches itself while it moves, and leaves them to the player while it is up.
+    while (shell.hasScreenOverlay()) {
+        _arrivalTouches.Release();
         co_await NextFrame();
+    }
     for (const EntryStep step : EntrySteps) {
         const Ref<Node> popup = step(shell);
+        if (popup)
+            _arrivalTouches.Release();
         co_await WhileExists(popup);
         // A link may lead to another screen, whose change would destroy the later popups unseen.
         if (shell.gameState() != GameState::MainMenu)
             co_return;
     }
-    shell.setTouchesEnabled(false);
+    _arrivalTouches = shell.LockTouches();
     if (_arcade)
         _arcade->UpdateProgressAnimated(true);
     AnimateNewScore();
@@ -56,6 +61,8 @@ Routine ScreenMainController::ShowEntryPopups() {
 
 void ScreenMainController::AnimateNewScore() {
     _view.userLevel->AnimateNewScore([this] { ShowEventsAndAnimateContent(); });
+    // The count holds the touches while it runs, and the tab's animation after it.
+    _arrivalTouches.Release();
 }
 
 void ScreenMainController::ShowEventsAndAnimateContent() {
@@ -71,7 +78,6 @@ void ScreenMainController::ShowEventsAndAnimateContent() {
 void ScreenMainController::AnimateContent() {
     if (_arcade)
         return _arcade->AnimateContent();
-    GameStateController::Instance().setTouchesEnabled(!_map);
     if (_map)
         _map->AnimateContent([this] { ProcessNewStageAction(); });
 }
@@ -79,7 +85,6 @@ void ScreenMainController::AnimateContent() {
 void ScreenMainController::ProcessNewStageAction() {
     DataManager& data = DataManager::Instance();
     if (!std::exchange(data.startActiveStage, false)) {
-        GameStateController::Instance().setTouchesEnabled(true);
         OfferTutorialHand();
     } else if (data.UpdateEnergyCount() <= 0) {
         GameStateController::Instance().ShowEnergyRefill(OnAutostart);

@@ -70,7 +70,7 @@ void ScreenMainController::WhenEnabled() {
 
 void ScreenMainController::Initialize() {
     GameScreen::Initialize();
-    GameStateController::Instance().setTouchesEnabled(false);
+    _arrivalTouches = GameStateController::Instance().LockTouches();
 
     DataManager& data = DataManager::Instance();
     data.UpdateShopItemsToVisit();

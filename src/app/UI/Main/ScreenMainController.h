@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/UI/Kit/GameScreen.h"
+#include "app/UI/Shell/TouchLock.h"
 
 #include <array>
 
@@ -75,6 +76,9 @@ private:
     /// Each is null unless it is the shown tab.
     Ref<SubScreenMapController> _map;
     Ref<SubScreenArcadeController> _arcade;
+    /// Touches wait from the screen's arrival until its popups, the score and the tab's own animation take
+    /// the wait over, each while it runs.
+    TouchLock _arrivalTouches;
     bool _underPopup = false;
 };
 

@@ -24,6 +24,8 @@ DefaultPopupController::DefaultPopupController(const PopupFrame& frame)
     : _screenMask(frame.screenMask), _popupContent(frame.panel), _outside(frame.outside) {}
 
 void DefaultPopupController::Initialize(std::string_view openReason) {
+    // Whoever opened the popup hands its wait on to it here, so no touch slips in before the popup starts.
+    HoldTouches();
     _openReason = openReason;
     _canvasLayout = node().Get<CanvasLayoutController>();
     _screenWidth = _canvasLayout->canvasSize().x;
@@ -44,9 +46,8 @@ void DefaultPopupController::WhenStarted() {
     // A popup that was closed in the frame of its opening is on its way out.
     if (_closed)
         return;
-    GameStateController& shell = GameStateController::Instance();
-    shell.setTouchesEnabled(false);
-    shell.ProcessOpenPopup(node());
+    HoldTouches();
+    GameStateController::Instance().ProcessOpenPopup(node());
     Show();
 }
 
@@ -84,7 +85,7 @@ void DefaultPopupController::PrepareToHide() {
 }
 
 void DefaultPopupController::Hide() {
-    GameStateController::Instance().setTouchesEnabled(false);
+    HoldTouches();
     for (const auto& block : _slidingBlocks)
         block->SlideOut();
     StartChoreography(HideContentAndClose());
@@ -139,8 +140,8 @@ Routine DefaultPopupController::ShowContent() {
     SlideHeader(0, SettleSeconds);
     co_await Seconds(RestSeconds);
 
+    ReleaseTouches();
     GameStateController& shell = GameStateController::Instance();
-    shell.setTouchesEnabled(true);
     for (const auto& block : _slidingBlocks)
         block->SlideIn();
     // The buttons may have changed since the popup joined the stack.
@@ -172,8 +173,12 @@ Routine DefaultPopupController::HideContentAndClose() {
     co_await Seconds(SettleSeconds);
 
     UniteCells();
-    GameStateController::Instance().setTouchesEnabled(true);
+    ReleaseTouches();
     AfterHideAction();
+}
+
+void DefaultPopupController::HoldTouches() {
+    _touches = GameStateController::Instance().LockTouches();
 }
 
 void DefaultPopupController::ResizePanel(Vec2 rest, Vec2 size, float settleSeconds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/UI/Popups/IPopupController.h"
+#include "app/UI/Shell/TouchLock.h"
 #include "engine/Scene/Component.h"
 
 namespace quillrun {
@@ -26,7 +27,8 @@ inline constexpr float LeaveSeconds = 0.1f;
 
 /// The base of most popups. It joins and leaves the stack, reports to analytics, answers the back button, and
 /// plays the entrance and the exit: the screen dims, the panel springs out of a line, and its rows fly in
-/// from both sides. Touches are blocked while either plays.
+/// from both sides. Touches are blocked while either plays: from the frame in which the popup is opened until
+/// it has shown, and from its close until it is gone. The popup holds that block, so it ends with the popup.
 ///
 /// The hooks come in this order: PrepareToShow, then a frame later Show and AfterShowAction; on Close,
 /// PrepareToHide, Hide and AfterHideAction. An override calls the one it replaces.
@@ -77,6 +79,12 @@ protected:
     void ResizePanel(Vec2 rest, Vec2 size, float settleSeconds);
     /// Where the currency header waits above the screen.
     float blockCurrencyOffset() const;
+    /// Blocks the player's touches until `ReleaseTouches`, or until the popup is destroyed. Taking it again
+    /// keeps one hold and gives the block its full time again.
+    void HoldTouches();
+    void ReleaseTouches() { _touches.Release(); }
+    /// Hands the popup's hold on to whatever ends the wait, such as a tutorial overlay that points somewhere.
+    TouchLock PassTouchesOn() { return std::move(_touches); }
 
     std::string _openReason;
     Ref<ScreenMaskController> _screenMask;
@@ -113,6 +121,7 @@ private:
     Job _choreography;
     std::vector<Tween> _moves;
     bool _closed = false;
+    TouchLock _touches;
 };
 
 } // namespace quillrun

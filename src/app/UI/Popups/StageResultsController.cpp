@@ -61,7 +61,7 @@ void StageResultsController::PrepareToShow() {
 void StageResultsController::AfterShowAction() {
     const DataManager& data = DataManager::Instance();
     if (data.stageDotsCollectedAll() || !data.tutorialComplete())
-        GameStateController::Instance().setTouchesEnabled(false);
+        HoldTouches();
     _presentation = Run(PresentResults());
     if (_view.scullsStrip)
         RankOnceTheStripIsIn(*_view.scullsStrip);
@@ -199,9 +199,9 @@ void StageResultsController::OfferButtons() {
     const DataManager& data = DataManager::Instance();
     GameStateController& shell = GameStateController::Instance();
     if (data.tutorialComplete() || data.tutorialStep() == TutorialStep::Complete)
-        shell.setTouchesEnabled(true);
+        ReleaseTouches();
     else if (data.tutorialStep() == TutorialStep::NextStage)
-        shell.ShowTutorialOverlay(&_view.next->node(), true, HandAtNext);
+        shell.ShowTutorialOverlay(&_view.next->node(), true, HandAtNext, PassTouchesOn());
     shell.UpdateActiveButton();
 }
 

@@ -71,7 +71,7 @@ void OpenBoosterPackController::Initialize(std::string_view openReason) {
     _view.footerBlock->setAnchoredY(_footerOffset);
     _view.counter->node().SetActive(_boosterPacksToOpen > 1);
     _view.skip->node().SetActive(false);
-    GameStateController::Instance().setTouchesEnabled(false);
+    HoldTouches();
     _view.cards->setAnchoredPosition({});
 
     ResetBoosterPack();
@@ -82,8 +82,8 @@ void OpenBoosterPackController::Initialize(std::string_view openReason) {
 }
 
 void OpenBoosterPackController::WhenStarted() {
-    // Whatever lifted the block since the opening, the pack is not in view yet.
-    GameStateController::Instance().setTouchesEnabled(false);
+    // The pack is not in view yet: the block of the opening gets its full time again.
+    HoldTouches();
     GameStateController::Instance().ProcessOpenPopup(node());
     _view.screenMask->FadeIn(MaskOpacity, MaskSeconds, [this] {
         if (_closed)
@@ -175,7 +175,7 @@ void OpenBoosterPackController::ShowBoosterPack() {
         .Append(Animate(pack).Scale(PackSwell, 0.1f))
         .Append(Animate(pack).Scale(PackRest, 0.03f))
         .AppendCallback([this, pack] {
-            GameStateController::Instance().setTouchesEnabled(true);
+            _touches.Release();
             GameStateController::Instance().UpdateActiveButton();
             Sequence(Ease::InOutQuad)
                 .Append(Animate(pack).AnchoredY(Bob, BobSeconds))
@@ -210,8 +210,7 @@ void OpenBoosterPackController::OpenBoosterPack() {
     if (!_boosterPack)
         return;
     _opened = true;
-    GameStateController& shell = GameStateController::Instance();
-    shell.setTouchesEnabled(false);
+    HoldTouches();
     DataManager::Instance().RedeemBoosterPack(*_boosterPack);
 
     _view.cards->SetActive(true);
@@ -237,7 +236,7 @@ void OpenBoosterPackController::OpenBoosterPack() {
         Animate(top)
             .AnchoredMove({-_screenWidth, top->anchoredPosition().y + TopRise}, 0.3f)
             .Eased(Ease::OutQuad)
-            .OnComplete([] { GameStateController::Instance().setTouchesEnabled(true); });
+            .OnComplete([this] { _touches.Release(); });
     });
 
     for (const auto& [block, bounce, rest, away] :
@@ -271,7 +270,7 @@ void OpenBoosterPackController::FlyCardsOut() {
 }
 
 void OpenBoosterPackController::HideCards(Action action) {
-    GameStateController::Instance().setTouchesEnabled(false);
+    HoldTouches();
     _animationSequence.Kill();
     _animationSequence = Sequence(Ease::Linear);
     for (std::size_t i = 0; i < _cards.size(); ++i) {
@@ -311,9 +310,8 @@ void OpenBoosterPackController::ClosePopupWithBackButton() {
 void OpenBoosterPackController::Close() {
     if (std::exchange(_closed, true))
         return;
-    GameStateController& shell = GameStateController::Instance();
-    shell.setTouchesEnabled(false);
-    shell.ProcessClosedPopup(node());
+    HoldTouches();
+    GameStateController::Instance().ProcessClosedPopup(node());
     _view.screenMask->FadeOut();
 
     if (_opened) {
@@ -341,9 +339,13 @@ void OpenBoosterPackController::Close() {
 }
 
 void OpenBoosterPackController::Finish() {
-    GameStateController::Instance().setTouchesEnabled(true);
+    _touches.Release();
     KillAllTweens();
     node().Destroy();
+}
+
+void OpenBoosterPackController::HoldTouches() {
+    _touches = GameStateController::Instance().LockTouches();
 }
 
 void OpenBoosterPackController::KillAllTweens() {

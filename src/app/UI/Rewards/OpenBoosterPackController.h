@@ -2,6 +2,7 @@
 
 #include "app/Data/BoosterPack.h"
 #include "app/UI/Popups/IPopupController.h"
+#include "app/UI/Shell/TouchLock.h"
 #include "engine/Scene/Component.h"
 
 #include <optional>
@@ -71,6 +72,8 @@ private:
     void HideCards(Action action);
     void Close();
     void Finish();
+    /// Touches wait while the pack or its cards move, and for no longer than the popup lives.
+    void HoldTouches();
     void KillAllTweens();
     void Report(std::string_view result) const;
 
@@ -91,6 +94,7 @@ private:
     float _footerRest = 0;
     Vec2 _topRest;
     Tween _animationSequence;
+    TouchLock _touches;
 };
 
 OpenBoosterPackController& OpenBoosterPackTemplate(Node& root);

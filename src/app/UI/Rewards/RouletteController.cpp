@@ -371,8 +371,7 @@ void RouletteController::BtnOpenPressed() {
 // The wheel.
 
 void RouletteController::ShowRoulette() {
-    GameStateController& shell = GameStateController::Instance();
-    shell.setTouchesEnabled(false);
+    HoldTouches();
     const int sector = DataManager::Instance().SpinChest(_rouletteContentInfo);
     const float target = TargetAngle(sector);
     GameStateController::PlayPopupSound(1);
@@ -538,21 +537,25 @@ void RouletteController::BtnClaimPressed() {
         GameStateController::PlayBuySound();
         data.RedeemCoinsBuffer(true);
     }
-    GameStateController::Instance().setTouchesEnabled(false);
+    HoldTouches();
     Run(ClaimRoutine());
 }
 
 Routine RouletteController::ClaimRoutine() {
     GameStateController& shell = GameStateController::Instance();
     _view.stars->StopEmitter();
-    if (std::exchange(_tutorialOverlay, nullptr) && shell.HideTutorialOverlay())
+    // The tutorial's chest gives the touches back as soon as its overlay is gone.
+    if (std::exchange(_tutorialOverlay, nullptr) && shell.HideTutorialOverlay([self = Ref(*this)] {
+            if (self)
+                self->ReleaseTouches();
+        }))
         co_await Seconds(0.3f);
 
     _view.claim->setState(ButtonExtState::Disabled);
     const Tween slide = _view.claimBlock->SlideOut();
     co_await slide;
     _view.claim->node().SetActive(false);
-    shell.setTouchesEnabled(true);
+    ReleaseTouches();
 
     if (IsBooster(_rewardType)) {
         const Ref<Node> packs = shell.OpenBoosterPack("open_chest_reward");

@@ -56,8 +56,11 @@ void GameStateController::disableTouchesFor(float seconds) {
 void GameStateController::CountDownTouchBlocks(float seconds) {
     if (_touchesBlockedFor > 0 && (_touchesBlockedFor -= seconds) <= 0)
         DisableTouchesWithScreenOverlay(false);
-    if (_autoEnabledTouchesTimer > 0 && (_autoEnabledTouchesTimer -= seconds) <= 0)
+    if (_autoEnabledTouchesTimer > 0 && (_autoEnabledTouchesTimer -= seconds) <= 0) {
+        if (_touchLocks > 0)
+            Console::Warning(fmt::format("{} touch locks held too long were lifted", _touchLocks));
         LiftEveryTouchBlock();
+    }
 }
 
 void GameStateController::RefreshTouchBlock() {
@@ -68,14 +71,16 @@ void GameStateController::RefreshTouchBlock() {
         _screenOverlay = Build(ScreenOverlayTemplate, SortingOrder::TouchBlock);
         _screenOverlay->FadeIn(false, {});
     } else if (!blocked && _screenOverlay) {
-        std::exchange(_screenOverlay, nullptr)->FadeOutAndDestroy(false, {});
+        // The last lock may go with its keeper, while the scene frees what it destroyed: the overlay stops
+        // catching touches at once and is taken away with the rest of the frame's destruction.
+        Node& overlay = std::exchange(_screenOverlay, nullptr)->node();
+        overlay.SetActive(false);
+        overlay.Destroy();
     }
 }
 
 /// A hold that stood this long is a fault, not a wait: the player gets the game back.
 void GameStateController::LiftEveryTouchBlock() {
-    if (_touchLocks > 0)
-        Console::Warning(fmt::format("{} touch locks held too long were lifted", _touchLocks));
     _touchLocks = 0;
     ++_touchLockGeneration;
     DisableTouchesWithScreenOverlay(false);
@@ -120,9 +125,10 @@ TutorialOverlayController& GameStateController::ShowTutorialOverlay() {
 }
 
 TutorialOverlayController& GameStateController::ShowTutorialOverlay(Node* highlightedTransform,
-                                                                    bool handDirectionUp, Vec2 handOffset) {
+                                                                    bool handDirectionUp, Vec2 handOffset,
+                                                                    TouchLock untilShown) {
     TutorialOverlayController& overlay = ShowTutorialOverlay();
-    overlay.FadeIn(highlightedTransform, handDirectionUp, handOffset);
+    overlay.FadeIn(highlightedTransform, handDirectionUp, handOffset, std::move(untilShown));
     UpdateActiveButton(false);
     return overlay;
 }

@@ -79,23 +79,24 @@ public:
 
     // Touches, overlays and shared sounds (GameStateController.Overlays.cpp).
 
-    /// Touches are off while any lock is held, while the shell's own block stands, and for a timed block.
-    /// Should all of them stand for 10 s without a new one, they are lifted, and the locks still held then
-    /// hold nothing more.
+    /// Touches are off while any lock is held, and for a timed block. Should they stand for 10 s without a
+    /// new one, they are lifted, and the locks still held then hold nothing more.
     bool touchesEnabled() const { return !_screenOverlay; }
     /// A counted hold, given back when the lock is released or destroyed.
     TouchLock LockTouches();
-    /// The shell's own block, which does not nest: one call lifts it, whoever set it.
-    void setTouchesEnabled(bool enabled) { DisableTouchesWithScreenOverlay(!enabled); }
-    void DisableTouchesWithScreenOverlay(bool value);
+    /// A block that ends by itself; a new one takes the place of the last.
     void disableTouchesFor(float seconds);
+    /// Gives the player the touches back at once, as the shell does after the longest block. For a tool that
+    /// holds the clock still in the middle of a wait.
+    void LiftEveryTouchBlock();
     /// The locks that hold touches now.
     int touchLocks() const { return _touchLocks; }
 
     void ShowLoadingOverlay(bool show);
     TutorialOverlayController& ShowTutorialOverlay();
+    /// `untilShown` is held until the overlay's hand appears.
     TutorialOverlayController& ShowTutorialOverlay(Node* highlightedTransform, bool handDirectionUp,
-                                                   Vec2 handOffset);
+                                                   Vec2 handOffset, TouchLock untilShown = {});
     /// Answers false, and never calls back, when there is none.
     bool HideTutorialOverlay(Action callback = {});
     /// Null from the start of its fade-out.
@@ -282,9 +283,9 @@ private:
 
     friend class TouchLock;
     void ReleaseTouchLock(std::uint32_t generation);
+    void DisableTouchesWithScreenOverlay(bool value);
     /// Shows or lifts the overlay that swallows touches, after the locks and the blocks.
     void RefreshTouchBlock();
-    void LiftEveryTouchBlock();
     void CountDownTouchBlocks(float seconds);
 
     void ProcessDeepLinkWhenGameIsActive() { ProcessDeeplink(); }

@@ -24,9 +24,11 @@ void TutorialOverlayController::EveryFrame() {
         GameStateController::Instance().HideTutorialOverlay();
 }
 
-void TutorialOverlayController::FadeIn(Node* highlightedTransform, bool handDirectionUp, Vec2 handOffset) {
+void TutorialOverlayController::FadeIn(Node* highlightedTransform, bool handDirectionUp, Vec2 handOffset,
+                                       TouchLock untilShown) {
     if (std::exchange(_activated, true))
         return;
+    _untilShown = std::move(untilShown);
     if (highlightedTransform) {
         Layouts::Flush();
         Node& element = *highlightedTransform;
@@ -46,7 +48,7 @@ void TutorialOverlayController::FadeIn(Node* highlightedTransform, bool handDire
     FadeDim(DimAlpha).OnComplete([this] {
         _view.handTransform->SetAsLastSibling();
         Animate(_view.hand).Fade(1, HandSeconds);
-        GameStateController::Instance().setTouchesEnabled(true);
+        _untilShown.Release();
     });
 }
 
@@ -72,7 +74,6 @@ void TutorialOverlayController::Finish() {
     if (_highlightedTransform && _highlightedTransformParent)
         _highlightedTransform->SetParent(_highlightedTransformParent, Keep::LocalPlacement);
     node().DestroyNow();
-    GameStateController::Instance().setTouchesEnabled(true);
 }
 
 } // namespace quillrun

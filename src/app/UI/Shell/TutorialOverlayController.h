@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/UI/Shell/TouchLock.h"
 #include "engine/Scene/Component.h"
 
 namespace quillrun {
@@ -22,9 +23,10 @@ public:
 
     explicit TutorialOverlayController(View view) : _view(view) {}
 
-    /// Only the first call counts. When the hand appears, touches are enabled.
-    void FadeIn(Node* highlightedTransform, bool handDirectionUp, Vec2 handOffset);
-    /// Gives the element back, destroys the overlay, enables touches and calls back.
+    /// Only the first call counts. `untilShown`, the opener's hold on the touches, is given back when the
+    /// hand appears.
+    void FadeIn(Node* highlightedTransform, bool handDirectionUp, Vec2 handOffset, TouchLock untilShown = {});
+    /// Gives the element back, destroys the overlay and calls back.
     void FadeOut(Action callback = {});
 
 private:
@@ -37,6 +39,7 @@ private:
     View _view;
     bool _activated = false;
     bool _leaving = false;
+    TouchLock _untilShown;
     Ref<Node> _highlightedTransform;
     Ref<Node> _highlightedTransformParent;
 };

@@ -183,14 +183,13 @@ Routine PopupOfferController::ShowContent() {
     FadeCloseIcon(1, FadeSeconds);
     co_await Seconds(FadeSeconds);
     _view.close->setState(ButtonExtState::Normal);
-    GameStateController& shell = GameStateController::Instance();
-    shell.setTouchesEnabled(true);
-    shell.UpdateActiveButton();
+    ReleaseTouches();
+    GameStateController::Instance().UpdateActiveButton();
     AfterShowAction();
 }
 
 void PopupOfferController::Hide() {
-    GameStateController::Instance().setTouchesEnabled(false);
+    HoldTouches();
     _sequence.Stop();
     _sequence = Run(HideContent());
 }
@@ -219,7 +218,7 @@ Routine PopupOfferController::HideContent() {
     } else {
         co_await EndOfFrame();
     }
-    GameStateController::Instance().setTouchesEnabled(true);
+    ReleaseTouches();
     AfterHideAction();
 }
 

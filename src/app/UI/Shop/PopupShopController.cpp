@@ -213,19 +213,18 @@ Routine PopupShopController::ShowSequence() {
     });
     co_await Seconds(0.09f);
 
-    GameStateController& shell = GameStateController::Instance();
-    shell.setTouchesEnabled(true);
+    ReleaseTouches();
     co_await Seconds(0.2f);
 
     UniteRows();
     SlideBlockHeader(0, 2 * BounceSeconds, BounceSeconds);
     // The buttons may have changed since the popup joined the stack.
-    shell.UpdateActiveButton();
+    GameStateController::Instance().UpdateActiveButton();
     AfterShowAction();
 }
 
 void PopupShopController::Hide() {
-    GameStateController::Instance().setTouchesEnabled(false);
+    HoldTouches();
     _sequence.Stop();
     _sequence = Run(HideSequence());
 }
@@ -261,7 +260,7 @@ Routine PopupShopController::HideSequence() {
     _popupContent->SetActive(false);
     co_await Seconds(SettleSeconds);
 
-    GameStateController::Instance().setTouchesEnabled(true);
+    ReleaseTouches();
     AfterHideAction();
 }
 
@@ -418,14 +417,12 @@ void PopupShopController::ProductPurchased(ProductId productId) {
     if ((id >= static_cast<int>(ProductId::CoinsPack0) && id <= static_cast<int>(ProductId::CoinsPack2)) ||
         productId == ProductId::SpecialOffer) {
         if (data.hasChestsToOpen()) {
-            shell.setTouchesEnabled(false);
             shell.OpenChest("offer_purchased", "shop_screen", data.chestsCount());
         }
         return;
     }
     if (id >= static_cast<int>(ProductId::BoosterPack0) && id <= static_cast<int>(ProductId::BoosterPack2)) {
         if (data.hasBoosterPackToOpen()) {
-            shell.setTouchesEnabled(false);
             shell.OpenBoosterPack("pack_purchased");
         }
         return;

@@ -89,6 +89,8 @@ CellShop& CellPiggyBankTemplate(Node& strip) {
     CellShop::View view = frame.view;
     view.header->SetLocalizableKeyAndParams("str.piggyBank");
     view.icon->setSprite(Sprite::Named("popups/economy/piggy"));
+    // The pig is taller than its slot only by the blank rows under its feet, which pass over the price.
+    Leeway::Grant(*view.icon->node().parent(), Leeway::Overlap);
     CellShopPiggyBank::Parts parts;
     parts.iconFill = AddPicture(*view.icon->node().parent(), "popups/economy/piggy-fill").Pin(At::Center);
     parts.iconFill->setFillOrigin(FillOrigin::Bottom);

@@ -216,10 +216,8 @@ Routine SubScreenShopController::OpenWhenClear(bool chests) {
         co_await EndOfFrame();
     DataManager& data = DataManager::Instance();
     if (chests && data.hasChestsToOpen()) {
-        shell.setTouchesEnabled(false);
         shell.OpenChest("offer_purchased", "shop_screen", data.chestsCount());
     } else if (!chests && data.hasBoosterPackToOpen()) {
-        shell.setTouchesEnabled(false);
         shell.OpenBoosterPack("pack_purchased");
     }
 }

@@ -29,8 +29,10 @@ CanvasGroup& GroupOf(Node& node) {
     return node.Add<CanvasGroup>();
 }
 
-void SetTouches(bool enabled) {
-    GameStateController::Instance().setTouchesEnabled(enabled);
+/// The pages wait on the one hold of the screen that they belong to.
+void SetTouches(const Component& page, bool enabled) {
+    if (SubscriptionNewController* screen = page.node().GetInParents<SubscriptionNewController>())
+        screen->HoldTouches(!enabled);
 }
 
 } // namespace
@@ -115,7 +117,7 @@ Routine SubscriptionPage::Slide(float from, float to) {
 void SubscriptionTutorPage::WhenCreated() {
     _parts.next->OnClick(*this, [this] {
         _parts.next->setAvailable(false);
-        SetTouches(false);
+        SetTouches(*this, false);
         _entrance = Run(NextPage());
     });
 }
@@ -166,7 +168,7 @@ Routine SubscriptionTutorPage::ShowPage() {
     co_await Fade(std::move(texts), 0, 1);
     co_await Fade(_parts.next->node(), 0, 1);
     _parts.next->setAvailable(true);
-    SetTouches(true);
+    SetTouches(*this, true);
 }
 
 Routine SubscriptionTutorPage::NextPage() {
@@ -202,7 +204,7 @@ void SubscriptionStartPage::ResetContent(std::function<void()> onOpened, std::st
         page.StartAnimation();
         if (opened)
             opened();
-        SetTouches(true);
+        SetTouches(page, true);
     }(*this, std::move(onOpened)));
 }
 
@@ -235,7 +237,7 @@ void SubscriptionInGamePage::ResetContent(std::function<void()> onOpened, std::s
             page._view.cover->SetActive(false);
         if (opened)
             opened();
-        SetTouches(true);
+        SetTouches(page, true);
     }(*this, std::move(onOpened)));
 }
 
@@ -273,7 +275,7 @@ void SubscriptionNoPage::ResetContent(std::function<void()> onOpened, std::strin
         co_await page.Slide(-page.node().width(), 0);
         if (opened)
             opened();
-        SetTouches(true);
+        SetTouches(page, true);
     }(*this, std::move(onOpened)));
 }
 
@@ -322,7 +324,7 @@ void SubscriptionNewController::StartAtScreen(SubscriptionScreen startAtScreen,
     _placement = placement;
     _isShowing = true;
     OnSubscriptionOpened.Raise();
-    SetTouches(false);
+    HoldTouches(true);
     // No store of this edition restores purchases.
     for (const Ref<Node>& restore : _view.btnRestorePurchases)
         restore->SetActive(false);
@@ -331,7 +333,7 @@ void SubscriptionNewController::StartAtScreen(SubscriptionScreen startAtScreen,
     _view.loadingScreen->SetActive(false);
     Activate(startAtScreen, startAtScreen == SubscriptionScreen::Onboarding
                                 ? std::function<void()>([this] { MoveToStartPage(); })
-                                : std::function<void()>([] { SetTouches(true); }));
+                                : std::function<void()>([this] { HoldTouches(false); }));
 }
 
 void SubscriptionNewController::Activate(SubscriptionScreen screen, std::function<void()> onOpened) {
@@ -344,8 +346,15 @@ void SubscriptionNewController::Activate(SubscriptionScreen screen, std::functio
 }
 
 void SubscriptionNewController::MoveToStartPage() {
-    SetTouches(false);
-    Activate(SubscriptionScreen::StartSubscription, [] { SetTouches(true); });
+    HoldTouches(true);
+    Activate(SubscriptionScreen::StartSubscription, [this] { HoldTouches(false); });
+}
+
+void SubscriptionNewController::HoldTouches(bool hold) {
+    if (hold)
+        _touches = GameStateController::Instance().LockTouches();
+    else
+        _touches.Release();
 }
 
 void SubscriptionNewController::EveryFrame() {
@@ -358,7 +367,7 @@ void SubscriptionNewController::EveryFrame() {
 void SubscriptionNewController::BtnClosePressed() {
     if (_closing)
         return;
-    SetTouches(false);
+    HoldTouches(true);
     if (_activeScreen == SubscriptionScreen::InGameSubscription) {
         // The three periods give way to the premium purchase, which slides in over them.
         return _view.inGameSubscription->ClosePage(
@@ -368,7 +377,7 @@ void SubscriptionNewController::BtnClosePressed() {
                 _view.noSubscription->ResetContent(
                     [this] {
                         _view.inGameSubscription->node().SetActive(false);
-                        SetTouches(true);
+                        HoldTouches(false);
                     },
                     _placement);
             },
@@ -381,7 +390,7 @@ void SubscriptionNewController::BtnClosePressed() {
 void SubscriptionNewController::CloseScreen() {
     _isShowing = false;
     OnSubscriptionClosed.Raise();
-    SetTouches(true);
+    HoldTouches(false);
     node().Destroy();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/UI/Kit/Widget.h"
+#include "app/UI/Shell/TouchLock.h"
 #include "engine/Audio/AudioClip.h"
 #include "engine/Core/Signal.h"
 #include "helpers/StoreManager/ProductId.h"
@@ -197,6 +198,8 @@ public:
     /// Orders the period chosen on the three-button page; nothing for a choice outside the three.
     void BtnContinuePressed();
     SubscriptionScreen activePage() const { return _activeScreen; }
+    /// The screen and its pages share one hold on the touches while a page moves; it goes with the screen.
+    void HoldTouches(bool hold);
 
 private:
     void WhenCreated() override;
@@ -216,6 +219,7 @@ private:
     std::string _placement;
     std::string _subscriptionPurchasePlacement = SubscriptionPurchasePlacement::Default;
     bool _closing = false;
+    TouchLock _touches;
     static inline bool _isShowing = false;
     static inline Vec2 _contentSize;
 };

@@ -27,6 +27,9 @@ struct Screen {
     GameState state;
     double launch;
     int (*timeLeft)();
+    /// The screen keeps its running face when the time runs out under it, close button and all, and shows
+    /// the finished face only when it is opened again.
+    bool keepsFace = false;
 
     friend void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
 };
@@ -34,7 +37,7 @@ struct Screen {
 const Screen Screens[] = {
     {"boss", GameState::EventBoss, Noon, &EventBoss::timeLeft},
     {"skulls", GameState::EventSculls, Noon, &EventSculls::timeLeft},
-    {"season", GameState::EventSeason, Noon, &EventSeason::timeLeft},
+    {"season", GameState::EventSeason, Noon, &EventSeason::timeLeft, true},
     {"lava", GameState::EventLava, Noon, &EventLava::timeLeft},
     {"snake", GameState::EventSnake, Later, &EventSnake::timeLeft},
     {"flags", GameState::EventRace, Later, &EventRace::timeLeft},
@@ -77,7 +80,7 @@ TEST_P(EventScreenTest, AClockSetBackAfterTheEndReturnsTheScreenToPlay) {
     platform.clock().Advance(left + 60);
     RunFrames(2);
     ASSERT_EQ(TimeHeader(), "str.timeIsOver");
-    EXPECT_FALSE(Shows("Close"));
+    EXPECT_EQ(Shows("Close"), GetParam().keepsFace);
     Press(Key::Escape);
     RunSeconds(1);
     ASSERT_EQ(shell().gameState(), GetParam().state) << "the back button is refused";
@@ -157,6 +160,31 @@ std::vector<Moment> Moments() {
                            }
                        },
                        nullptr, [] { return !EventRace::IsScoreChanged(); }});
+    // A finished mission's crown turns into a check, and its row folds.
+    moments.push_back(
+        {"season_mission_claim", &ScreenNamed("season"),
+         [] {
+             EventSeason::UpdateStatus();
+             SavesManager::gameProgress().eventSeasonState.missionsWeek.at(0).value = 1'000'000;
+         },
+         [] {
+             for (ButtonExt* button : Scene::FindAll<ButtonExt>())
+                 if (button->node().name() == "Claim" && button->node().active())
+                     return button->onClick().Raise();
+         },
+         [] { return SavesManager::gameProgress().eventSeasonState.missionsWeek.at(0).claimed; }});
+    // Steps reached since the track was last shown light up one by one.
+    moments.push_back({"season_reveal", &ScreenNamed("season"),
+                       [] {
+                           EventSeason::UpdateStatus();
+                           EventSeasonState& season = SavesManager::gameProgress().eventSeasonState;
+                           for (int step = 0; step < 3; ++step)
+                               season.crownsCount += EventSeason::Settings::Instance()
+                                                         .rewardsPairs[static_cast<std::size_t>(step)]
+                                                         .crownsToUnlockStep;
+                           season.crownsPrevious = 0;
+                       },
+                       nullptr, [] { return EventSeason::previousRewardIndex() == 2; }});
     moments.push_back({"dice_walk", &ScreenNamed("dice"),
                        [] {
                            EventRoad::StartEvent();
@@ -192,7 +220,9 @@ protected:
 };
 
 /// Whatever the screen is animating when the time runs out, its animation ends or gives way, and the screen
-/// is left finished: touches back, the close button gone, and Complete pressable.
+/// is left finished: touches back, the close button gone, and Complete pressable. A screen that keeps its
+/// face is left with touches and its close button, which brings it back finished, or completes the
+/// occurrence on the way when there is nothing to claim.
 TEST_P(EventScreenMomentTest, TheTimeRunningOutMidAnimationLeavesAScreenThatCompletes) {
     const Screen& screen = *moment().screen;
     if (moment().prepare)
@@ -209,10 +239,32 @@ TEST_P(EventScreenMomentTest, TheTimeRunningOutMidAnimationLeavesAScreenThatComp
     ASSERT_GT(screen.timeLeft(), 0) << "the time ran out before the moment";
     platform.clock().Advance(screen.timeLeft() + 1);
 
+    // A screen that starts only after the time has run out shows the finished face at once.
+    const bool started = moment().begun || delay() > 0;
+    if (screen.keepsFace && started) {
+        ASSERT_TRUE(RunUntil([] { return shell().touchesEnabled() && !shell().inTransition(); }, 6));
+        RunSeconds(1);
+        EXPECT_EQ(shell().gameState(), screen.state);
+        ASSERT_TRUE(Active().Find("Close")->active());
+        Active().Find("Close")->Get<ButtonExt>()->onClick().Raise();
+        // Only the season keeps its face; with nothing to claim it is completed on the way.
+        const auto completed = [] {
+            return shell().gameState() == GameState::MainMenu && !EventSeason::started();
+        };
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                return !shell().inTransition() && (completed() || (shell().gameState() == screen.state &&
+                                                                   Active().Find("EventAction")->active()));
+            },
+            5));
+        if (completed())
+            return;
+    }
     ASSERT_TRUE(RunUntil(
         [] {
+            const std::string& key = Action().label()->localizableKey();
             return shell().touchesEnabled() && !shell().inTransition() &&
-                   Action().label()->localizableKey() == "str.complete" &&
+                   (key == "str.complete" || key == "str.claimAll") &&
                    Action().state() == ButtonExtState::Normal;
         },
         6));

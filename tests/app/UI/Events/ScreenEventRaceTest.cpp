@@ -1,6 +1,9 @@
+#include "app/Data/DataManager.h"
+#include "app/Events/BotsSettings.h"
 #include "app/Events/EventRace/EventRace.h"
 #include "app/UI/Events/EventRace/ScreenEventRaceController.h"
 #include "app/UI/Kit/GameScreen.h"
+#include "core/Masks/MasksSettings.h"
 #include "engine/UI/Image.h"
 #include "helpers/Settings/Palette.h"
 #include "tests/app/UI/ShellTest.h"
@@ -43,6 +46,21 @@ TEST_F(ScreenEventRaceTest, AFinishedRaceShowsTheFlagsItPaysBy) {
     ASSERT_TRUE(race().players[2].you);
     const int coins = SavesManager::gameProgress().coinsCount;
     shell().ChangeGameState(GameState::EventRace, ChangeScreenAnimation::None);
+    // The lanes open on the flags last shown, and glide only once the wings have spread, each racer with
+    // the trail that it had.
+    ASSERT_TRUE(RunUntil([] { return !Flags()[0].empty(); }, 1));
+    EXPECT_THAT(Flags(), testing::Each("0"));
+    const auto trails = [] {
+        std::vector<float> heights;
+        for (const ScreenEventRacePlayer* lane : Screen().GetAllInChildren<ScreenEventRacePlayer>())
+            heights.push_back(lane->trail().node().size().y);
+        return heights;
+    };
+    const std::vector<float> before = trails();
+    ASSERT_TRUE(RunUntil([] { return Flags()[1] == "25"; }, 2));
+    EXPECT_EQ(platform.audio().CountPlayed("ui/wings"), 2) << "the wings have spread first";
+    RunSeconds(0.5f);
+    EXPECT_EQ(trails(), before) << "mid-glide";
     Settle();
     EXPECT_THAT(Flags(), testing::ElementsAre("3", "25", "20", "7", "1"));
     EXPECT_EQ(EventRace::realRank(), 1);
@@ -75,6 +93,34 @@ TEST_F(ScreenEventRaceTest, EveryBubbleIsYellowButTheWinnersOnceTheRaceIsOver) {
         shell().ChangeGameState(GameState::MainMenu, ChangeScreenAnimation::None);
         Settle();
     }
+}
+
+/// Beside each racer's mask stands its face: the player's mask icon in its colour, a rival's face when its
+/// name has one, and otherwise the icon of the rival's mask in that mask's colour.
+TEST_F(ScreenEventRaceTest, EachLaneShowsItsRacersFaceBesideTheMask) {
+    race().started = true;
+    std::vector<std::string> withFace;
+    std::vector<std::string> faceless;
+    for (const BotsSettings::BotData& bot : BotsSettings::Instance().botsNamesEn.bots)
+        (BotsSettings::BotIconWithName(bot.name) ? withFace : faceless).push_back(bot.name);
+    ASSERT_FALSE(withFace.empty());
+    ASSERT_FALSE(faceless.empty());
+    race().players[0].name = withFace[0];
+    race().players[1].name = faceless[0];
+    shell().ChangeGameState(GameState::EventRace, ChangeScreenAnimation::None);
+    Settle();
+    const std::vector<ScreenEventRacePlayer*> lanes = Screen().GetAllInChildren<ScreenEventRacePlayer>();
+    const auto icon = [&](std::size_t lane) { return lanes.at(lane)->node().Find("Icon")->Get<Image>(); };
+    EXPECT_EQ(icon(0)->sprite(), BotsSettings::BotIconWithName(withFace[0]));
+    EXPECT_EQ(icon(0)->color(), Color::White()) << "a face is not tinted";
+    const MasksSettings::List masks = MasksSettings::masksList();
+    const MaskData& rivalMask = *masks[static_cast<std::size_t>(race().players[1].icon) % masks.size()];
+    EXPECT_EQ(icon(1)->sprite(), rivalMask.icon());
+    EXPECT_EQ(icon(1)->color(), rivalMask.mainColor());
+    const MaskData& own = *MasksSettings::FindMaskData(DataManager::Instance().activeMaskId());
+    ASSERT_TRUE(race().players[2].you);
+    EXPECT_EQ(icon(2)->sprite(), own.icon());
+    EXPECT_EQ(icon(2)->color(), own.mainColor());
 }
 
 /// Flags gained in a run: the lanes show the old counts while the header's wings spread apart, with a beat

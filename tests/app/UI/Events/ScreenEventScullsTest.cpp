@@ -86,6 +86,24 @@ TEST_F(ScreenEventScullsTest, NewSkullsClimbToTheirPlaceAndThenTheScreenTakesTou
 }
 
 /// The occurrence ends while the player's row is on its way up: the table is built again for the finished
+/// The screen leaves a frame after it begins to close, for the main menu and for a run alike.
+TEST_F(ScreenEventScullsTest, TheScreenLeavesAFrameAfterItBeginsToClose) {
+    for (const auto& [button, next] :
+         {std::pair{"Close", GameState::MainMenu}, std::pair{"EventAction", GameState::Arcade}}) {
+        SCOPED_TRACE(button);
+        OpenScreen();
+        Settle();
+        Screen().node().Find(button)->Get<ButtonExt>()->onClick().Raise();
+        EXPECT_FALSE(shell().inTransition());
+        EXPECT_EQ(shell().gameState(), GameState::EventSculls);
+        RunFrames(1);
+        EXPECT_TRUE(shell().inTransition() || shell().gameState() != GameState::EventSculls);
+        ASSERT_TRUE(RunUntil([next] { return shell().gameState() == next && !shell().inTransition(); }, 5));
+        shell().ChangeGameState(GameState::MainMenu, ChangeScreenAnimation::None);
+        Settle();
+    }
+}
+
 /// league under the climb, which gives back the touches and the layout that it held.
 TEST_F(ScreenEventScullsTest, TheTimeRunningOutDuringTheClimbLeavesAFinishedTableThatTakesTouches) {
     SetPlayerScore(0, ScoreForPlace(15));

@@ -254,11 +254,35 @@ TEST_F(ScreenEventSeasonTest, TheLastDayIsCountedDownAsAClock) {
     EXPECT_THAT(keys, testing::Not(testing::Contains("str.time.hm")));
 }
 
-TEST_F(ScreenEventSeasonTest, TimeRunningOutOnTheScreenOffersClaimAll) {
+/// The time runs out on the open screen: it keeps its running face and says that the time is over. The back
+/// button is refused from then on; the close button leaves a frame after its press, and on the way to the
+/// main menu the season's screen comes back with the finished face, which offers to claim all.
+TEST_F(ScreenEventSeasonTest, TimeRunningOutOnTheScreenKeepsItsFaceUntilItOpensAgain) {
     Unlock(1);
     OpenScreen();
+    ASSERT_TRUE(Screen().canBeClosed());
     platform.clock().Advance(EventSeason::timeLeft() + 60);
     RunFrames(2);
+    ASSERT_TRUE(EventSeason::timeIsOver());
+    EXPECT_TRUE(Shows("Tabs"));
+    EXPECT_TRUE(Shows("CrownsBar"));
+    EXPECT_FALSE(Shows("EventAction"));
+    EXPECT_TRUE(Shows("Close"));
+    std::vector<std::string> keys;
+    for (const TextLocalizable* text :
+         shell().activeScreen()->node().Find("TimeLine")->GetAllInChildren<TextLocalizable>())
+        if (text->node().active())
+            keys.push_back(text->localizableKey());
+    EXPECT_THAT(keys, testing::ElementsAre("str.timeIsOver"));
+    EXPECT_FALSE(Screen().canBeClosed()) << "the back button is refused";
+
+    shell().activeScreen()->node().Find("Close")->Get<ButtonExt>()->onClick().Raise();
+    EXPECT_EQ(shell().gameState(), GameState::EventSeason);
+    EXPECT_FALSE(shell().inTransition()) << "the screen leaves a frame after the press";
+    RunFrames(1);
+    EXPECT_TRUE(shell().inTransition() || shell().gameState() != GameState::EventSeason);
+    ASSERT_TRUE(
+        RunUntil([] { return shell().gameState() == GameState::EventSeason && Shows("EventAction"); }, 5));
     EXPECT_FALSE(Shows("Tabs"));
     EXPECT_EQ(shell()
                   .activeScreen()
@@ -267,6 +291,19 @@ TEST_F(ScreenEventSeasonTest, TimeRunningOutOnTheScreenOffersClaimAll) {
                   ->GetInChildren<TextLocalizable>()
                   ->localizableKey(),
               "str.claimAll");
+}
+
+/// The step reached is told from the start of the track, where it is 0.
+TEST_F(ScreenEventSeasonTest, TheStepReachedIsToldFromTheStartOfTheTrack) {
+    for (const int steps : {0, 3}) {
+        Unlock(steps);
+        OpenScreen();
+        const Node& label = *shell().activeScreen()->node().Find("StepReached");
+        EXPECT_TRUE(label.active());
+        EXPECT_EQ(label.Get<TextLocalizable>()->parameters().texts().at(0), std::to_string(steps));
+        shell().ChangeGameState(GameState::MainMenu, ChangeScreenAnimation::None);
+        Settle();
+    }
 }
 
 TEST_F(ScreenEventSeasonTest, AtTheEndTheFooterSlidesUpAndTheLadderTakesNoTouches) {

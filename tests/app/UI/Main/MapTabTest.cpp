@@ -90,6 +90,18 @@ TEST_F(MapUnlockTest, TheNextStageOpensWhileTouchesWait) {
     EXPECT_EQ(data().animateNewStage(), 0);
 }
 
+/// Another tab taken while the next stage opens ends the unlock, and the touches that it held come back with
+/// it.
+TEST_F(MapUnlockTest, ATabTakenWhileTheStageOpensGivesTheTouchesBack) {
+    Arrive();
+    ASSERT_FALSE(shell().touchesEnabled());
+    Ref(shell().activeScreen()->node().Get<ScreenMainController>())
+        ->SetActiveContent(ScreenMainController::Masks);
+    RunSeconds(1);
+    EXPECT_TRUE(shell().touchesEnabled());
+    EXPECT_EQ(shell().touchLocks(), 0);
+}
+
 TEST_F(MapUnlockTest, AfterTheLastStageTheSignLightsUp) {
     UseStages(1);
     Arrive();

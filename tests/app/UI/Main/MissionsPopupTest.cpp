@@ -83,6 +83,38 @@ TEST_F(MissionsPopupTest, RowsListWhatCanBeClaimedFirstAndAClaimedRowFoldsWhereI
     EXPECT_EQ(&*Popup().rows(today)[0], &*first);
 }
 
+/// Whatever ends the popup while a claimed row folds, the fold goes with it and the touches come back.
+TEST_F(MissionsPopupTest, APopupThatEndsInTheMiddleOfAFoldLeavesNothingHeld) {
+    const std::pair<std::string_view, std::function<void()>> ends[] = {
+        {"the week rolls over", [this] { platform.clock().Advance(Missions().timeLeft() + 1); }},
+        {"the screen changes",
+         [] { shell().ChangeGameState(GameState::MainMenu, ChangeScreenAnimation::None); }},
+    };
+    for (const auto& [what, end] : ends) {
+        SCOPED_TRACE(what);
+        Missions().UpdateState();
+        const int today = Missions().dayIndex();
+        auto& missions = Week().days[static_cast<std::size_t>(today)].missions;
+        ASSERT_FALSE(missions.empty());
+        missions[0].value = missions[0].target();
+        missions[0].claimed = false;
+        ASSERT_NO_FATAL_FAILURE(Open());
+        ASSERT_FALSE(Popup().rows(today).empty());
+        const Ref<MissionCell> row = Popup().rows(today).front();
+        const Ref<Node> popup = shell().topPopup();
+        ASSERT_EQ(focused(), "Claim");
+        Press(PadButton::A);
+        ASSERT_TRUE(RunUntil([row] { return row->folded(); }, 1));
+        end();
+        RunSeconds(1);
+        if (popup)
+            popup->Get<PopupMissionsController>()->Close();
+        ASSERT_TRUE(RunUntil([popup] { return !popup; }, 3));
+        EXPECT_TRUE(RunUntil([] { return shell().touchesEnabled(); }, 1));
+        EXPECT_EQ(shell().touchLocks(), 0);
+    }
+}
+
 /// A mission to be done in one run shows no part-way progress: it is done in one go or not at all.
 TEST_F(MissionsPopupTest, ARowShowsHowFarItsMissionHasCome) {
     using enum MissionType;

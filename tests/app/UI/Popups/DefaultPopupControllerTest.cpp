@@ -87,6 +87,28 @@ TEST_F(DefaultPopupControllerTest, ItClosesOnceAndLeavesTouchesEnabledWheneverIt
     }
 }
 
+/// A popup destroyed in the middle of its entrance, as a change of state does, or of its exit gives the
+/// touches back with it, and none is left held.
+TEST_F(DefaultPopupControllerTest, APopupDestroyedWhileItMovesGivesTheTouchesBackWithIt) {
+    for (const bool closing : {false, true}) {
+        SCOPED_TRACE(closing ? "on its way out" : "on its way in");
+        const auto popup = TestPopup::Open(diary);
+        RunFrames(closing ? 60 : 10);
+        if (closing)
+            popup->Close();
+        RunFrames(5);
+        ASSERT_FALSE(shell().touchesEnabled());
+        if (closing)
+            popup->node().Destroy();
+        else
+            shell().ChangeGameState(GameState::Logo);
+        RunFrames(2);
+        EXPECT_FALSE(popup);
+        EXPECT_TRUE(shell().touchesEnabled());
+        EXPECT_EQ(shell().touchLocks(), 0);
+    }
+}
+
 TEST_F(DefaultPopupControllerTest, AChangeToTheSameMenuOnlyDestroysThePopupsWithoutTheirHooks) {
     const Ref<GameScreen> screen = shell().activeScreen();
     const auto popup = TestPopup::Open(diary);

@@ -77,14 +77,9 @@ TEST_F(GameStateControllerTest, TheBackButtonLeavesTheGamepadItsFrame) {
     EXPECT_EQ(focused(), "Settings");
 }
 
-TEST_F(GameStateControllerTest, TouchBlocksDoNotNestAndEndByThemselves) {
-    shell().setTouchesEnabled(false);
-    shell().setTouchesEnabled(false);
-    shell().setTouchesEnabled(true);
-    EXPECT_TRUE(shell().touchesEnabled());
-
-    shell().setTouchesEnabled(false);
-    EXPECT_NEAR(SecondsUntil([] { return shell().touchesEnabled(); }), 10, 0.05f);
+TEST_F(GameStateControllerTest, ATimedBlockEndsByItselfAndTakesThePlaceOfTheLast) {
+    shell().disableTouchesFor(8);
+    RunSeconds(1);
     shell().disableTouchesFor(3);
     Press(Key::Escape);
     EXPECT_NEAR(SecondsUntil([] { return shell().touchesEnabled(); }), 3, 0.05f);
@@ -98,8 +93,9 @@ TEST_F(GameStateControllerTest, TouchBlocksDoNotNestAndEndByThemselves) {
 TEST_F(GameStateControllerTest, TouchLocksAreCountedAndGivenBackOnce) {
     std::optional<TouchLock> first = shell().LockTouches();
     TouchLock second = shell().LockTouches();
-    shell().setTouchesEnabled(true);
-    EXPECT_FALSE(shell().touchesEnabled()) << "the shell's block does not lift a lock";
+    shell().disableTouchesFor(0.5f);
+    RunSeconds(1);
+    EXPECT_FALSE(shell().touchesEnabled()) << "the end of a timed block does not lift a lock";
     TouchLock moved = std::move(second);
     second.Release();
     first.reset();

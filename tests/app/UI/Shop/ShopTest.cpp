@@ -120,6 +120,27 @@ TEST_F(ShopTest, ThePanelOpensOutOfALineWithTheHeaderFromTheSideAndTheTabsFromAb
     EXPECT_FALSE(shell().hasScreenOverlay());
 }
 
+/// The strip may still be gliding to a tab when the popup goes, by its close or with the screen.
+TEST_F(ShopTest, APopupThatEndsWhileTheStripGlidesToATabLeavesTheTouchesFree) {
+    const std::pair<std::string_view, std::function<void()>> ends[] = {
+        {"closed", [this] { _shop->BtnClosePressed(); }},
+        {"the screen changes",
+         [] { shell().ChangeGameState(GameState::MainMenu, ChangeScreenAnimation::None); }},
+    };
+    for (const auto& [what, end] : ends) {
+        SCOPED_TRACE(what);
+        Open(0);
+        const Ref<Node> popup = _shop->node();
+        Tap("TabCoins");
+        RunFrames(2);
+        ASSERT_EQ(_shop->activeTabIndex(), 2);
+        end();
+        ASSERT_TRUE(RunUntil([popup] { return !popup; }, 2));
+        EXPECT_TRUE(RunUntil([] { return shell().touchesEnabled(); }, 1));
+        EXPECT_EQ(shell().touchLocks(), 0);
+    }
+}
+
 TEST_F(ShopTest, OpensWithWhatWaitsToBeSeenInTheMiddleAndMirrorsInArabic) {
     for (const std::string_view language : {"english", "arabic"}) {
         SCOPED_TRACE(language);

@@ -83,8 +83,7 @@ void PopupEventColorGalleryController::Slide(float header, float panel, float se
 
 /// The screen dims first; then the header comes down and the panel rises, each a little past its place.
 Routine PopupEventColorGalleryController::Enter() {
-    GameStateController& shell = GameStateController::Instance();
-    shell.setTouchesEnabled(false);
+    HoldTouches();
     _panelY = _popupContent->anchoredPosition().y;
     _hiddenOffset = -_canvasLayout->canvasSize().y;
     _view.headerBlock->setAnchoredY(HeaderHidden);
@@ -97,21 +96,20 @@ Routine PopupEventColorGalleryController::Enter() {
     co_await Seconds(ArriveSeconds);
     Slide(0, 0, SettleSeconds);
     co_await Seconds(SettleSeconds);
-    shell.setTouchesEnabled(true);
-    shell.UpdateActiveButton();
+    ReleaseTouches();
+    GameStateController::Instance().UpdateActiveButton();
 }
 
 /// The same way back: a little towards the middle, and then off the screen while it brightens.
 Routine PopupEventColorGalleryController::Leave() {
-    GameStateController& shell = GameStateController::Instance();
-    shell.setTouchesEnabled(false);
+    HoldTouches();
     Slide(-Overshoot, Overshoot, SettleSeconds);
     co_await Seconds(SettleSeconds);
     Slide(HeaderHidden, _hiddenOffset, ArriveSeconds);
     if (_screenMask)
         _screenMask->FadeOut();
     co_await Seconds(ArriveSeconds);
-    shell.setTouchesEnabled(true);
+    ReleaseTouches();
     AfterHideAction();
 }
 
@@ -187,7 +185,7 @@ void PopupEventColorGalleryController::BtnClosePreviewPressed() {
     if (!previewOpen() || _previewClosing)
         return;
     _previewClosing = true;
-    GameStateController::Instance().setTouchesEnabled(false);
+    HoldTouches();
     KillTweensOf(_view.imgPreview->node());
     KillTweensOf(*_view.previewControls);
     Animate(*_view.previewControls).Fade(0, PreviewSeconds);
@@ -196,9 +194,8 @@ void PopupEventColorGalleryController::BtnClosePreviewPressed() {
         _previewClosing = false;
         _view.preview->SetActive(false);
         _view.close->setState(ButtonExtState::Normal);
-        GameStateController& shell = GameStateController::Instance();
-        shell.setTouchesEnabled(true);
-        shell.UpdateActiveButton();
+        ReleaseTouches();
+        GameStateController::Instance().UpdateActiveButton();
     });
 }
 

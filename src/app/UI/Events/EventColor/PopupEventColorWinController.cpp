@@ -74,7 +74,7 @@ void PopupEventColorWinController::Enter() {
 
 /// The cheer leaves on the right and Continue on the left, the picture fades, and the quest comes back.
 Routine PopupEventColorWinController::Leave() {
-    GameStateController::Instance().setTouchesEnabled(false);
+    HoldTouches();
     _view.starsEffect->StopEmitter();
     SoundController::Instance().PlayAudioClip(AudioClip::Named("ui/picture_close"), 1, ClosePitch);
     SlideX(*_view.headerBlock, -Overshoot, _screenWidth, SlideSeconds);

@@ -34,8 +34,9 @@ Widget<CellEventGemsStage> AddGemsStageCell(Node& list) {
     CellEventGemsStage::View view;
     view.background = card;
     // From under the badge, across the gap, to the card of the day before.
-    view.line =
-        AddSolid(AddBox(card, 2, 11).Pin(At::BottomLeft, 12, -7).Mirrored().Named("Line"), Palette::Purple);
+    view.line = AddSolid(
+        AddBox(card, 2, 11).Pin(At::BottomLeft, 12, -7).Mirrored().Named("Line").Allow(Leeway::Overhang),
+        Palette::Purple);
     const auto day = AddBox(card, 18, 18);
     view.dayBackground = AddPicture(day, "events/tables/medal").Pin(At::Center);
     view.day = AddText(day).Fill().Align(At::Center).Tint(Look::Ink);

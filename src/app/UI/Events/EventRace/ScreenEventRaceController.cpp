@@ -1,6 +1,7 @@
 #include "app/UI/Events/EventRace/ScreenEventRaceController.h"
 
 #include "app/Data/DataManager.h"
+#include "app/Events/BotsSettings.h"
 #include "app/Events/EventRace/EventRace.h"
 #include "app/UI/Events/EventScreenParts.h"
 #include "app/UI/Kit/Effects/UIMaskController.h"
@@ -33,6 +34,8 @@ constexpr float LaneWidth = 26;
 /// A racer stands this high above its trail: the mask and the bubble.
 constexpr float RacerHeight = 37;
 constexpr float MarkerSize = 14;
+/// The racer's face, at the foot of its mask.
+constexpr float IconSize = 12;
 constexpr float TrackHeight = ScreenEventRaceController::FinishY + RacerHeight + MarkerSize + 2;
 constexpr Color PlaceColors[] = {Palette::Yellow, Color::FromBytes(200, 208, 224),
                                  Color::FromBytes(224, 136, 72)};
@@ -81,6 +84,11 @@ void ScreenEventRacePlayer::SetMask(int maskId) {
     _view.mask->setMaskId(maskId);
 }
 
+void ScreenEventRacePlayer::SetIcon(const Sprite& sprite, Color color) {
+    _view.icon->setSprite(sprite);
+    _view.icon->setColor(color);
+}
+
 void ScreenEventRacePlayer::setFlags(int flags) {
     _view.flags->setText(std::to_string(flags));
 }
@@ -121,17 +129,29 @@ std::string_view ScreenEventRaceController::overKey() const {
     return EventRace::finished() ? "str.finished" : "str.timeIsOver";
 }
 
-/// At the start the racers stand where the screen last showed them; once the race is over they show what is
-/// paid by.
+/// At the start the racers stand where the screen last showed them, and move once the wings have spread. A
+/// race that finishes while the screen is shown moves at once to the flags that it is paid by.
 void ScreenEventRaceController::UpdateContent() {
     EventRace::UpdateState();
-    if (eventFinished())
-        EventRace::RedeemNewScores();
     _view.target->SetParams(Rules().flagsTarget);
     _view.prize2->SetParams(Rules().coinsValue2);
     _view.prize3->SetParams(Rules().coinsValue3);
     _view.description->SetActive(!eventFinished());
-    ShowRacers(eventFinished() ? MoveSeconds : 0);
+    if (!_opened)
+        return ShowRacers(0);
+    if (_moving)
+        return;
+    const bool moves = eventFinished() && HasUnshownFlags();
+    if (moves)
+        EventRace::RedeemNewScores();
+    ShowRacers(moves ? MoveSeconds : 0);
+}
+
+bool ScreenEventRaceController::HasUnshownFlags() const {
+    return EventRace::IsScoreChanged() ||
+           (eventFinished() && std::ranges::any_of(EventRace::players(), [](const EventPlayerData& racer) {
+                return racer.score1 != racer.score;
+            }));
 }
 
 void ScreenEventRaceController::WhenCreated() {
@@ -144,7 +164,7 @@ void ScreenEventRaceController::WhenAppPauses(bool paused) {
     if (paused || closing())
         return;
     EventRace::UpdateState();
-    if (EventRace::IsScoreChanged()) {
+    if (_opened && !_moving && EventRace::IsScoreChanged()) {
         EventRace::RedeemNewScores();
         ShowRacers(MoveSeconds);
     }
@@ -188,7 +208,8 @@ Routine ScreenEventRaceController::AnimateScreen() {
     PlaceWing(*_view.wingsLeft[0], -1, 2 * WingSpread, 2 * WingRise, WingSeconds);
     PlaceWing(*_view.wingsRight[0], 1, 2 * WingSpread, 2 * WingRise, WingSeconds);
     co_await Seconds(WingSeconds);
-    if (EventRace::IsScoreChanged()) {
+    _opened = true;
+    if (HasUnshownFlags()) {
         EventRace::RedeemNewScores();
         ShowRacers(MoveSeconds);
         co_await Seconds(MoveSeconds);
@@ -201,42 +222,62 @@ void ScreenEventRaceController::ShowRacers(float seconds) {
     const std::vector<EventPlayerData> racers = EventRace::players();
     const std::vector<int> ranks = EventRace::allRanks();
     const MasksSettings::List masks = MasksSettings::masksList();
+    const bool moves = seconds > 0;
+    const bool unshown = HasUnshownFlags();
     for (std::size_t lane = 0; lane < _view.lanes.size() && lane < racers.size(); ++lane) {
         ScreenEventRacePlayer& player = *_view.lanes[lane];
         const EventPlayerData& racer = racers[lane];
         player.SetMask(racer.you || masks.empty()
                            ? DataManager::Instance().activeMaskId()
                            : masks[static_cast<std::size_t>(racer.icon) % masks.size()]->id);
+        const BotsSettings::Avatar icon = BotsSettings::AvatarByName(racer);
+        player.SetIcon(icon.sprite, icon.color);
         player.setFlags(racer.score);
+        // A winner still on its way is cheered green when it arrives.
         const bool leads = EventRace::finished() && ranks[lane] == 0;
-        player.SetBubbleColor(leads && seconds <= 0 ? Palette::Green : Palette::Yellow);
-        player.trail().node().setHeight(TrailOf(racer.score));
+        player.SetBubbleColor(leads && !moves && !unshown ? Palette::Green : Palette::Yellow);
         Node& node = player.node();
-        const float y = HeightOf(racer.score) - TrailOf(racer.score);
-        if (seconds > 0) {
-            const Tween move = Animate(node).AnchoredY(y, seconds).Eased(Ease::InOutQuad);
-            // The winner's arrival is cheered, and the finish line lights up.
-            if (leads)
-                move.OnComplete([this, &player] { CheerWinner(player); });
-        } else {
+        Node& trail = player.trail().node();
+        // A moving racer takes its trail along; the trail grows to its flags when the screen is next opened.
+        if (!moves)
+            trail.setHeight(TrailOf(racer.score));
+        const float y = HeightOf(racer.score) - trail.size().y;
+        KillTweensOf(node);
+        if (moves)
+            Animate(node).AnchoredY(y, seconds).Eased(Ease::InOutQuad);
+        else
             node.setAnchoredPosition({node.anchoredPosition().x, y});
-        }
         if (ranks[lane] < static_cast<int>(_view.prizes.size())) {
             Node& marker = *_view.prizes[static_cast<std::size_t>(ranks[lane])];
-            if (seconds > 0)
+            KillTweensOf(marker);
+            if (moves)
                 Animate(marker).AnchoredX(LaneX[lane], seconds);
             else
                 marker.setAnchoredPosition({LaneX[lane], marker.anchoredPosition().y});
         }
     }
-    if (seconds <= 0 || !EventRace::finished())
+    if (!moves) {
         _view.finishLine->setColor(EventRace::finished() ? Palette::Paper : Look::Muted);
+        return;
+    }
+    // The winner's arrival is cheered, and the finish line lights up; a race that finishes on the way is
+    // cheered when its racers arrive.
+    _moving = true;
+    After(seconds, [this] {
+        _moving = false;
+        if (EventRace::finished())
+            CheerWinner();
+    });
 }
 
-void ScreenEventRaceController::CheerWinner(ScreenEventRacePlayer& winner) {
+void ScreenEventRaceController::CheerWinner() {
+    const std::vector<int> ranks = EventRace::allRanks();
+    const auto winner = std::ranges::find(ranks, 0);
+    if (winner == ranks.end() || winner - ranks.begin() >= std::ssize(_view.lanes))
+        return;
     SoundController::Instance().PlayAudioClip(AudioClip::Named("ui/claim"));
     HapticController::Instance().Play(HapticPattern::Success);
-    winner.SetBubbleColor(Palette::Green);
+    _view.lanes[static_cast<std::size_t>(winner - ranks.begin())]->SetBubbleColor(Palette::Green);
     _view.finishLine->setColor(Palette::Paper);
     _view.finishLine->setMaterial(GameSettings::blinkAnimationMaterial());
 }
@@ -264,14 +305,20 @@ void ScreenEventRaceController::Complete() {
 namespace {
 
 ScreenEventRacePlayer& AddLane(Node& track, float x) {
-    const auto lane = AddColumn(track, 1).Width(LaneWidth).Pin(At::Bottom, x, 0).Named("Lane");
+    // A lane climbs the track as its racer gains flags, so the leader's bubble rides over the finish line.
+    const auto lane =
+        AddColumn(track, 1).Width(LaneWidth).Pin(At::Bottom, x, 0).Named("Lane").Allow(Leeway::Overhang);
     ScreenEventRacePlayer::View view;
     const auto bubble = AddFrame(AddBox(lane, LaneWidth, 11), "ui/frames/bubble").Fill();
     view.bubble = bubble;
     view.flags = AddText(bubble).Fill().Align(At::Center).Tint(Palette::Paper);
-    view.mask = AddMaskPicture(AddBox(lane, 24, 24), 0, true).Scaled(2).Pin(At::Center);
-    view.trail = AddFrame(AddBox(lane, 4, ScreenEventRaceController::ShortTrail), "ui/frames/card").Fill();
-    // The trail stretches down from under the mask.
+    const auto maskBox = AddBox(lane, 24, 24);
+    view.mask = AddMaskPicture(maskBox, 0, true).Scaled(2).Pin(At::Center);
+    view.icon = AddPicture(maskBox).Size(IconSize, IconSize).Pin(At::BottomRight, 3, -1).Named("Icon");
+    // The trail stretches down from under the mask and the racer's icon, touching them as it hangs.
+    view.trail = AddFrame(AddBox(lane, 4, ScreenEventRaceController::ShortTrail).Allow(Leeway::Overlap),
+                          "ui/frames/card")
+                     .Fill();
     view.trail->node().setPivot({0.5f, 1});
     return lane->Add<ScreenEventRacePlayer>(view);
 }
@@ -297,8 +344,8 @@ ScreenEventRaceController& ScreenEventRaceTemplate(Node& root) {
 
     const auto prizes = AddCard(page).Pad(Padding::Symmetric(4, 2));
     AddPicture(prizes, "run/pickups/flag");
-    view.target = AddText(prizes, "str.event.race.target", 0).Align(At::Left).Tint(Palette::Paper);
-    AddSpacer(prizes);
+    // The goal takes what the prizes leave, and gives way in a long language rather than widen the card.
+    view.target = AddText(prizes, "str.event.race.target", 0).Grow().Align(At::Left).Tint(Palette::Paper);
     // Each place stands apart from the next, so that a prize never runs into the following place.
     const auto places = AddRow(prizes, 8).Named("Prizes");
     const auto second = AddRow(places, 4);

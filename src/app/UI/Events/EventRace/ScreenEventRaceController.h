@@ -14,6 +14,8 @@ class ScreenEventRacePlayer final : public Component {
 public:
     struct View {
         Ref<UIMaskController> mask;
+        /// Beside the mask: the racer's face, or its mask's icon in the mask's colour.
+        Ref<Image> icon;
         Ref<TextLocalizable> flags;
         Ref<Image> bubble;
         Ref<Image> trail;
@@ -22,6 +24,7 @@ public:
     explicit ScreenEventRacePlayer(View view) : _view(view) {}
 
     void SetMask(int maskId);
+    void SetIcon(const Sprite& sprite, Color color);
     void setFlags(int flags);
     void SetBubbleColor(Color color);
     Image& trail() const { return *_view.trail; }
@@ -85,14 +88,21 @@ private:
 
     void WhenCreated() override;
     void WhenAppPauses(bool paused) override;
+    /// Places the racers at the flags shown. Moved over some seconds, they keep their trails, and the winner
+    /// of a finished race is cheered on arrival.
     void ShowRacers(float seconds);
-    void CheerWinner(ScreenEventRacePlayer& winner);
+    void CheerWinner();
+    /// Somebody has flags that the lanes do not show; a finished race counts them too.
+    bool HasUnshownFlags() const;
     /// The wings spread from beside the name, the racers move up to the flags gained, and the footer slides
     /// in; touches wait for all of it.
     Routine AnimateScreen();
     void PlaceWing(Node& wing, int side, float spread, float rise, float seconds);
 
     View _view;
+    /// The wings have spread, and the racers move as soon as the race changes.
+    bool _opened = false;
+    bool _moving = false;
 };
 
 ScreenEventRaceController& ScreenEventRaceTemplate(Node& root);

@@ -27,6 +27,7 @@ private:
     EventPrize CompleteAndPay() override;
     bool timeIsOver() const override;
     int timeLeft() const override;
+    bool closesAFrameLater() const override { return true; }
 
     void WhenStarted() override;
 

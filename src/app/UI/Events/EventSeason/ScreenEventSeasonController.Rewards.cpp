@@ -1,7 +1,5 @@
 #include "app/UI/Events/EventSeason/ScreenEventSeasonController.h"
 
-#include "app/Data/BoosterPackType.h"
-#include "app/Data/DataManager.h"
 #include "app/Events/EventSeason/EventSeason.h"
 #include "app/UI/Kit/Buttons/ButtonExt.h"
 #include "app/UI/Kit/Kit.h"
@@ -79,7 +77,7 @@ void EventSeasonNodeRewards::UpdateContentAndAlignToCurrentCell(bool align) {
 /// The forge is ready once the ladder shows the last step, and there are crowns to pay.
 void EventSeasonNodeRewards::UpdateForge() {
     const int crowns = EventSeason::crowns();
-    const int coins = EventSeason::Settings::Instance().crownsToCoinsRate * crowns;
+    const int coins = EventSeason::coinForgeReward();
     const bool available = EventSeason::coinForgeAvailable() && _lastUnlockedCell == _currentUnlockedCell;
     _view.forgeCrowns->node().SetActive(available);
     _view.forgeCoins->node().SetActive(available);
@@ -215,50 +213,32 @@ void EventSeasonNodeRewards::ScrollToCellAnimated(int cellIndex) {
         _view.list->ScrollTo(*_cells[static_cast<std::size_t>(cellIndex)].node, 0.2f);
 }
 
+/// The model grants; the tab shows what was given.
 Ref<Node> EventSeasonNodeRewards::ClaimReward(int rewardIndex, int btnIndex) {
-    const std::vector<EventSeasonRewardsPair>& track = EventSeason::rewardsList();
-    if (rewardIndex < 0 || rewardIndex >= std::ssize(track) || btnIndex < 0 ||
-        btnIndex >= std::ssize(track[static_cast<std::size_t>(rewardIndex)].rewards))
+    const std::optional<EventSeasonReward> reward = EventSeason::GrantReward(rewardIndex, btnIndex);
+    if (!reward)
         return {};
-    // Copied: the claim writes into the save that the track lives in.
-    const EventSeasonReward reward =
-        track[static_cast<std::size_t>(rewardIndex)].rewards[static_cast<std::size_t>(btnIndex)];
-    EventSeason::ClaimReward(rewardIndex, btnIndex);
-    DataManager& data = DataManager::Instance();
     GameStateController& shell = GameStateController::Instance();
-    const auto booster = [&](BoosterPackType type) {
-        data.AddBoosterPack(type, reward.value, "event_reward");
-        return shell.OpenBoosterPack("ev_season_progress");
-    };
-    switch (reward.type) {
+    switch (reward->type) {
     case RewardType::Coins:
-        data.ChangeCoinsCountBy(reward.value, "reward", "ev_season.progress", false);
-        return shell.ShowRewardPopup("ev_season_progress", RewardType::Coins, reward.value, true);
     case RewardType::Shield:
-        data.ChangeShieldsCountBy(reward.value, "ev_season_reward", true);
-        return shell.ShowRewardPopup("ev_season_progress", RewardType::Shield, reward.value, true);
     case RewardType::Mask:
-        data.PurchaseMask(reward.value, "ev_season_reward");
-        return shell.ShowRewardPopup("ev_season_progress", RewardType::Mask, reward.value, true);
-    case RewardType::Chest:
-        data.IncrementChestsCount(reward.value, "ev_season_screen", "ev_season_reward");
-        return shell.OpenChest("ev_season_progress", "ev_season_screen", reward.value);
-    case RewardType::BoosterDefault: return booster(BoosterPackType::Default);
-    case RewardType::BoosterRare: return booster(BoosterPackType::Rare);
-    case RewardType::BoosterEpic: return booster(BoosterPackType::Epic);
-    case RewardType::BoosterLegendary: return booster(BoosterPackType::Legendary);
+        return shell.ShowRewardPopup("ev_season_progress", reward->type, reward->value, true);
+    case RewardType::Chest: return shell.OpenChest("ev_season_progress", "ev_season_screen", reward->value);
+    case RewardType::BoosterDefault:
+    case RewardType::BoosterRare:
+    case RewardType::BoosterEpic:
+    case RewardType::BoosterLegendary: return shell.OpenBoosterPack("ev_season_progress");
     default: return {};
     }
 }
 
 Ref<Node> EventSeasonNodeRewards::ClaimCoinForgeReward() {
-    const int coins = EventSeason::Settings::Instance().crownsToCoinsRate * EventSeason::crowns();
-    if (coins <= 0)
+    if (EventSeason::coinForgeReward() <= 0)
         return {};
     SoundController::Instance().PlayAudioClip(AudioClip::Named("ui/forge"));
     HapticController::Instance().Play(HapticPattern::Success);
-    DataManager::Instance().ChangeCoinsCountBy(coins, "reward", "ev_season.forge", false);
-    EventSeason::RedeemCoinForgeReward();
+    const int coins = EventSeason::GrantCoinForgeReward();
     UpdateContent();
     return GameStateController::Instance().ShowRewardPopup("ev_season_coin_forge", RewardType::Coins, coins,
                                                            true);

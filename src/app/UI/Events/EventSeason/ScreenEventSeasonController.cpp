@@ -31,6 +31,20 @@ int ScreenEventSeasonController::timeLeft() const {
     return EventSeason::timeLeft();
 }
 
+bool ScreenEventSeasonController::canBeClosed() const {
+    return EventScreen::canBeClosed() && !EventSeason::timeIsOver();
+}
+
+/// When the time runs out on the running face, the lists that are due are drawn once more; the face stays
+/// until the screen is opened again, from the main menu, as the finished season's.
+void ScreenEventSeasonController::EveryStep() {
+    EventScreen::EveryStep();
+    if (closing() || eventFinished() || _timeRanOut || !EventSeason::timeIsOver())
+        return;
+    _timeRanOut = true;
+    EventSeason::UpdateStatus();
+}
+
 void ScreenEventSeasonController::WhenCreated() {
     EventScreen::WhenCreated();
     _view.btnMissions->OnClick(*this, &ScreenEventSeasonController::BtnMissionsPressed);
@@ -134,8 +148,6 @@ void ScreenEventSeasonController::SetContentIndex(int index) {
 void ScreenEventSeasonController::UpdateBadge() {
     _view.btnRewards->setBadgeValue(EventSeasonNodeRewards::BadgeValue());
     _view.stepReached->SetParams(std::to_string(EventSeason::activeRewardIndex() + 1));
-    // Nothing is said of the track before its first step.
-    _view.stepReached->node().SetActive(EventSeason::activeRewardIndex() >= 0);
 }
 
 void ScreenEventSeasonController::BtnMissionsPressed() {
@@ -188,8 +200,8 @@ Routine ScreenEventSeasonController::ClaimAll() {
         co_await WhileExists(popup);
         touches = shell.LockTouches();
     }
+    // The screen leaves a frame after the season is completed.
     EventSeason::Complete();
-    co_await NextFrame();
     CloseToMainMenu();
 }
 

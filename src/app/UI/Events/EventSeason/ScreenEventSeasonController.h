@@ -201,9 +201,14 @@ public:
     int contentIndex() const { return _contentIndex; }
     void SetContentIndex(int index);
 
+    /// The back button is refused from the moment the season's time is over, on either face.
+    bool canBeClosed() const override;
+
 private:
     bool timeIsOver() const override;
     int timeLeft() const override;
+    bool keepsFaceWhenTimeRunsOut() const override { return true; }
+    bool closesAFrameLater() const override { return true; }
     std::string_view completeKey() const override;
     void UpdateContent() override;
     void UpdateTimers() override;
@@ -213,6 +218,7 @@ private:
     void WhenStarted() override;
     void ProcessScreenAfterShow(const std::string& openReason) override;
     void ProcessScreenBeforeClose() override;
+    void EveryStep() override;
 
     /// Brings the footer up from below the screen, once it is first shown; on a screen still opening, as
     /// soon as it is open.
@@ -229,6 +235,8 @@ private:
     bool _started = false;
     bool _shown = false;
     bool _footerWaits = false;
+    /// The running face has seen the time run out, and the event has been told once.
+    bool _timeRanOut = false;
 };
 
 ScreenEventSeasonController& ScreenEventSeasonTemplate(Node& root);

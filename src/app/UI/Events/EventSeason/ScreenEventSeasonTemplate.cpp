@@ -19,6 +19,8 @@ constexpr float TabHeight = 20;
 constexpr float IconSize = 24;
 constexpr float ClaimWidth = 52;
 constexpr float StepHeight = 40;
+/// Room for a reward's picture and its amount, with a gap to the next step.
+constexpr float CellHeight = StepHeight - 4;
 constexpr float RewardWidth = 64;
 constexpr float BoxSize = 24;
 constexpr float ForgeHeight = 44;
@@ -29,11 +31,15 @@ constexpr float OverlayAlpha = 0.6f;
 constexpr std::array<std::string_view, 3> BlockKeys = {"str.todaysMissions", "str.weeklysMissions",
                                                        "str.seasonsMissions"};
 
-/// The track's line runs behind the boxes, and its filled part shows how far the player has come.
+/// The track's line runs behind the boxes, and its filled part shows how far the player has come. It joins
+/// one step to the next, and so reaches past the row or card that holds it.
 Widget<Image> AddLine(Node& parent, float length, Vec2 place, float y) {
-    AddSolid(parent, Look::Dim).Size(LineWidth, length).Pin(place, 0, y);
-    const auto fill =
-        AddSolid(parent, Palette::Yellow).Size(LineWidth, length).Pin(place, 0, y).Named("Line");
+    AddSolid(parent, Look::Dim).Size(LineWidth, length).Pin(place, 0, y).Allow(Leeway::Overhang);
+    const auto fill = AddSolid(parent, Palette::Yellow)
+                          .Size(LineWidth, length)
+                          .Pin(place, 0, y)
+                          .Named("Line")
+                          .Allow(Leeway::Overhang);
     fill->setFillOrigin(FillOrigin::Bottom);
     fill->setFillAmount(0);
     return fill;
@@ -159,7 +165,8 @@ EventSeasonNodeRewards::Cell EventSeasonRewardCellTemplate(Node& ladder, int ind
     for (std::size_t column = 0; column < 2; ++column) {
         if (column == 1)
             cell.box = AddStepBox(row, std::to_string(index + 1), &cell.number, &cell.line);
-        const auto button = AddCellButton(row, column == 0 ? "Free" : "Premium").Width(RewardWidth).Grow();
+        const auto button =
+            AddCellButton(row, column == 0 ? "Free" : "Premium").Width(RewardWidth).Height(CellHeight).Grow();
         cell.buttons[column] = button;
         cell.rewards[column] = AddReward(button->content()).Pin(At::Center);
         cell.checks[column] = AddPicture(button->content(), "ui/icons/check-small")
@@ -179,7 +186,7 @@ ScreenEventSeasonController& ScreenEventSeasonTemplate(Node& root) {
     ScreenEventSeasonController::View view;
     const Widget<> page = AddEventPage(root, "str.event.season.name", view.frame, Countdown::Format::Clock);
     view.crownsBar = AddCrownsBar(page);
-    view.stepReached = AddText(page, "str.event.season.step", {"0"}).Tint(Look::Muted);
+    view.stepReached = AddText(page, "str.event.season.step", {"0"}).Tint(Look::Muted).Named("StepReached");
 
     const auto tabs = AddRow(page, 1).Named("Tabs");
     view.btnMissions = AddTab(tabs, "Missions", "str.event.season.missions").Height(TabHeight);

@@ -79,7 +79,9 @@ ButtonExt::View BuildButton(Node& parent, std::string name, const ButtonLook& lo
                          .background = background,
                          .states = StatesOf(look.style)};
     AddContent(view, node, look);
-    view.marker = AddFrame(node, "ui/frames/focus").Fill(-MarkerReach);
+    // The gamepad's focus rings the button from just outside its edges.
+    view.marker =
+        AddFrame(node, "ui/frames/focus").Fill(-MarkerReach).Allow(Leeway::Overhang).Allow(Leeway::Overlap);
     node.Add<FocusMark>(*view.marker);
     view.badge = AddBadge(node).Hidden().node();
     return view;
@@ -141,6 +143,8 @@ Widget<TextLocalizable> AddBadge(Node& parent) {
     const Widget<> badge =
         AddRow(parent).Named("Badge").HugWidth().Pad({.left = 4, .right = 4, .top = 1, .bottom = 1});
     badge.Pin(At::TopRight, BadgeOffset.x, BadgeOffset.y)->setPivot(At::Center);
+    // A badge sits astride the corner of what it marks.
+    badge.Allow(Leeway::Overhang);
     badge->Add<Image>(Sprite::Named("ui/frames/badge"));
     const auto number = AddText(badge).Tint(Color::White());
     number->setText("!");

@@ -95,7 +95,7 @@ void SubScreenArcadeController::AnimateContent(Action callback) {
 }
 
 Routine SubScreenArcadeController::ProcessCollectedDots(Action callback) {
-    GameStateController::Instance().setTouchesEnabled(false);
+    _touches = GameStateController::Instance().LockTouches();
     co_await OpenBoosterPack();
     while (DataManager::Instance().dotsCollectedArcade > 0) {
         const bool won = PourDots();
@@ -105,7 +105,7 @@ Routine SubScreenArcadeController::ProcessCollectedDots(Action callback) {
         if (won)
             ResetBoosterProgressBar();
     }
-    GameStateController::Instance().setTouchesEnabled(true);
+    _touches.Release();
     if (callback)
         callback();
 }
@@ -114,8 +114,10 @@ Routine SubScreenArcadeController::OpenBoosterPack() {
     if (!DataManager::Instance().hasBoosterPackToOpen())
         co_return;
     const Ref<Node> popup = GameStateController::Instance().OpenBoosterPack(ForDots);
+    // The pack holds the touches while it is open, and the dots hold them again once it is gone.
+    _touches.Release();
     co_await WhileExists(popup);
-    GameStateController::Instance().setTouchesEnabled(false);
+    _touches = GameStateController::Instance().LockTouches();
 }
 
 bool SubScreenArcadeController::PourDots() {
@@ -152,7 +154,7 @@ void SubScreenArcadeController::FillBar(float fill, int target, bool won) {
 }
 
 void SubScreenArcadeController::BtnPlayArcadePressed() {
-    GameStateController::Instance().setTouchesEnabled(false);
+    _touches = GameStateController::Instance().LockTouches();
     DataManager::Instance().gameStartedFromArcadeScreen = true;
     _view.screenMask->FadeIn(1, [] {
         GameStateController::Instance().ChangeGameState(GameState::Arcade, ChangeScreenAnimation::None);

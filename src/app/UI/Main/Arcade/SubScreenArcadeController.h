@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/UI/Main/MainTab.h"
+#include "app/UI/Shell/TouchLock.h"
 
 namespace quillrun {
 
@@ -39,7 +40,7 @@ public:
     explicit SubScreenArcadeController(View view) : _view(view) {}
 
     void Initialize() override;
-    /// Fills the bar with the last run's dots and opens the packs that they earn. Touches are enabled at the
+    /// Fills the bar with the last run's dots and opens the packs that they earn. Touches wait until the
     /// end, which may be at once.
     void AnimateContent(Action callback = {});
     /// Shows the last run's score and distance, counting them up if `animated`.
@@ -61,6 +62,8 @@ private:
     View _view;
     /// What the bar holds before the dots that are still to be shown.
     int _dotsCountBefore = 0;
+    /// Touches wait while the dots pour, and on the way into a run; a pack's popup holds them meanwhile.
+    TouchLock _touches;
 };
 
 SubScreenArcadeController& SubScreenArcadeTemplate(Node& root);

@@ -21,7 +21,9 @@ SubScreenArcadeController::ResultView AddResult(Node& parent, std::string_view k
     AddPicture(best, "ui/arcade/crown");
     view.lblBestValue = AddText(best);
 
-    const Widget<> record = AddRow(card).HugWidth().Pad(Padding::Symmetric(4, 1)).Pin(At::Bottom, 0, -11);
+    // The record badge sits astride the card's lower edge.
+    const Widget<> record =
+        AddRow(card).HugWidth().Pad(Padding::Symmetric(4, 1)).Pin(At::Bottom, 0, -11).Allow(Leeway::Overhang);
     record->Add<Image>(Sprite::Named("ui/frames/badge"));
     AddText(record, "str.arcade.newRecord").Tint(Color::White());
     view.newRecord = record;

@@ -33,6 +33,7 @@ void BlockLevelController::AnimateNewScore(Action callback) {
 }
 
 Routine BlockLevelController::CountScore(Action callback) {
+    TouchLock touches = GameStateController::Instance().LockTouches();
     DataManager& data = DataManager::Instance();
     SoundController& sound = SoundController::Instance();
     const AudioClip counting = AudioClip::Named("ui/count");
@@ -51,8 +52,10 @@ Routine BlockLevelController::CountScore(Action callback) {
             ShowLevel(++level);
             sound.StopAudioClip(counting);
             const Ref<Node> popup = GameStateController::Instance().ShowNewLevel("update_score");
+            // The popup holds the touches while it is open.
+            touches.Release();
             co_await WhileExists(popup);
-            GameStateController::Instance().setTouchesEnabled(false);
+            touches = GameStateController::Instance().LockTouches();
         }
         co_await NextFrame();
     }

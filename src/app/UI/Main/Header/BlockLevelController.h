@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/UI/Kit/Widget.h"
+#include "app/UI/Shell/TouchLock.h"
 
 namespace quillrun {
 

@@ -71,6 +71,8 @@ void SubScreenMapController::AnimateContent(Action callback) {
 }
 
 Routine SubScreenMapController::AnimateUnlock(Action callback) {
+    // Given back when the unlock ends in any way, also when the tab goes before it is over.
+    const TouchLock touches = GameStateController::Instance().LockTouches();
     const float starsSeconds = ButtonAt(_activeStage).AnimateProgress();
     co_await Seconds(starsSeconds);
 
@@ -135,7 +137,7 @@ void SubScreenMapController::BtnPlayLevelPressed(int stageIndex) {
     Animate(_view.tutorialHand).Fade(0, HandOutSeconds).OnComplete([this] {
         _view.tutorialHand->node().SetActive(false);
     });
-    shell.setTouchesEnabled(false);
+    _touches = shell.LockTouches();
 
     if (data.tutorialStep() == TutorialStep::SecondStage) {
         data.IncrementTutorialStep();
@@ -144,6 +146,7 @@ void SubScreenMapController::BtnPlayLevelPressed(int stageIndex) {
             StartStoryRun();
     } else if (data.UpdateEnergyCount() <= 0) {
         shell.ShowEnergyRefill("btn_play_stage_pressed");
+        _touches.Release();
     } else {
         Run(ProcessBtnPressed());
     }
@@ -152,6 +155,8 @@ void SubScreenMapController::BtnPlayLevelPressed(int stageIndex) {
 Routine SubScreenMapController::ProcessBtnPressed() {
     co_await NextFrame();
     GameStateController::Instance().ShowStageInfo("btn_play_stage_pressed");
+    // The popup holds the touches from here.
+    _touches.Release();
 }
 
 ButtonStageController& SubScreenMapController::ButtonAt(int stageIndex) const {

@@ -2,6 +2,7 @@
 
 #include "app/UI/Main/MainTab.h"
 #include "app/UI/Main/Map/IBtnStageListener.h"
+#include "app/UI/Shell/TouchLock.h"
 
 namespace quillrun {
 
@@ -86,6 +87,8 @@ private:
     /// 0 for none.
     int _stageToUnlock = 0;
     float _laidOutWidth = 0;
+    /// From the press of a stage until its popup is open, or until the run's screen takes over.
+    TouchLock _touches;
 };
 
 SubScreenMapController& SubScreenMapTemplate(Node& root);

@@ -74,6 +74,8 @@ void SavesManager::Synchronize() {
         return;
     AgreeOnLocalProgress();
     MarkCloudBehind(true);
+    // With nothing stored, no later start can send anything back, and the live records go.
+    _uploadText = _storedText.empty() ? SaveText::From(_saveData) : _storedText;
     _uploadWaiting = true;
     _retry.Stop();
     if (!_uploading)
@@ -84,7 +86,7 @@ Routine SavesManager::Upload() {
     _uploading = true;
     bool failed = false;
     while (std::exchange(_uploadWaiting, false)) {
-        const std::string text = SaveText::From(_saveData);
+        const std::string text = _uploadText;
         if (text.empty())
             break;
         CloudRequest<WritePlayerBlobResult> write;
@@ -110,14 +112,15 @@ Routine SavesManager::Upload() {
 void SavesManager::SendWaitingUpload() {
     if (!std::exchange(_uploadWaiting, false))
         return;
-    if (const std::string text = SaveText::From(_saveData); !text.empty())
-        Cloud().WritePlayerBlob(*_playerId, text, {}, {});
+    if (!_uploadText.empty())
+        Cloud().WritePlayerBlob(*_playerId, _uploadText, {}, {});
 }
 
 Routine SavesManager::ReadCloud() {
     co_await Until([this] { return !_uploading; });
     _gameProgressRemote.reset();
     LoadFromStore();
+    const std::string stored = _storedText;
 
     bool listed = false;
     {
@@ -127,10 +130,12 @@ Routine SavesManager::ReadCloud() {
         listed = list.data && std::ranges::count(*list.data, *_playerId) > 0;
     }
     // What the cloud may lack goes first, so that the service tells whether the cloud has moved on meanwhile.
-    // It comes after the list, with which the service forgets the questions that it put before.
-    if (const std::string text = SaveText::From(_saveData); cloudBehind() && !text.empty()) {
+    // It comes after the list, with which the service forgets the questions that it put before. It is the
+    // stored text as it was read: the live records have gained play time since, and a start that cannot clear
+    // the mark would send the stored text again, older than what it had sent before.
+    if (cloudBehind() && !stored.empty()) {
         CloudRequest<WritePlayerBlobResult> write;
-        Cloud().WritePlayerBlob(*_playerId, text, write, write.completion());
+        Cloud().WritePlayerBlob(*_playerId, stored, write, write.completion());
         co_await write.Finished();
         if (write.data && write.data->conflict) {
             SettleConflict(SaveText::From(_saveData), write.data->conflict->remote);

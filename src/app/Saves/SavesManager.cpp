@@ -72,7 +72,10 @@ std::optional<SavesManager::Tree> SavesManager::ParseOrSetAside(const std::strin
 void SavesManager::LoadFromStore() {
     _markStored = cloudBehind();
     const std::string key = storeKey();
-    Adopt(ParseOrSetAside(Preferences::current().GetString(key), key).value_or(Tree()));
+    std::string text = Preferences::current().GetString(key);
+    std::optional<Tree> tree = ParseOrSetAside(text, key);
+    _storedText = tree ? std::move(text) : std::string();
+    Adopt(std::move(tree).value_or(Tree()));
 }
 
 void SavesManager::Adopt(Tree tree) {

@@ -105,7 +105,7 @@ private:
     bool _isFirstLaunch = false;
     std::optional<std::string> _playerId;
     Tree _saveData;
-    /// The text that was last stored.
+    /// The text that was last stored, or that the store held when it was read; empty when it did not parse.
     std::string _storedText;
     /// The store holds the mark of UnsyncedPrefix, as far as is known.
     bool _markStored = false;
@@ -123,6 +123,11 @@ private:
     bool _uploading = false;
     /// The save has changed since the running upload was sent.
     bool _uploadWaiting = false;
+    /// The text that the next upload sends: the one stored when it was asked for, never a later state of the
+    /// live records (those only while nothing is stored). While the store holds the mark of UnsyncedPrefix,
+    /// the next start sends the stored text again, and the cloud must not have been given anything that this
+    /// would take back.
+    std::string _uploadText;
 };
 
 } // namespace quillrun

@@ -3,6 +3,7 @@
 #include "app/Saves/SaveText.h"
 #include "engine/Storage/Database.h"
 #include "engine/Storage/Preferences.h"
+#include "engine/Time/Time.h"
 #include "platform/Orvane/OrvaneStorage.h"
 #include "tests/support/EngineTest.h"
 
@@ -13,6 +14,14 @@ const std::string Player = "player-1";
 const std::string PlayerKey = "zemra.saves.player-1";
 /// Longer than the game waits for an answer.
 constexpr float TooLate = 4;
+
+/// Plays on as the game does between its saves: the play time grows every frame.
+class PlayClock final : public Component {
+    void EveryFrame() override {
+        if (SavesManager::Instance().initialized())
+            SavesManager::analyticsData().playTimeFloat += Time::delta();
+    }
+};
 
 /// The game on one device, with the real games service and a second device on the same cloud. Progress is
 /// told apart by its coins.
@@ -29,6 +38,8 @@ struct SavesManagerTest : EngineTest {
 
     void Launch() {
         RestartEngine();
+        if (playing)
+            Node::Create().Add<PlayClock>();
         SavesManager::OnSavesConflictDetected.Subscribe(saves(), [this] { ++conflicts; });
         saves().Initialize();
         SignIn();
@@ -69,8 +80,14 @@ struct SavesManagerTest : EngineTest {
 
     void Inject(OrvaneCall call, OrvaneFault fault) { platform.gamesService().Inject(call, fault); }
 
+    static double PlayTime(const std::string& text) {
+        return SaveText::Parse(text).value().analyticsData.playTimeFloat;
+    }
+
     HeadlessPlatform tablet{{.platformFolder = platform.platformFolder()}};
     int conflicts = 0;
+    /// Each launch adds a PlayClock.
+    bool playing = false;
 };
 
 TEST_F(SavesManagerTest, AFirstLaunchUploadsANewSaveAndTheNextFindsTheProgress) {
@@ -245,6 +262,43 @@ TEST_F(SavesManagerTest, WinsThatTheCloudCouldNotTakeAreNeverOverwrittenUnseen) 
     Launch();
     EXPECT_EQ(coins(), 50);
     EXPECT_EQ(conflicts, 2);
+}
+
+/// While the store says the cloud may lack its save, a start that cannot clear that mark, or a kill before it
+/// is cleared, sends the stored save again at the next start. The cloud must never have been given anything
+/// later than that, or the next start takes it back.
+TEST_F(SavesManagerTest, WhileTheCloudMayLackTheStoredSaveOnlyThatIsSent) {
+    playing = true;
+    Launch();
+    EarnAndWait(10);
+
+    // Quitting while an upload waits its turn.
+    Inject(OrvaneCall::WriteBlob, OrvaneFault::Late(1));
+    Earn(20);
+    Earn(30);
+    RunFrames(10);
+    const std::string waiting = Preferences::current().GetString(PlayerKey);
+    Inject(OrvaneCall::WriteBlob, {});
+    Launch();
+    EXPECT_EQ(PlayTime(CloudBlob()), PlayTime(waiting));
+
+    // A start on a store that cannot be written, after an upload that failed.
+    Inject(OrvaneCall::WriteBlob, OrvaneFault::Fail());
+    Earn(40);
+    RunFrames(10);
+    Inject(OrvaneCall::WriteBlob, {});
+    const std::string unsent = Preferences::current().GetString(PlayerKey);
+    {
+        Database holder(platform.dataFolder() / Preferences::FileName);
+        holder.Run("BEGIN IMMEDIATE");
+        Launch();
+        EXPECT_TRUE(log.TakeError("Cannot write"));
+    }
+    EXPECT_EQ(PlayTime(CloudBlob()), PlayTime(unsent));
+    Launch();
+    EXPECT_EQ(PlayTime(CloudBlob()), PlayTime(unsent));
+    EXPECT_EQ(coins(), 40);
+    EXPECT_EQ(conflicts, 0);
 }
 
 TEST_F(SavesManagerTest, EachPlayerKeepsTheirOwnProgressThroughASwitch) {

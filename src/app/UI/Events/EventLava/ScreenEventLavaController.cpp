@@ -251,7 +251,8 @@ void ScreenEventLavaController::ReleaseBubble() {
     const float x = Random::Range(0.0f, lava.width());
     const float sway = Random::Range(-2.0f, 2.0f);
     const float seconds = lava.height() * 2 / (2 * BubbleSpeed);
-    const Ref<Node> bubble = AddPicture(lava, "events/lava/bubble").Pin(At::BottomLeft, x, 0);
+    // A bubble starts just below the foot of the lava and rises past its top.
+    const Ref<Node> bubble = AddPicture(lava, "events/lava/bubble").Pin(At::BottomLeft, x, -2);
     bubble->SetAsFirstSibling();
     Sequence()
         .Append(Animate(bubble).AnchoredX(x + sway, seconds * 0.49f))

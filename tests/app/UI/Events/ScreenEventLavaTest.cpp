@@ -173,8 +173,17 @@ TEST_F(ScreenEventLavaTest, TimeRunningOutTurnsPlayIntoFinish) {
     OpenScreen();
     Settle();
     ASSERT_TRUE(Shows("Close"));
+    // More opponents are left than there are slots; the ones drawn stay on the tower as the time runs out.
+    const auto faces = [] {
+        std::vector<std::string> names;
+        for (const Image* slot : Slots("Avatar"))
+            names.push_back(slot->node().active() ? slot->sprite().name() : "");
+        return names;
+    };
+    const std::vector<std::string> before = faces();
     platform.clock().Advance(Day);
     RunFrames(2);
+    EXPECT_EQ(faces(), before);
     EXPECT_EQ(TimeHeader(), "str.timeIsOver");
     EXPECT_FALSE(Shows("Close"));
     EXPECT_EQ(Action().label()->localizableKey(), "str.complete");

@@ -90,7 +90,9 @@ void ScreenEventLavaController::UpdateContent() {
     _view.stage->SetParams(EventLava::failed() ? played - 1 : played, settings.stagesCount);
     _view.players->SetParams(EventLava::livePlayers(), settings.playersCount);
     _view.grandPrize->setText(std::to_string(settings.grandPrize));
-    if (_animating && _laidOut)
+    // The tower and the faces on it are drawn once: a result plays from there, and the time running out
+    // changes only the lines above, so the opponents drawn stay where they are.
+    if (_laidOut)
         return;
     _laidOut = true;
 

@@ -75,7 +75,7 @@ private:
     View _view;
     std::vector<Vec2> _avatarsPositions;
     bool _animating = false;
-    /// The tower is drawn once the screen starts, and left alone while a result plays.
+    /// The tower is drawn once, when the screen starts.
     bool _laidOut = false;
     float _offsetIncrement = 0;
     float _bubbleTimer = 0;

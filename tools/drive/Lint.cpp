@@ -325,6 +325,29 @@ void CheckLayout(const Node& layout, Findings& findings) {
     }
 }
 
+/// Texts of one size, weight and colour are of one kind; one that has shrunk stands out among the rest.
+void CheckSizes(const std::vector<const Label*>& labels, Findings& findings) {
+    using Style = std::tuple<int, bool, float, float, float>;
+    std::map<Style, float> largest;
+    const auto styleOf = [](const Label& label) {
+        const float scale = ScaleOnCanvas(label.node());
+        return Style{static_cast<int>(std::lround(static_cast<float>(label.fontSize()) * scale)),
+                     label.bold(), label.color().r, label.color().g, label.color().b};
+    };
+    const auto counted = [](const Label& label) { return !Leeway::Allows(label.node(), Leeway::OwnSize); };
+    for (const Label* label : labels) {
+        if (counted(*label)) {
+            float& size = largest[styleOf(*label)];
+            size = std::max(size, SeenSize(*label));
+        }
+    }
+    for (const Label* label : labels) {
+        if (const float size = largest[styleOf(*label)]; counted(*label) && SeenSize(*label) < size)
+            findings.push_back(fmt::format("{} is set at size {:g}, and others of its kind at {:g}",
+                                           Describe(*label), SeenSize(*label), size));
+    }
+}
+
 std::vector<Rect> Placements() {
     std::vector<Rect> places;
     for (const Node* node : FrontNodes()) {
@@ -369,6 +392,7 @@ std::vector<std::string> Lint() {
         if (node->Get<LayoutGroup>() || IsFramed(*node))
             CheckLayout(*node, findings);
     }
+    CheckSizes(labels, findings);
     return findings;
 }
 

@@ -78,6 +78,12 @@ TEST_F(LintTest, FindsEachKindOfFlaw) {
              const auto cell = AddCellButton(screen, "Cell").Size(40, 20);
              AddPicture(cell->content(), "ui/rewards/coins").Pin(At::Center).Scaled(2);
          }},
+        {"and others of its kind at 8",
+         [](Node& screen) {
+             const auto column = AddColumn(screen);
+             AddText(column, "str.play");
+             AddText(column).Width(30)->setText("Tomorrow");
+         }},
         {"size 4, below the legible floor",
          [](Node& screen) { AddText(AddBox(screen, 40, 20).Scaled(1), "str.play").node().setScale(0.5f); }},
         {"legible floor of its script", [](Node& screen) {
@@ -123,6 +129,13 @@ TEST_F(LintTest, PassesOverWhatIsClippedParkedPairedOrBehindADim) {
             const auto list = AddScrollList(screen).Height(40);
             for (int row = 0; row < 8; ++row)
                 AddPicture(AddCard(list->content()).Height(20), "ui/rewards/coins");
+        },
+        // Texts of other kinds, or scaled up on purpose, may differ in size.
+        [](Node& screen) {
+            const auto column = AddColumn(screen);
+            AddText(column, "str.play"), AddHeading(column, "str.play");
+            AddText(column).Tint(Look::Muted).Width(30)->setText("Tomorrow");
+            AddHeading(AddBox(column, 80, 40), "str.play").Pin(At::Center).Scaled(2);
         }};
     for (const Fill& fill : cases)
         EXPECT_THAT(FindingsOn(fill), IsEmpty());

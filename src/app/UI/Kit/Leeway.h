@@ -15,7 +15,9 @@ public:
         /// Reaches past the row or card that holds it, such as a badge over a corner.
         Overhang = 1,
         /// Lies over its neighbours in a row or column, such as a pinned stack that the list slides under.
-        Overlap = 2
+        Overlap = 2,
+        /// Its texts keep their own size beside others of their style.
+        OwnSize = 4
     };
 
     explicit Leeway(Kind kind) : _kinds(kind) {}

@@ -26,7 +26,8 @@ constexpr Layout GridLayouts[] = {
     {9, {{{-2, 2}, {0, 2}, {2, 2}, {-2, 0}, {0, 0}, {2, 0}, {-2, -2}, {0, -2}, {2, -2}}}},
 };
 
-constexpr Vec2 CardSize{44, 60};
+// The name may run up to the frame, so that the longest fits on one line at the size of the others.
+constexpr Vec2 CardSize{48, 60};
 
 } // namespace
 
@@ -83,7 +84,7 @@ UpgradeCard& UpgradeCardTemplate(Node& parent) {
     UpgradeCard::View view;
     view.background = card;
     view.icon = AddPicture(card).Scaled(2).Pin(At::Center, 0, 6);
-    view.header = AddText(card).Width(CardSize.x - 4).Pin(At::Top, 0, -4).Outlined();
+    view.header = AddText(card).Width(CardSize.x).Pin(At::Top, 0, -4).Outlined();
     view.count = AddHeading(card).Outlined().Pin(At::Bottom, 0, 3);
     return card.node().Add<UpgradeCard>(view);
 }

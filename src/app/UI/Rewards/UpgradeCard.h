@@ -20,7 +20,7 @@ public:
 
     static constexpr float CountUpSeconds = 0.6f;
     /// The grid's spacing, a little more than a card.
-    static constexpr Vec2 CardsOffset{48, 64};
+    static constexpr Vec2 CardsOffset{52, 64};
 
     explicit UpgradeCard(View view) : _view(view) {}
 

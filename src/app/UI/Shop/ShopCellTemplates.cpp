@@ -6,7 +6,7 @@ namespace quillrun {
 namespace {
 
 constexpr float CellWidth = 62;
-constexpr float WideCellWidth = 90;
+constexpr float WideCellWidth = 96;
 constexpr float IconHeight = 36;
 
 /// The frame that every cell shares: a header over two lines, a picture, a body that begins with a line that

@@ -6,7 +6,7 @@
 namespace quillrun {
 namespace {
 
-constexpr Vec2 CardSize{68, 156};
+constexpr Vec2 CardSize{72, 156};
 
 Ref<BlockMaskController> AddMaskCard(Node& strip, std::size_t index) {
     // The box keeps the card's place while the strip hides what is out of sight.

@@ -6,6 +6,9 @@ namespace {
 
 constexpr float FigureWidth = 30;
 constexpr float RowHeight = 13;
+// The figures are centred in their columns, so a narrow gap between them leaves the captions their room;
+// the icon boxes are a little wider than the icons to keep the captions clear of them.
+constexpr float ColumnGap = 2;
 
 struct Row {
     std::string_view icon;
@@ -27,14 +30,14 @@ Widget<TextLocalizable> AddFigure(Node& row, Color color) {
 
 void AddTable(Node& panel, PopupCloudConflictController::View& view) {
     const auto card = AddCard(panel, Axis::Vertical);
-    const auto names = AddRow(card).Height(RowHeight);
+    const auto names = AddRow(card, ColumnGap).Height(RowHeight);
     AddSpacer(names).Grow();
     AddText(names, "str.local").Width(FigureWidth).Tint(Palette::Yellow);
     AddText(names, "str.remote").Width(FigureWidth).Tint(Palette::Freeze);
     AddRule(card);
     for (int index = 0; index < PopupCloudConflictController::RowCount; ++index) {
-        const auto row = AddRow(card).Height(RowHeight);
-        AddPicture(AddBox(row, 12, 12), Rows[index].icon).Tint(Look::Muted);
+        const auto row = AddRow(card, ColumnGap).Height(RowHeight);
+        AddPicture(AddBox(row, 14, 12), Rows[index].icon).Tint(Look::Muted);
         AddText(row, Rows[index].caption).Grow().Align(At::Left).Tint(Look::Muted);
         view.local[index] = AddFigure(row, Palette::Paper);
         view.remote[index] = AddFigure(row, Palette::Paper);

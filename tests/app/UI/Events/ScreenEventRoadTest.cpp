@@ -1,9 +1,11 @@
 #include "app/Events/EventRoad/EventRoad.h"
 #include "app/UI/Events/EventRoad/ScreenEventRoadWidgets.h"
+#include "app/UI/Kit/Effects/UIMaskController.h"
 #include "app/UI/Kit/GameScreen.h"
 #include "app/UI/Kit/Look.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/ScrollView.h"
+#include "helpers/Localization/LocalizationManager.h"
 #include "helpers/Localization/TextLocalizable.h"
 #include "tests/app/UI/ShellTest.h"
 
@@ -106,6 +108,30 @@ TEST_F(ScreenEventRoadTest, TheBricksLieEveryWayAndTheDiceCountIsAPlainNumber) {
     EXPECT_NE(both, across) << "the two draws are apart";
     EXPECT_THAT(Screen().Find("Dice")->GetAllInChildren<TextLocalizable>(),
                 testing::Contains(testing::Property(&TextLocalizable::text, "3")));
+}
+
+/// The bar reads the way the board runs: in a right-to-left language the start flag turns to face the
+/// finish, and each marker's mask faces the other way at the size it has in any language.
+TEST_F(ScreenEventRoadTest, TheBarTurnsRoundForARightToLeftLanguage) {
+    Stand(4, 0);
+    for (const std::string_view language : {"arabic", "english"}) {
+        SCOPED_TRACE(language);
+        LocalizationManager::Instance().SetLanguage(language);
+        OpenScreen();
+        const float facing = language == "arabic" ? -1.0f : 1.0f;
+        EXPECT_EQ(Screen().Find("StartFlag")->localScale().x, facing);
+        const Node& token = Scene::FindAll<ScreenEventRoadPlayer>().front()->node();
+        const float tokenHeight = token.GetInChildren<UIMaskController>()->node().worldRect().height;
+        const std::vector<ScreenEventRoadPlayerBar*> markers = Scene::FindAll<ScreenEventRoadPlayerBar>();
+        ASSERT_FALSE(markers.empty());
+        for (const ScreenEventRoadPlayerBar* marker : markers) {
+            const Node& mask = marker->node().GetInChildren<UIMaskController>()->node();
+            EXPECT_EQ(mask.localScale().x, facing * mask.localScale().y);
+            EXPECT_LT(mask.worldRect().height, tokenHeight) << "the bar's masks are smaller than the tokens";
+        }
+        shell().ChangeGameState(GameState::MainMenu, ChangeScreenAnimation::None);
+        Settle();
+    }
 }
 
 /// From the roll to the last hop the footer is off and the screen stays: a second press rolls nothing, and

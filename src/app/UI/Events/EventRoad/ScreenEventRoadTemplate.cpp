@@ -11,6 +11,7 @@ namespace {
 
 constexpr float BarHeight = 14;
 constexpr float DiceSize = 18;
+constexpr float FlagSize = 12;
 
 /// A step: its brick, with the number on it, and its chest above.
 ScreenEventRoadCell& AddCell(Node& board) {
@@ -67,7 +68,13 @@ ScreenEventRoadController& ScreenEventRoadTemplate(Node& root) {
 
     const auto bar = AddBox(page, Look::PanelWidth, BarHeight).Named("Progress");
     AddSolid(bar, Look::Dim).Fill(Padding::Symmetric(10, 6));
-    AddPicture(bar, "ui/icons/flag").Tint(Palette::Paper).Pin(At::Left).Mirrored();
+    // The flag stands at the start, on the side that the board is read from, and waves towards the finish.
+    const auto start = AddBox(bar, FlagSize, FlagSize).Pin(At::Left).Mirrored();
+    AddPicture(start, "ui/icons/flag")
+        .Tint(Palette::Paper)
+        .Pin(At::Center)
+        .Mirrored(RtlMirror::Aspect::Picture)
+        .Named("StartFlag");
     AddPicture(bar, "ui/rewards/chest-epic").Pin(At::Right).Mirrored();
     view.barMarkers = AddBox(bar).Fill(Padding::Symmetric(12, 0));
 

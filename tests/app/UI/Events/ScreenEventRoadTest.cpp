@@ -3,6 +3,8 @@
 #include "app/UI/Kit/Effects/UIMaskController.h"
 #include "app/UI/Kit/GameScreen.h"
 #include "app/UI/Kit/Look.h"
+#include "engine/Render/Renderer.h"
+#include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/ScrollView.h"
 #include "helpers/Localization/LocalizationManager.h"
@@ -132,6 +134,32 @@ TEST_F(ScreenEventRoadTest, TheBarTurnsRoundForARightToLeftLanguage) {
         shell().ChangeGameState(GameState::MainMenu, ChangeScreenAnimation::None);
         Settle();
     }
+}
+
+/// On the bar the player's marker stands in a yellow frame that shows round its mask; the rivals' have none.
+TEST_F(ScreenEventRoadTest, ThePlayersMarkerIsFramed) {
+    Stand(12, 0);
+    OpenScreen();
+    RunSeconds(2);
+    const Affine& toScreen = Scene::FindAll<Canvas>().front()->toScreen();
+    const Bitmap picture = Renderer::current().Capture();
+    int framed = 0;
+    for (const ScreenEventRoadPlayerBar* marker : Scene::FindAll<ScreenEventRoadPlayerBar>()) {
+        const Node* frame = marker->node().Find("UserMarker");
+        ASSERT_NE(frame, nullptr);
+        if (!frame->active())
+            continue;
+        ++framed;
+        // The middle of the frame's top edge, above the mask.
+        const Rect place = frame->worldRect();
+        const Vec2 point = toScreen.Apply({place.center().x, place.max().y - 0.5f});
+        const Color seen =
+            ToColor(picture.At(FloorToInt(point.x), picture.height() - 1 - FloorToInt(point.y)));
+        EXPECT_GT(seen.r, 0.8f);
+        EXPECT_GT(seen.g, 0.8f);
+        EXPECT_LT(seen.b, 0.3f);
+    }
+    EXPECT_EQ(framed, 1);
 }
 
 /// From the roll to the last hop the footer is off and the screen stays: a second press rolls nothing, and

@@ -41,8 +41,11 @@ ScreenEventRoadPlayer& AddToken(Node& board) {
 ScreenEventRoadPlayerBar& AddMarker(Node& bar) {
     Node& marker = AddBox(bar, 10, 10).Named("Marker").node();
     ScreenEventRoadPlayerBar::View view;
-    view.userMarker =
-        AddPicture(marker, "ui/frames/card-lit").Tint(Palette::Yellow).Size(12, 12).Pin(At::Center);
+    view.userMarker = AddFrame(marker, "ui/frames/card-lit")
+                          .Tint(Palette::Yellow)
+                          .Size(12, 12)
+                          .Pin(At::Center)
+                          .Named("UserMarker");
     view.mask = AddMaskPicture(marker, 0, false).Pin(At::Center);
     view.mask->node().setScale(0.75f);
     view.value = AddText(marker).Pin(At::Bottom, 0, -8).Tint(Look::Muted).Hidden();

@@ -162,6 +162,44 @@ TEST_F(ScreenEventRoadTest, ThePlayersMarkerIsFramed) {
     EXPECT_EQ(framed, 1);
 }
 
+/// A roll tumbles to the resting frame and calls back once; whenever the number shows during it, it is the
+/// face that was rolled, which is the value that the walk takes.
+TEST_F(ScreenEventRoadTest, TheDiceRestsOnTheFaceItRolled) {
+    Stand(1, 0);
+    OpenScreen();
+    const auto picture = [](std::string_view prefix) {
+        for (const Image* image : Screen().Find("Dice")->GetAllInChildren<Image>())
+            if (image->sprite().name().starts_with(prefix))
+                return image;
+        return static_cast<const Image*>(nullptr);
+    };
+    const Image* body = picture("events/road/dice#");
+    const Image* face = picture("events/road/face#");
+    ASSERT_TRUE(body && face);
+    const std::string resting = body->sprite().name();
+    for (int roll = 0; roll < 3; ++roll) {
+        int calls = 0;
+        Dice().Roll([&calls] { ++calls; });
+        const std::string rolled = "events/road/face#" + std::to_string(Dice().value() - 1);
+        int shown = 0;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                if (face->node().active()) {
+                    ++shown;
+                    EXPECT_EQ(face->sprite().name(), rolled);
+                }
+                return !Dice().animated();
+            },
+            2));
+        RunFrames(3);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(body->sprite().name(), resting);
+        EXPECT_TRUE(face->node().active());
+        EXPECT_EQ(face->sprite().name(), rolled);
+        EXPECT_GT(shown, 1) << "the number shows on the way";
+    }
+}
+
 /// From the roll to the last hop the footer is off and the screen stays: a second press rolls nothing, and
 /// the back button cannot leave the chest of the landing step behind.
 TEST_F(ScreenEventRoadTest, ARollHoldsTheScreenUntilTheWalkHasEnded) {

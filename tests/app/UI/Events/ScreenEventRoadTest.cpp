@@ -200,6 +200,25 @@ TEST_F(ScreenEventRoadTest, TheDiceRestsOnTheFaceItRolled) {
     }
 }
 
+/// A hop that starts while another is under way finishes the earlier one first, so the token lands where the
+/// later hop sends it, upright and on its feet.
+TEST_F(ScreenEventRoadTest, AHopOverAHopLandsOnTheLaterTarget) {
+    Stand(1, 0);
+    OpenScreen();
+    RunSeconds(2);
+    ScreenEventRoadPlayer& token = *Scene::FindAll<ScreenEventRoadPlayer>().front();
+    const Node& mask = token.node().GetInChildren<UIMaskController>()->node();
+    const Vec2 start = token.node().anchoredPosition();
+    token.AnimateMovement(start + Vec2{30, 0}, 0.5f, false);
+    RunSeconds(0.2f);
+    token.AnimateMovement(start + Vec2{0, 30}, 0.2f, true);
+    RunSeconds(1);
+    EXPECT_EQ(token.node().anchoredPosition(), start + Vec2(0, 30));
+    EXPECT_EQ(mask.anchoredPosition().y, 0);
+    EXPECT_EQ(std::abs(mask.localScale().x), 1);
+    EXPECT_EQ(mask.localScale().y, 1);
+}
+
 /// From the roll to the last hop the footer is off and the screen stays: a second press rolls nothing, and
 /// the back button cannot leave the chest of the landing step behind.
 TEST_F(ScreenEventRoadTest, ARollHoldsTheScreenUntilTheWalkHasEnded) {

@@ -112,16 +112,24 @@ TEST_F(ScreenEventRoadTest, TheBricksLieEveryWayAndTheDiceCountIsAPlainNumber) {
                 testing::Contains(testing::Property(&TextLocalizable::text, "3")));
 }
 
-/// The bar reads the way the board runs: in a right-to-left language the start flag turns to face the
-/// finish, and each marker's mask faces the other way at the size it has in any language.
+/// The bar reads the way the board runs: a marker before the first step stands by the start flag and one on
+/// the last step by the finish. In a right-to-left language the two ends change sides, the flag turns to
+/// face the finish, and each marker's mask faces the other way at the size it has in any language.
 TEST_F(ScreenEventRoadTest, TheBarTurnsRoundForARightToLeftLanguage) {
-    Stand(4, 0);
+    const int last = EventRoad::Settings::Instance().stepsCount();
+    Stand(0, 0);
+    EventPlayerData& rival = road().players.front();
+    rival.score = rival.score1 = last;
+    rival.ts1 = static_cast<int>(RoadRunning);
     for (const std::string_view language : {"arabic", "english"}) {
         SCOPED_TRACE(language);
         LocalizationManager::Instance().SetLanguage(language);
         OpenScreen();
         const float facing = language == "arabic" ? -1.0f : 1.0f;
         EXPECT_EQ(Screen().Find("StartFlag")->localScale().x, facing);
+        const float start = Screen().Find("StartFlag")->worldRect().center().x;
+        const float finish = Screen().Find("Finish")->worldRect().center().x;
+        EXPECT_EQ(start < finish, language != "arabic");
         const Node& token = Scene::FindAll<ScreenEventRoadPlayer>().front()->node();
         const float tokenHeight = token.GetInChildren<UIMaskController>()->node().worldRect().height;
         const std::vector<ScreenEventRoadPlayerBar*> markers = Scene::FindAll<ScreenEventRoadPlayerBar>();
@@ -130,6 +138,9 @@ TEST_F(ScreenEventRoadTest, TheBarTurnsRoundForARightToLeftLanguage) {
             const Node& mask = marker->node().GetInChildren<UIMaskController>()->node();
             EXPECT_EQ(mask.localScale().x, facing * mask.localScale().y);
             EXPECT_LT(mask.worldRect().height, tokenHeight) << "the bar's masks are smaller than the tokens";
+            const float x = marker->node().worldRect().center().x;
+            const bool byTheStart = std::abs(x - start) < std::abs(x - finish);
+            EXPECT_EQ(byTheStart, marker->position() == 0) << marker->position();
         }
         shell().ChangeGameState(GameState::MainMenu, ChangeScreenAnimation::None);
         Settle();

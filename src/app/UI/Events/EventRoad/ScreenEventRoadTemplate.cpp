@@ -78,7 +78,7 @@ ScreenEventRoadController& ScreenEventRoadTemplate(Node& root) {
         .Pin(At::Center)
         .Mirrored(RtlMirror::Aspect::Picture)
         .Named("StartFlag");
-    AddPicture(bar, "ui/rewards/chest-epic").Pin(At::Right).Mirrored();
+    AddPicture(bar, "ui/rewards/chest-epic").Pin(At::Right).Mirrored().Named("Finish");
     view.barMarkers = AddBox(bar).Fill(Padding::Symmetric(12, 0));
 
     const int steps = EventRoad::Settings::Instance().stepsCount();

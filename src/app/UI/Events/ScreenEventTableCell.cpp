@@ -77,8 +77,10 @@ Widget<ScreenEventTableCell> AddTableCell(Node& list, std::string_view scoreIcon
     view.scoreIcon = AddPicture(score, scoreIcon);
     view.score = AddText(score).Tint(Palette::Paper);
     const auto reward = AddRow(card, 2).Width(RewardWidth).Align(At::Right).Named("Reward");
-    view.reward = reward->Add<RewardIcon>(*AddPicture(reward, RewardIcon::SpriteOf(RewardType::Coins)),
-                                          *AddText(reward).Tint(Palette::Paper), RewardIcon::Size::Small);
+    // The amount goes first, so that the prizes' pictures line up along the row's outer edge.
+    TextLocalizable& amount = *AddText(reward).Tint(Palette::Paper);
+    Image& icon = *AddPicture(reward, RewardIcon::SpriteOf(RewardType::Coins));
+    view.reward = reward->Add<RewardIcon>(icon, amount, RewardIcon::Size::Small);
     return card.node().Add<ScreenEventTableCell>(view);
 }
 

@@ -1,9 +1,13 @@
 #include "app/Events/EventRoad/EventRoad.h"
 #include "app/UI/Events/EventRoad/ScreenEventRoadWidgets.h"
+#include "app/UI/Kit/Effects/UIMaskController.h"
 #include "app/UI/Kit/GameScreen.h"
 #include "app/UI/Kit/Look.h"
+#include "engine/Render/Renderer.h"
+#include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/ScrollView.h"
+#include "helpers/Localization/LocalizationManager.h"
 #include "helpers/Localization/TextLocalizable.h"
 #include "tests/app/UI/ShellTest.h"
 
@@ -106,6 +110,124 @@ TEST_F(ScreenEventRoadTest, TheBricksLieEveryWayAndTheDiceCountIsAPlainNumber) {
     EXPECT_NE(both, across) << "the two draws are apart";
     EXPECT_THAT(Screen().Find("Dice")->GetAllInChildren<TextLocalizable>(),
                 testing::Contains(testing::Property(&TextLocalizable::text, "3")));
+}
+
+/// The bar reads the way the board runs: a marker before the first step stands by the start flag and one on
+/// the last step by the finish. In a right-to-left language the two ends change sides, the flag turns to
+/// face the finish, and each marker's mask faces the other way at the size it has in any language.
+TEST_F(ScreenEventRoadTest, TheBarTurnsRoundForARightToLeftLanguage) {
+    const int last = EventRoad::Settings::Instance().stepsCount();
+    Stand(0, 0);
+    EventPlayerData& rival = road().players.front();
+    rival.score = rival.score1 = last;
+    rival.ts1 = static_cast<int>(RoadRunning);
+    for (const std::string_view language : {"arabic", "english"}) {
+        SCOPED_TRACE(language);
+        LocalizationManager::Instance().SetLanguage(language);
+        OpenScreen();
+        const float facing = language == "arabic" ? -1.0f : 1.0f;
+        EXPECT_EQ(Screen().Find("StartFlag")->localScale().x, facing);
+        const float start = Screen().Find("StartFlag")->worldRect().center().x;
+        const float finish = Screen().Find("Finish")->worldRect().center().x;
+        EXPECT_EQ(start < finish, language != "arabic");
+        const Node& token = Scene::FindAll<ScreenEventRoadPlayer>().front()->node();
+        const float tokenHeight = token.GetInChildren<UIMaskController>()->node().worldRect().height;
+        const std::vector<ScreenEventRoadPlayerBar*> markers = Scene::FindAll<ScreenEventRoadPlayerBar>();
+        ASSERT_FALSE(markers.empty());
+        for (const ScreenEventRoadPlayerBar* marker : markers) {
+            const Node& mask = marker->node().GetInChildren<UIMaskController>()->node();
+            EXPECT_EQ(mask.localScale().x, facing * mask.localScale().y);
+            EXPECT_LT(mask.worldRect().height, tokenHeight) << "the bar's masks are smaller than the tokens";
+            const float x = marker->node().worldRect().center().x;
+            const bool byTheStart = std::abs(x - start) < std::abs(x - finish);
+            EXPECT_EQ(byTheStart, marker->position() == 0) << marker->position();
+        }
+        shell().ChangeGameState(GameState::MainMenu, ChangeScreenAnimation::None);
+        Settle();
+    }
+}
+
+/// On the bar the player's marker stands in a yellow frame that shows round its mask; the rivals' have none.
+TEST_F(ScreenEventRoadTest, ThePlayersMarkerIsFramed) {
+    Stand(12, 0);
+    OpenScreen();
+    RunSeconds(2);
+    const Affine& toScreen = Scene::FindAll<Canvas>().front()->toScreen();
+    const Bitmap picture = Renderer::current().Capture();
+    int framed = 0;
+    for (const ScreenEventRoadPlayerBar* marker : Scene::FindAll<ScreenEventRoadPlayerBar>()) {
+        const Node* frame = marker->node().Find("UserMarker");
+        ASSERT_NE(frame, nullptr);
+        if (!frame->active())
+            continue;
+        ++framed;
+        // The middle of the frame's top edge, above the mask.
+        const Rect place = frame->worldRect();
+        const Vec2 point = toScreen.Apply({place.center().x, place.max().y - 0.5f});
+        const Color seen =
+            ToColor(picture.At(FloorToInt(point.x), picture.height() - 1 - FloorToInt(point.y)));
+        EXPECT_GT(seen.r, 0.8f);
+        EXPECT_GT(seen.g, 0.8f);
+        EXPECT_LT(seen.b, 0.3f);
+    }
+    EXPECT_EQ(framed, 1);
+}
+
+/// A roll tumbles to the resting frame and calls back once; whenever the number shows during it, it is the
+/// face that was rolled, which is the value that the walk takes.
+TEST_F(ScreenEventRoadTest, TheDiceRestsOnTheFaceItRolled) {
+    Stand(1, 0);
+    OpenScreen();
+    const auto picture = [](std::string_view prefix) {
+        for (const Image* image : Screen().Find("Dice")->GetAllInChildren<Image>())
+            if (image->sprite().name().starts_with(prefix))
+                return image;
+        return static_cast<const Image*>(nullptr);
+    };
+    const Image* body = picture("events/road/dice#");
+    const Image* face = picture("events/road/face#");
+    ASSERT_TRUE(body && face);
+    const std::string resting = body->sprite().name();
+    for (int roll = 0; roll < 3; ++roll) {
+        int calls = 0;
+        Dice().Roll([&calls] { ++calls; });
+        const std::string rolled = "events/road/face#" + std::to_string(Dice().value() - 1);
+        int shown = 0;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                if (face->node().active()) {
+                    ++shown;
+                    EXPECT_EQ(face->sprite().name(), rolled);
+                }
+                return !Dice().animated();
+            },
+            2));
+        RunFrames(3);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(body->sprite().name(), resting);
+        EXPECT_TRUE(face->node().active());
+        EXPECT_EQ(face->sprite().name(), rolled);
+        EXPECT_GT(shown, 1) << "the number shows on the way";
+    }
+}
+
+/// A hop that starts while another is under way finishes the earlier one first, so the token lands where the
+/// later hop sends it, upright and on its feet.
+TEST_F(ScreenEventRoadTest, AHopOverAHopLandsOnTheLaterTarget) {
+    Stand(1, 0);
+    OpenScreen();
+    RunSeconds(2);
+    ScreenEventRoadPlayer& token = *Scene::FindAll<ScreenEventRoadPlayer>().front();
+    const Node& mask = token.node().GetInChildren<UIMaskController>()->node();
+    const Vec2 start = token.node().anchoredPosition();
+    token.AnimateMovement(start + Vec2{30, 0}, 0.5f, false);
+    RunSeconds(0.2f);
+    token.AnimateMovement(start + Vec2{0, 30}, 0.2f, true);
+    RunSeconds(1);
+    EXPECT_EQ(token.node().anchoredPosition(), start + Vec2(0, 30));
+    EXPECT_EQ(mask.anchoredPosition().y, 0);
+    EXPECT_EQ(std::abs(mask.localScale().x), 1);
+    EXPECT_EQ(mask.localScale().y, 1);
 }
 
 /// From the roll to the last hop the footer is off and the screen stays: a second press rolls nothing, and

@@ -141,6 +141,35 @@ TEST_F(CloudConflictTest, AChangeOfStateOffersTheChoiceAgainOnceAndItsAnswerIsUp
     EXPECT_EQ(CloudCoins(), 352);
 }
 
+/// "Appareil", "Локально" and "クラウド" are wider than the figures below them. Each name keeps its full size
+/// in every language, stays clear of the other, and still stands over the middle of its own figures.
+TEST_F(CloudConflictTest, TheColumnNamesKeepTheirSizeOverTheirFiguresInEveryLanguage) {
+    const Node& popup = *shell().topPopup();
+    const auto named = [&](std::string_view key) -> const Label& {
+        for (const TextLocalizable* text : popup.GetAllInChildren<TextLocalizable>())
+            if (text->localizableKey() == key)
+                return *text;
+        throw std::runtime_error("no text " + std::string(key));
+    };
+    const Label& local = named("str.local");
+    const Label& remote = named("str.remote");
+    for (const std::string& language : LocalizationManager::Instance().languages()) {
+        LocalizationManager::Instance().SetLanguage(language);
+        RunFrames(1);
+        const Rect localName = local.worldTextRect();
+        const Rect remoteName = remote.worldTextRect();
+        const float apart =
+            std::max(localName.x, remoteName.x) - std::min(localName.max().x, remoteName.max().x);
+        EXPECT_GE(apart, 2) << language << ": the names run together";
+        for (const auto& [name, figures] : {std::pair{&local, "Local"}, {&remote, "Remote"}}) {
+            EXPECT_EQ(name->drawnFontSize(), name->fontSize()) << language << " " << name->text();
+            const float middle = popup.Find(figures)->worldRect().center().x;
+            const Rect drawn = name->worldTextRect();
+            EXPECT_TRUE(drawn.x < middle && middle < drawn.max().x) << language << " " << name->text();
+        }
+    }
+}
+
 class RateUsTest : public SystemPopupsTest {
 protected:
     void SetUp() override {

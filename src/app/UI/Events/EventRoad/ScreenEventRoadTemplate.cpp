@@ -11,6 +11,7 @@ namespace {
 
 constexpr float BarHeight = 14;
 constexpr float DiceSize = 18;
+constexpr float FlagSize = 12;
 
 /// A step: its brick, with the number on it, and its chest above.
 ScreenEventRoadCell& AddCell(Node& board) {
@@ -40,8 +41,11 @@ ScreenEventRoadPlayer& AddToken(Node& board) {
 ScreenEventRoadPlayerBar& AddMarker(Node& bar) {
     Node& marker = AddBox(bar, 10, 10).Named("Marker").node();
     ScreenEventRoadPlayerBar::View view;
-    view.userMarker =
-        AddPicture(marker, "ui/frames/card-lit").Tint(Palette::Yellow).Size(12, 12).Pin(At::Center);
+    view.userMarker = AddFrame(marker, "ui/frames/card-lit")
+                          .Tint(Palette::Yellow)
+                          .Size(12, 12)
+                          .Pin(At::Center)
+                          .Named("UserMarker");
     view.mask = AddMaskPicture(marker, 0, false).Pin(At::Center);
     view.mask->node().setScale(0.75f);
     view.value = AddText(marker).Pin(At::Bottom, 0, -8).Tint(Look::Muted).Hidden();
@@ -67,8 +71,14 @@ ScreenEventRoadController& ScreenEventRoadTemplate(Node& root) {
 
     const auto bar = AddBox(page, Look::PanelWidth, BarHeight).Named("Progress");
     AddSolid(bar, Look::Dim).Fill(Padding::Symmetric(10, 6));
-    AddPicture(bar, "ui/icons/flag").Tint(Palette::Paper).Pin(At::Left).Mirrored();
-    AddPicture(bar, "ui/rewards/chest-epic").Pin(At::Right).Mirrored();
+    // The flag stands at the start, on the side that the board is read from, and waves towards the finish.
+    const auto start = AddBox(bar, FlagSize, FlagSize).Pin(At::Left).Mirrored();
+    AddPicture(start, "ui/icons/flag")
+        .Tint(Palette::Paper)
+        .Pin(At::Center)
+        .Mirrored(RtlMirror::Aspect::Picture)
+        .Named("StartFlag");
+    AddPicture(bar, "ui/rewards/chest-epic").Pin(At::Right).Mirrored().Named("Finish");
     view.barMarkers = AddBox(bar).Fill(Padding::Symmetric(12, 0));
 
     const int steps = EventRoad::Settings::Instance().stepsCount();

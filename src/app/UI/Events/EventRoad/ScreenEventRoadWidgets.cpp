@@ -13,6 +13,8 @@
 #include "helpers/Localization/TextLocalizable.h"
 #include "helpers/Settings/GameSettings.h"
 
+#include <cmath>
+
 namespace quillrun {
 namespace {
 
@@ -126,7 +128,8 @@ void ScreenEventRoadPlayer::SetMask(int maskId) {
 }
 
 void ScreenEventRoadPlayer::setDirection(float direction) {
-    _mask->node().setLocalScale({direction, 1});
+    Node& mask = _mask->node();
+    mask.setLocalScale({direction, mask.localScale().y});
 }
 
 void ScreenEventRoadPlayer::StopAll() {
@@ -169,8 +172,10 @@ float ScreenEventRoadPlayerBar::Share(int position) const {
 }
 
 void ScreenEventRoadPlayerBar::UpdateLayout() {
-    const bool rtl = LocalizationManager::Instance().isRtl();
-    _view.mask->node().setLocalScale({rtl ? -1.0f : 1.0f, 1});
+    // Only the facing turns; the size is the template's.
+    Node& mask = _view.mask->node();
+    const float across = std::abs(mask.localScale().x);
+    mask.setLocalScale({LocalizationManager::Instance().isRtl() ? -across : across, mask.localScale().y});
     const float x = Share(_position);
     node().SetAnchors({x, 0.5f}, {x, 0.5f});
 }

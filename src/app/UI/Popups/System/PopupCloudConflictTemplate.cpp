@@ -1,5 +1,6 @@
 #include "app/UI/Kit/Kit.h"
 #include "app/UI/Popups/System/PopupCloudConflictController.h"
+#include "engine/UI/LayoutGroup.h"
 
 namespace quillrun {
 namespace {
@@ -24,23 +25,67 @@ constexpr std::array<Row, PopupCloudConflictController::RowCount> Rows{{
     {"ui/icons/mask", "str.tab.masks"},
 }};
 
-Widget<TextLocalizable> AddFigure(Node& row, Color color) {
-    return AddText(row).Width(FigureWidth).Tint(color);
+/// Stands the names of the columns over the middles of their figures. A name wider than its column spreads
+/// into the empty room before the columns, and moves aside only as far as it must to keep clear of the name
+/// after it and of the row's end, so that every name keeps its full size.
+class ColumnNames final : public LayoutGroup {
+public:
+    float PreferredSize(Axis axis) override {
+        const std::vector<Item>& names = CollectItems();
+        float length = 0;
+        for (std::size_t index = 0; index < names.size(); ++index) {
+            const Node& name = *names[index].node;
+            length = std::max(length, axis == Axis::Horizontal
+                                          ? MiddleFromEnd(index, names.size()) + name.width() / 2
+                                          : name.height());
+        }
+        return length + Along(axis, padding().total());
+    }
+
+    void Arrange(Axis axis) override {
+        const std::vector<Item>& names = CollectItems();
+        if (axis == Axis::Vertical) {
+            for (const Item& item : names)
+                Place(*item.node, axis, AlignedStart(axis, item.node->height()), item.node->height());
+            return;
+        }
+        const float room = Room(axis);
+        float limit = room;
+        for (std::size_t index = names.size(); index-- > 0;) {
+            Node& name = *names[index].node;
+            const float centred = room - MiddleFromEnd(index, names.size()) - name.width() / 2;
+            const float start = std::max(std::min(centred, limit - name.width()), 0.0f);
+            Place(name, axis, start, name.width());
+            limit = start - Look::Gap;
+        }
+    }
+
+private:
+    /// The columns of figures stand at the row's end, the last of them last.
+    static float MiddleFromEnd(std::size_t index, std::size_t count) {
+        return static_cast<float>(count - 1 - index) * (FigureWidth + ColumnGap) + FigureWidth / 2;
+    }
+};
+
+Widget<TextLocalizable> AddFigure(Node& row, std::string name, Color color) {
+    return AddText(row).Named(std::move(name)).Width(FigureWidth).Tint(color);
 }
 
 void AddTable(Node& panel, PopupCloudConflictController::View& view) {
     const auto card = AddCard(panel, Axis::Vertical);
-    const auto names = AddRow(card, ColumnGap).Height(RowHeight);
-    AddSpacer(names).Grow();
-    AddText(names, "str.local").Width(FigureWidth).Tint(Palette::Yellow);
-    AddText(names, "str.remote").Width(FigureWidth).Tint(Palette::Freeze);
+    const Widget<> names = AddBox(card, 0, RowHeight).Named("Names");
+    Placement::Span(names);
+    names->Add<ColumnNames>();
+    names.Mirrored(RtlMirror::Aspect::Layout);
+    AddText(names, "str.local").Tint(Palette::Yellow);
+    AddText(names, "str.remote").Tint(Palette::Freeze);
     AddRule(card);
     for (int index = 0; index < PopupCloudConflictController::RowCount; ++index) {
         const auto row = AddRow(card, ColumnGap).Height(RowHeight);
         AddPicture(AddBox(row, 14, 12), Rows[index].icon).Tint(Look::Muted);
         AddText(row, Rows[index].caption).Grow().Align(At::Left).Tint(Look::Muted);
-        view.local[index] = AddFigure(row, Palette::Paper);
-        view.remote[index] = AddFigure(row, Palette::Paper);
+        view.local[index] = AddFigure(row, "Local", Palette::Paper);
+        view.remote[index] = AddFigure(row, "Remote", Palette::Paper);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "app/Events/EventInfo.h"
 #include "app/Events/EventMask/EventHolidayInfo.h"
 #include "app/Events/EventMask/EventNewMasksInfo.h"
+#include "app/Events/EventRegistry.h"
 #include "app/Offers/OfferSettings.h"
 #include "core/Masks/MaskUpgradeData.h"
 #include "core/Powerups/PowerupUpgradeData.h"
@@ -18,12 +19,6 @@ namespace {
 
 using Keys = QvRemoteConfigValues;
 
-constexpr TuningKey Calendars[] = {
-    &Keys::ev_drusk_season_settings, &Keys::ev_gems_seeker_settings, &Keys::ev_color_quest_settings,
-    &Keys::ev_drusk_league_settings, &Keys::ev_boss_clash_settings,  &Keys::ev_snake_settings,
-    &Keys::ev_lava_quest_settings,   &Keys::ev_blast_off_settings,   &Keys::ev_fortune_maze_settings,
-    &Keys::ev_word_of_day_settings,
-};
 constexpr TuningKey Offers[] = {&Keys::offer_remove_ads_settings, &Keys::offer_unlock_masks_settings,
                                 &Keys::offer_unlock_stages_settings, &Keys::offer_boosters_packs_settings};
 
@@ -54,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             wheel.UpdateRewards(0, RouletteContentType::Dice, 1);
     }
 
-    for (const TuningKey key : Calendars) {
-        if (const std::optional<EventInfo> calendar = ParseTuning<EventInfo>(key)) {
+    EventRegistry::ForEach([](const auto& event) {
+        if (const std::optional<EventInfo> calendar = ParseTuning<EventInfo>(event.calendar)) {
             for (const bool localize : {false, true}) {
                 static_cast<void>(calendar->CalculateStartTimestamp(localize));
                 static_cast<void>(calendar->CalculateNextTimestamp(localize));
@@ -65,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             static_cast<void>(calendar->period());
             static_cast<void>(calendar->discountPeriod());
         }
-    }
+    });
 
     static_cast<void>(ParseTuning<EventHolidayInfo>(&Keys::event_holiday_mask_settings));
     static_cast<void>(ParseTuning<EventNewMasksInfo>(&Keys::event_new_masks_settings));

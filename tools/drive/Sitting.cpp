@@ -1,6 +1,7 @@
 #include "tools/drive/Sitting.h"
 
 #include "app/Data/DataManager.h"
+#include "app/Events/EventRegistry.h"
 #include "app/UI/Shell/GameStateController.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
@@ -13,9 +14,6 @@ namespace quillrun {
 namespace {
 
 constexpr const char* Tabs[] = {"TabPowerups", "TabMasks", "TabArcade", "TabEvents", "TabMap"};
-constexpr GameState Events[] = {GameState::EventSeason, GameState::EventSculls, GameState::EventColor,
-                                GameState::EventSnake,  GameState::EventGems,   GameState::EventRace,
-                                GameState::EventBoss,   GameState::EventLava,   GameState::EventRoad};
 /// Long enough for a screen's entry and its first animations.
 constexpr double LookSeconds = 1.5;
 
@@ -61,13 +59,15 @@ void PlaySitting(Driver& driver) {
         driver.RunSeconds(LookSeconds);
         ReachIdleMainScreen(driver);
     });
-    for (const GameState event : Events) {
-        Take(driver, ToString(event), [&] {
-            shell.ShowEvent(event);
+    EventRegistry::ForEach([&](const auto& event) {
+        if (event.screen == GameState::Undefined)
+            return;
+        Take(driver, ToString(event.screen), [&] {
+            shell.ShowEvent(event.screen);
             driver.RunSeconds(LookSeconds);
             ReachMap(driver);
         });
-    }
+    });
     Take(driver, "a story run", [&] {
         shell.ChangeGameState(GameState::Story);
         driver.RunSeconds(2 * LookSeconds);

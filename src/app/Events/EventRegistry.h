@@ -36,6 +36,10 @@ struct EventEntry {
     bool (DataManager::*unlocked)() const;
     /// Its turn when the main menu looks for an event to finish, from 0; `NoTurn` for one that it skips.
     int menuTurn;
+    /// Its row among the events of the developers' menu, from 0, and the caption there, which is not
+    /// translated.
+    int developerTurn;
+    std::string_view developerName;
 };
 
 inline constexpr int NoTurn = -1;
@@ -49,28 +53,29 @@ struct EventRegistry {
     static constexpr std::tuple Entries{
         EventEntry<EventSeason>{GameState::EventSeason, DataManager::EventSeasonName,
                                 &Keys::ev_drusk_season_settings, &Saved::eventSeasonState,
-                                &DataManager::evSeasonAvailable, 0},
+                                &DataManager::evSeasonAvailable, 0, 3, "Season pass"},
         EventEntry<EventSculls>{GameState::EventSculls, DataManager::EventScullsName,
                                 &Keys::ev_drusk_league_settings, &Saved::eventScullsState,
-                                &DataManager::evScullsAvailable, 6},
+                                &DataManager::evScullsAvailable, 6, 4, "Skulls league"},
         EventEntry<EventSnake>{GameState::EventSnake, DataManager::EventSnakeName, &Keys::ev_snake_settings,
-                               &Saved::eventSnakeState, &DataManager::evSnakeAvailable, 2},
+                               &Saved::eventSnakeState, &DataManager::evSnakeAvailable, 2, 2, "Snake league"},
         EventEntry<EventBoss>{GameState::EventBoss, DataManager::EventBossName, &Keys::ev_boss_clash_settings,
-                              &Saved::eventBossState, &DataManager::evBossAvailable, 3},
+                              &Saved::eventBossState, &DataManager::evBossAvailable, 3, 1, "Boss clash"},
         EventEntry<EventRace>{GameState::EventRace, DataManager::EventRaceName, &Keys::ev_blast_off_settings,
-                              &Saved::eventRaceState, &DataManager::evRaceAvailable, 7},
+                              &Saved::eventRaceState, &DataManager::evRaceAvailable, 7, 7, "Flag race"},
         EventEntry<EventLava>{GameState::EventLava, DataManager::EventLavaName, &Keys::ev_lava_quest_settings,
-                              &Saved::eventLavaState, &DataManager::evLavaAvailable, 4},
+                              &Saved::eventLavaState, &DataManager::evLavaAvailable, 4, 6, "Lava tower"},
         EventEntry<EventColor>{GameState::EventColor, DataManager::EventColorName,
                                &Keys::ev_color_quest_settings, &Saved::eventColorState,
-                               &DataManager::evColorAvailable, 1},
+                               &DataManager::evColorAvailable, 1, 0, "Colour quest"},
         EventEntry<EventGems>{GameState::EventGems, DataManager::EventGemsName,
                               &Keys::ev_gems_seeker_settings, &Saved::eventGemsState,
-                              &DataManager::evGemsAvailable, 5},
+                              &DataManager::evGemsAvailable, 5, 5, "Gems seeker"},
         EventEntry<EventWord>{GameState::Undefined, "", &Keys::ev_word_of_day_settings,
-                              &Saved::eventWordState, &DataManager::evWordAvailable, NoTurn},
+                              &Saved::eventWordState, &DataManager::evWordAvailable, NoTurn, 9,
+                              "Word of the day"},
         EventEntry<EventRoad>{GameState::EventRoad, "", &Keys::ev_fortune_maze_settings,
-                              &Saved::eventRoadState, &DataManager::evRoadAvailable, 8},
+                              &Saved::eventRoadState, &DataManager::evRoadAvailable, 8, 8, "Dice board"},
     };
 
     static constexpr std::size_t Count = std::tuple_size_v<decltype(Entries)>;
@@ -101,12 +106,23 @@ struct EventRegistry {
     /// Calls `visit(entry)` for every event that the main menu looks at, in their turns.
     template <class Visit>
     static constexpr void ForEachInMenuTurn(Visit&& visit) {
-        for (int turn = 0; turn < static_cast<int>(Count); ++turn) {
-            ForEach([&](const auto& entry) {
-                if (entry.menuTurn == turn)
-                    visit(entry);
-            });
-        }
+        ForEachInTurn([](const auto& entry) { return entry.menuTurn; }, visit);
+    }
+
+    /// Calls `visit(entry)` for every event, in the rows of the developers' menu.
+    template <class Visit>
+    static constexpr void ForEachInDeveloperTurn(Visit&& visit) {
+        ForEachInTurn([](const auto& entry) { return entry.developerTurn; }, visit);
+    }
+
+    /// Hands a pick-up that a run reports to the event that counts it, if one does.
+    static void CollectPickup(std::string_view tag, int count) {
+        ForEach([&]<class Entry>(const Entry&) {
+            if constexpr (requires { Entry::Event::PickupTag; }) {
+                if (tag == Entry::Event::PickupTag)
+                    Entry::Event::CollectPickup(count);
+            }
+        });
     }
 
     /// The screen that a link names; Undefined when it names none.
@@ -117,6 +133,17 @@ struct EventRegistry {
                 screen = entry.screen;
         });
         return screen;
+    }
+
+private:
+    template <class TurnOf, class Visit>
+    static constexpr void ForEachInTurn(TurnOf turnOf, Visit& visit) {
+        for (int turn = 0; turn < static_cast<int>(Count); ++turn) {
+            ForEach([&](const auto& entry) {
+                if (turnOf(entry) == turn)
+                    visit(entry);
+            });
+        }
     }
 };
 

@@ -1,15 +1,7 @@
 #include "app/Saves/GameProgressData.h"
 
 #include "app/Achievements/AchievementsSettings.h"
-#include "app/Events/EventBoss/EventBossSettings.h"
-#include "app/Events/EventColor/EventColorSettings.h"
-#include "app/Events/EventGems/EventGemsSettings.h"
-#include "app/Events/EventLava/EventLavaSettings.h"
-#include "app/Events/EventRace/EventRaceSettings.h"
-#include "app/Events/EventRoad/EventRoadSettings.h"
-#include "app/Events/EventSculls/EventScullsSettings.h"
-#include "app/Events/EventSeason/EventSeasonSettings.h"
-#include "app/Events/EventSnake/EventSnakeSettings.h"
+#include "app/Events/EventRegistry.h"
 #include "core/Masks/MasksSettings.h"
 #include "core/Powerups/PowerupsSettings.h"
 #include "core/StagesGenerator/StagesGeneratorSettings.h"
@@ -105,65 +97,11 @@ void HoldCounts(GameProgressData& progress) {
     progress.arcadeDots = std::min(progress.arcadeDots, GameProgressData::MostArcadeDots);
 }
 
-/// Lives spent never fall below none, which would be lives to spare, and the boss takes no more than its
-/// health.
-void HoldEventValues(GameProgressData& progress) {
-    for (int* count : {&progress.eventSnakeState.attempts, &progress.eventColorState.attempts,
-                       &progress.eventGemsState.attempts, &progress.eventBossState.attempts,
-                       &progress.eventBossState.attemptsAll, &progress.eventSnakeState.playedGames})
-        *count = std::max(*count, 0);
-    EventBossState& boss = progress.eventBossState;
-    boss.damage = std::clamp(boss.damage, 0, std::max(EventBossSettings::Instance().bossHealth, 0));
-}
-
-/// Cuts a list to the most items that play makes of it. A bound of 0 comes from tuning that is missing, which
-/// makes nothing and so cuts nothing.
-template <class List>
-void Cut(List& list, int most) {
-    if (most > 0 && std::ssize(list) > most)
-        list.resize(static_cast<std::size_t>(most));
-}
-
-/// Each event makes its lists to the length that its tuning gives, whether an occurrence runs or has ended.
-void HoldEventLists(GameProgressData& progress) {
-    Cut(progress.eventScullsState.players, EventScullsSettings::Instance().playersCount);
-    Cut(progress.eventSnakeState.players, EventSnakeSettings::Instance().playersCount);
-    Cut(progress.eventRaceState.players, EventRaceSettings::playersCount);
-
-    const EventLavaSettings& lava = EventLavaSettings::Instance();
-    Cut(progress.eventLavaState.players, lava.playersCount);
-    Cut(progress.eventLavaState.stages, lava.stagesCount);
-
-    const EventRoadSettings& road = EventRoadSettings::Instance();
-    Cut(progress.eventRoadState.players, road.playersCount);
-    // A chest is taken once from each step.
-    Cut(progress.eventRoadState.chests, road.stepsCount());
-
-    Cut(progress.eventColorState.stages, EventColorSettings::Instance().stagesCount);
-    Cut(progress.eventGemsState.stages, EventGemsSettings::Instance().stagesCount);
-
-    // A picture opens once, and each pack pays once.
-    const EventColorSettings& color = EventColorSettings::Instance();
-    int pictures = 0;
-    for (int pack = 0; pack < color.imagesPacksCount(); ++pack)
-        pictures += color.ImagesPackSize(pack);
-    Cut(progress.eventColorGallery.images, pictures);
-    Cut(progress.eventColorGallery.rewards, color.imagesPacksCount());
-
-    // Each letter of the word is found once.
-    EventWordState& word = progress.eventWordState;
-    if (word.letters.size() > word.word.size())
-        word.letters.resize(word.word.size());
-
-    const EventSeasonSettings& season = EventSeasonSettings::Instance();
-    EventSeasonState& pass = progress.eventSeasonState;
-    Cut(pass.timestamps, static_cast<int>(std::size(EventSeasonMissionTypes)));
-    Cut(pass.missionsDay, season.MissionsCount(EventSeasonMissionType::Daily));
-    Cut(pass.missionsWeek, season.MissionsCount(EventSeasonMissionType::Weekly));
-    Cut(pass.missionsSeason, season.MissionsCount(EventSeasonMissionType::Season));
-    Cut(pass.rewards, season.rewardsCount());
-    for (EventSeasonRewardsPair& step : pass.rewards)
-        Cut(step.rewards, EventSeasonRewardsPair::Columns);
+/// Each event bounds its own state to its tuning, and the colour quest its gallery, which outlives the
+/// quest's occurrences.
+void HoldEvents(GameProgressData& progress) {
+    EventRegistry::ForEach([&](const auto& event) { (progress.*event.saveField).Hold(); });
+    progress.eventColorGallery.Hold();
 }
 
 void MigrateOldAchievements(GameProgressData& progress) {
@@ -234,8 +172,7 @@ GameProgressData& GameProgressData::Validate() {
     ValidateMasks(masks);
     ValidatePowerups(powerups);
     ValidateBoosterPacks(boosterPacks);
-    HoldEventValues(*this);
-    HoldEventLists(*this);
+    HoldEvents(*this);
     missionsProgress.Validate();
     idleIncome.Validate();
     eventSeasonState.Validate();

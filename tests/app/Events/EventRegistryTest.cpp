@@ -41,6 +41,14 @@ TEST_F(EventRegistryTest, TheMainMenuLooksAtTheEventsInItsOwnOrder) {
                                   EventSculls, EventRace, EventRoad}));
 }
 
+TEST_F(EventRegistryTest, TheDevelopersMenuHasOneRowForEachEvent) {
+    std::vector<std::string_view> rows;
+    EventRegistry::ForEachInDeveloperTurn([&](const auto& entry) { rows.push_back(entry.developerName); });
+    EXPECT_EQ(rows, (std::vector<std::string_view>{
+                        "Colour quest", "Boss clash", "Snake league", "Season pass", "Skulls league",
+                        "Gems seeker", "Lava tower", "Flag race", "Dice board", "Word of the day"}));
+}
+
 TEST_F(EventRegistryTest, EachEventKeepsItsStateInItsOwnFieldOfTheSave) {
     StartPastTutorial();
     EventRegistry::ForEach([&]<class Entry>(const Entry& entry) {

@@ -5,6 +5,7 @@
 #include "app/Events/EventManager.h"
 #include "app/Events/EventPrize.h"
 #include "app/Events/WithAttempts.h"
+#include "core/Constants/Tags.h"
 
 namespace quillrun {
 
@@ -33,6 +34,9 @@ public:
     static EventPrize CompleteAndPay();
     /// Counts only while the occurrence is in progress.
     static void IncrementDamage(int value);
+    /// The pick-up of a run that this event counts, and the hand-over of one from the HUD.
+    static constexpr std::string_view PickupTag = Tags::Bomb;
+    static void CollectPickup(int /*count*/) { IncrementDamage(1); }
 };
 
 } // namespace quillrun

@@ -15,6 +15,8 @@ struct EventBossState : EventState {
     /// In bomb hits.
     int damage = 0;
 
+    /// Cuts and clamps what a loaded save holds to what play can make under the tuning.
+    void Hold();
     void ResetState() override { *this = {}; }
 
     QUILLRUN_FIELDS_WITH_BASE(EventState, attempts, attemptsAll, attemptTimestamp, damage)

@@ -2,6 +2,7 @@
 
 #include "app/Events/EventColor/EventColorSettings.h"
 #include "app/Events/Indexes.h"
+#include "app/Events/SaveHolds.h"
 
 #include <fmt/format.h>
 
@@ -13,6 +14,15 @@ std::string ClaimEntry(int setId) {
 }
 
 } // namespace
+
+void EventColorGallery::Hold() {
+    const EventColorSettings& settings = EventColorSettings::Instance();
+    int pictures = 0;
+    for (int pack = 0; pack < settings.imagesPacksCount(); ++pack)
+        pictures += settings.ImagesPackSize(pack);
+    CutToMost(images, pictures);
+    CutToMost(rewards, settings.imagesPacksCount());
+}
 
 void EventColorGallery::AddImage(int setId, int imageId, int color) {
     if (setId >= 0 && imageId >= 0 && color >= 0 && !Unlocked(setId, imageId))

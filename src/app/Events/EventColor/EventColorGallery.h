@@ -27,6 +27,9 @@ struct EventColorGallery {
     /// "2:12" for each pack whose chest was claimed: its index, and its size at the time.
     std::vector<std::string> rewards;
 
+    /// Cuts what a loaded save holds: a picture opens once, and each pack pays once.
+    void Hold();
+
     /// A picture keeps the colours in which it was first won.
     void AddImage(int setId, int imageId, int color);
     bool Unlocked(int setId, int imageId) const;

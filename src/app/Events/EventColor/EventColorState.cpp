@@ -2,10 +2,16 @@
 
 #include "app/Events/EventColor/EventColorSettings.h"
 #include "app/Events/Indexes.h"
+#include "app/Events/SaveHolds.h"
 #include "core/Constants/GameplayConstants.h"
 #include "core/StagesGenerator/StagesLoader.h"
 
 namespace quillrun {
+
+void EventColorState::Hold() {
+    HoldAboveZero({&attempts});
+    CutToMost(stages, EventColorSettings::Instance().stagesCount);
+}
 
 void EventColorState::Validate() {
     const EventColorSettings& settings = EventColorSettings::Instance();

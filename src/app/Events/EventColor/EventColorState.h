@@ -17,6 +17,8 @@ struct EventColorState : EventState {
     /// In the order of play.
     std::vector<LevelDataEventColor> stages;
 
+    /// Cuts and clamps what a loaded save holds to what play can make under the tuning.
+    void Hold();
     void Validate() override;
     void ResetState() override { *this = {}; }
 

@@ -2,10 +2,16 @@
 
 #include "app/Events/EventGems/EventGemsSettings.h"
 #include "app/Events/Indexes.h"
+#include "app/Events/SaveHolds.h"
 #include "core/Constants/GameplayConstants.h"
 #include "core/StagesGenerator/StagesLoader.h"
 
 namespace quillrun {
+
+void EventGemsState::Hold() {
+    HoldAboveZero({&attempts});
+    CutToMost(stages, EventGemsSettings::Instance().stagesCount);
+}
 
 void EventGemsState::Validate() {
     const auto isPlayable = [&](const LevelDataEventGems& level) {

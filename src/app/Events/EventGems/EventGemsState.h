@@ -17,6 +17,8 @@ struct EventGemsState : EventState {
     int allGemsCount = 0;
     std::vector<LevelDataEventGems> stages;
 
+    /// Cuts and clamps what a loaded save holds to what play can make under the tuning.
+    void Hold();
     void Validate() override;
     void ResetState() override { *this = {}; }
 

@@ -3,9 +3,16 @@
 #include "app/Events/BotsSettings.h"
 #include "app/Events/EventLava/EventLavaSettings.h"
 #include "app/Events/Indexes.h"
+#include "app/Events/SaveHolds.h"
 #include "core/StagesGenerator/StagesLoader.h"
 
 namespace quillrun {
+
+void EventLavaState::Hold() {
+    const EventLavaSettings& settings = EventLavaSettings::Instance();
+    CutToMost(players, settings.playersCount);
+    CutToMost(stages, settings.stagesCount);
+}
 
 void EventLavaState::Validate() {
     if (!running())

@@ -19,6 +19,8 @@ struct EventLavaState : EventState {
     /// Story stages, from the foot of the tower up.
     std::vector<int> stages;
 
+    /// Cuts and clamps what a loaded save holds to what play can make under the tuning.
+    void Hold();
     void Validate() override;
     void ResetState() override { *this = {}; }
 

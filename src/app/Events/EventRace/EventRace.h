@@ -4,6 +4,7 @@
 #include "app/Events/EventPrize.h"
 #include "app/Events/EventRace/EventRaceSettings.h"
 #include "app/Events/EventRace/EventRaceState.h"
+#include "core/Constants/Tags.h"
 
 namespace quillrun {
 
@@ -22,6 +23,9 @@ public:
     static void StartRace() { StartRivals(); }
     /// Counts while there is time, even after a rival has won.
     static void IncrementFlags(int value);
+    /// The pick-up of a run that this event counts, and the hand-over of one from the HUD.
+    static constexpr std::string_view PickupTag = Tags::Flag;
+    static void CollectPickup(int /*count*/) { IncrementFlags(1); }
     /// Completes the race and pays the player's place, which is read first, since completing may begin the
     /// next race. The second and third are paid in coins; the winner gets an epic chest with a prize mask, if
     /// one is left. A race that ran out of time without a winner pays no place.

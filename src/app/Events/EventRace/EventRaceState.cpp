@@ -2,8 +2,13 @@
 
 #include "app/Events/BotsSettings.h"
 #include "app/Events/EventRace/EventRaceSettings.h"
+#include "app/Events/SaveHolds.h"
 
 namespace quillrun {
+
+void EventRaceState::Hold() {
+    CutToMost(players, EventRaceSettings::playersCount);
+}
 
 void EventRaceState::Validate() {
     constexpr int Lanes = EventRaceSettings::playersCount;

@@ -16,6 +16,8 @@ struct EventRaceState : EventState {
     /// By lane, the player in the middle.
     std::vector<EventPlayerData> players;
 
+    /// Cuts and clamps what a loaded save holds to what play can make under the tuning.
+    void Hold();
     void Validate() override;
     void ResetState() override { *this = {}; }
 

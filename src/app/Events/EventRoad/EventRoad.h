@@ -4,6 +4,7 @@
 #include "app/Events/EventPrize.h"
 #include "app/Events/EventRoad/EventRoadSettings.h"
 #include "app/Events/EventRoad/EventRoadState.h"
+#include "core/Constants/Tags.h"
 
 namespace quillrun {
 
@@ -23,6 +24,9 @@ public:
     static void StartEvent() { StartRivals(); }
     /// Negative to spend.
     static void IncrementDices(int value);
+    /// The pick-up of a run that this event counts, and the hand-over of one from the HUD.
+    static constexpr std::string_view PickupTag = Tags::Dice;
+    static void CollectPickup(int /*count*/) { IncrementDices(1); }
     static void RedeemDice() { IncrementDices(-1); }
     /// Walks the player on. The caller follows a jump with ResetUserPosition and takes a chest with
     /// RedeemChest.

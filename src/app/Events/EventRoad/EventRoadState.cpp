@@ -3,8 +3,16 @@
 #include "app/Events/BotsSettings.h"
 #include "app/Events/EventRoad/EventRoadSettings.h"
 #include "app/Events/Indexes.h"
+#include "app/Events/SaveHolds.h"
 
 namespace quillrun {
+
+void EventRoadState::Hold() {
+    const EventRoadSettings& settings = EventRoadSettings::Instance();
+    CutToMost(players, settings.playersCount);
+    // A chest is taken once from each step.
+    CutToMost(chests, settings.stepsCount());
+}
 
 void EventRoadState::Validate() {
     if (!running())

@@ -19,6 +19,8 @@ struct EventRoadState : EventState {
     /// The rivals, then the player.
     std::vector<EventPlayerData> players;
 
+    /// Cuts and clamps what a loaded save holds to what play can make under the tuning.
+    void Hold();
     void Validate() override;
     void ResetState() override { *this = {}; }
 

@@ -3,6 +3,7 @@
 #include "app/Events/EventLeague.h"
 #include "app/Events/EventSculls/EventScullsSettings.h"
 #include "app/Events/EventSculls/EventScullsState.h"
+#include "core/Constants/Tags.h"
 
 namespace quillrun {
 
@@ -26,6 +27,9 @@ public:
     /// Due before every story or arcade run while `started`, or the last run's skulls count twice.
     static void StartGame();
     static void IncrementScore(int value);
+    /// The pick-up of a run that this event counts, and the hand-over of one from the HUD.
+    static constexpr std::string_view PickupTag = Tags::Scull;
+    static void CollectPickup(int count) { IncrementScore(count); }
     /// Credits the run's skulls.
     static void FinishGame();
     static void RedeemNewScore() { RaiseShownScore(); }

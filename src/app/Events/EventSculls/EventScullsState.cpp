@@ -3,8 +3,13 @@
 #include "app/Events/BotsSettings.h"
 #include "app/Events/EventSculls/EventScullsSettings.h"
 #include "app/Events/League.h"
+#include "app/Events/SaveHolds.h"
 
 namespace quillrun {
+
+void EventScullsState::Hold() {
+    CutToMost(players, EventScullsSettings::Instance().playersCount);
+}
 
 void EventScullsState::Validate() {
     if (running() && !BotsSettings::ValidatePlayers(players, EventScullsSettings::Instance().playersCount,

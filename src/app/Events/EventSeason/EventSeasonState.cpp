@@ -5,6 +5,7 @@
 #include "app/Events/EventSeason/MissionPool.h"
 #include "app/Events/EventTime.h"
 #include "app/Events/Indexes.h"
+#include "app/Events/SaveHolds.h"
 #include "core/Masks/MasksSettings.h"
 #include "helpers/ScriptsExtensions/QvListExtension.h"
 
@@ -40,6 +41,16 @@ bool IsWhole(const std::vector<EventSeasonRewardsPair>& track) {
 }
 
 } // namespace
+
+void EventSeasonState::Hold() {
+    CutToMost(timestamps, static_cast<int>(std::size(EventSeasonMissionTypes)));
+    CutToMost(missionsDay, Settings().MissionsCount(Daily));
+    CutToMost(missionsWeek, Settings().MissionsCount(Weekly));
+    CutToMost(missionsSeason, Settings().MissionsCount(Season));
+    CutToMost(rewards, Settings().rewardsCount());
+    for (EventSeasonRewardsPair& step : rewards)
+        CutToMost(step.rewards, EventSeasonRewardsPair::Columns);
+}
 
 void EventSeasonState::Validate() {
     if (!running())

@@ -31,6 +31,8 @@ struct EventSeasonState : EventState {
     std::vector<EventSeasonMission> missionsSeason;
     std::vector<EventSeasonRewardsPair> rewards;
 
+    /// Cuts and clamps what a loaded save holds to what play can make under the tuning.
+    void Hold();
     void Validate() override;
     /// Keeps `playerLevel`.
     void ResetState() override;

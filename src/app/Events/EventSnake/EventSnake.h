@@ -4,6 +4,7 @@
 #include "app/Events/EventSnake/EventSnakeSettings.h"
 #include "app/Events/EventSnake/EventSnakeState.h"
 #include "app/Events/WithAttempts.h"
+#include "core/Constants/Tags.h"
 
 namespace quillrun {
 
@@ -30,6 +31,9 @@ public:
 
     static void StartGame(bool video);
     static void IncrementScore(int value);
+    /// The pick-up of a run that this event counts, and the hand-over of one from the HUD.
+    static constexpr std::string_view PickupTag = Tags::SnakeFood;
+    static void CollectPickup(int count) { IncrementScore(count); }
     static void FinishGame();
     /// Keeps the last run if it is the best, and clears it.
     static void RedeemNewScore();

@@ -3,8 +3,14 @@
 #include "app/Events/BotsSettings.h"
 #include "app/Events/EventSnake/EventSnakeSettings.h"
 #include "app/Events/League.h"
+#include "app/Events/SaveHolds.h"
 
 namespace quillrun {
+
+void EventSnakeState::Hold() {
+    HoldAboveZero({&attempts, &playedGames});
+    CutToMost(players, EventSnakeSettings::Instance().playersCount);
+}
 
 void EventSnakeState::Validate() {
     if (running() && !BotsSettings::ValidatePlayers(players, EventSnakeSettings::Instance().playersCount,

@@ -20,6 +20,8 @@ struct EventSnakeState : EventState {
     /// The player comes first.
     std::vector<EventPlayerData> players;
 
+    /// Cuts and clamps what a loaded save holds to what play can make under the tuning.
+    void Hold();
     void Validate() override;
     void ResetState() override;
 

@@ -14,6 +14,8 @@ struct EventWordState : EventState {
     /// The letters found so far, in the order found.
     std::vector<char16_t> letters;
 
+    /// Cuts and clamps what a loaded save holds to what play can make under the tuning.
+    void Hold();
     void ResetState() override { *this = {}; }
 
     QUILLRUN_FIELDS_WITH_BASE(EventState, word, letters)

@@ -3,14 +3,7 @@
 #include "app/Data/DataManager.h"
 #include "app/Events/EventBoss/EventBoss.h"
 #include "app/Events/EventColor/EventColor.h"
-#include "app/Events/EventGems/EventGems.h"
-#include "app/Events/EventLava/EventLava.h"
-#include "app/Events/EventRace/EventRace.h"
-#include "app/Events/EventRoad/EventRoad.h"
-#include "app/Events/EventSculls/EventSculls.h"
-#include "app/Events/EventSeason/EventSeason.h"
 #include "app/Events/EventSnake/EventSnake.h"
-#include "app/Events/EventWord/EventWord.h"
 #include "app/Saves/SavesManager.h"
 #include "app/UI/CheatMenu/CheatMenuEvents.h"
 #include "app/UI/Kit/Buttons/ButtonExt.h"
@@ -71,19 +64,23 @@ constexpr EventCommands CommandsOf() {
     return {&Event::inProgress, &Event::eventIndex, start, &Event::DebugStopEvent};
 }
 
+bool IsEventCommand(UICheatMenuController::Command command) {
+    return command >= ColorQuest && command < GameHud;
+}
+
 EventCommands EventOf(UICheatMenuController::Command command) {
-    switch (command) {
-    case ColorQuest: return CommandsOf<EventColor>();
-    case BossClash: return CommandsOf<EventBoss>();
-    case SnakeLeague: return CommandsOf<EventSnake>();
-    case SeasonPass: return CommandsOf<EventSeason>();
-    case SkullsLeague: return CommandsOf<EventSculls>();
-    case GemsSeeker: return CommandsOf<EventGems>();
-    case LavaTower: return CommandsOf<EventLava>();
-    case FlagRace: return CommandsOf<EventRace>();
-    case DiceBoard: return CommandsOf<EventRoad>();
-    default: return CommandsOf<EventWord>();
-    }
+    const int row = static_cast<int>(command) - static_cast<int>(ColorQuest);
+    EventCommands commands{};
+    EventRegistry::ForEach([&]<class Entry>(const Entry& entry) {
+        if (entry.developerTurn == row)
+            commands = CommandsOf<typename Entry::Event>();
+    });
+    return commands;
+}
+
+/// The events whose debug start takes one of several occurrences, which the menu steps through.
+bool IsIndexed(UICheatMenuController::Command command) {
+    return command == ColorQuest || command == SnakeLeague || command == BossClash;
 }
 
 /// How many choices an indexed event has: picture packs, arenas or bosses.
@@ -171,14 +168,16 @@ void UICheatMenuController::ShowStage() const {
 }
 
 void UICheatMenuController::ShowEvents() const {
-    for (const Command command : {ColorQuest, SnakeLeague, BossClash}) {
+    for (int row = 0; row < static_cast<int>(EventRegistry::Count); ++row) {
+        const Command command = EventCommand(row);
+        if (!IsIndexed(command)) {
+            ShowSwitch(command, EventOf(command).inProgress());
+            continue;
+        }
         int& index = IndexOf(command);
         index = EventOf(command).inProgress() ? EventOf(command).eventIndex() % ChoicesOf(command) : -1;
         Show(command, index < 0 ? "OFF" : std::to_string(index));
     }
-    for (const Command command :
-         {SeasonPass, SkullsLeague, GemsSeeker, LavaTower, FlagRace, DiceBoard, WordOfTheDay})
-        ShowSwitch(command, EventOf(command).inProgress());
 }
 
 void UICheatMenuController::SliderStageValueChanged(float value) {
@@ -224,6 +223,8 @@ void UICheatMenuController::RunPlainEvent(Command command) {
 }
 
 void UICheatMenuController::Execute(Command command) {
+    if (IsEventCommand(command))
+        return IsIndexed(command) ? RunIndexedEvent(command) : RunPlainEvent(command);
     CheatMenuSettings& state = settings();
     DataManager& data = DataManager::Instance();
     switch (command) {
@@ -296,16 +297,17 @@ void UICheatMenuController::Execute(Command command) {
             Engine::Local<Input>().setMultiTouchEnabled(true);
         ShowSwitch(MultiTouch, Engine::Local<Input>().multiTouchEnabled());
         return ShowSwitch(FastLanguage, state.fastLanguage);
+    // Run above, with the rows of every other event.
     case ColorQuest:
     case BossClash:
-    case SnakeLeague: return RunIndexedEvent(command);
+    case SnakeLeague:
     case SeasonPass:
     case SkullsLeague:
     case GemsSeeker:
     case LavaTower:
     case FlagRace:
     case DiceBoard:
-    case WordOfTheDay: return RunPlainEvent(command);
+    case WordOfTheDay: return;
     case GameHud: return ShowSwitch(GameHud, !(state.gameHudHidden = !state.gameHudHidden));
     case ResetAllSaves:
     case ResetLocalSaves:

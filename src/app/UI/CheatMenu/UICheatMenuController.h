@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Events/EventRegistry.h"
 #include "app/UI/Kit/Widget.h"
 #include "engine/Math/Color.h"
 
@@ -84,13 +85,19 @@ public:
         FlagRace,
         DiceBoard,
         WordOfTheDay,
-        GameHud,
+        /// The events' rows run from ColorQuest in their developer turns (`EventRegistry`); the first ten are
+        /// named for their callers.
+        GameHud = static_cast<int>(ColorQuest) + static_cast<int>(EventRegistry::Count),
         ResetAllSaves,
         ResetLocalSaves,
         BonusSections,
         Count
     };
     static constexpr int CommandCount = static_cast<int>(Command::Count);
+    /// The command of the event in this row of the menu's events.
+    static constexpr Command EventCommand(int row) {
+        return static_cast<Command>(static_cast<int>(Command::ColorQuest) + row);
+    }
     /// How far the stage buttons step.
     static constexpr int StageStep = 1;
 

@@ -88,17 +88,10 @@ UICheatMenuController& UICheatMenuTemplate(Node& root) {
     AddCommand(list, view.rows, ChangePattern, "Change walls pattern");
 
     AddSection(list, "Events");
-    for (const auto& [command, caption] : {std::pair{ColorQuest, "Colour quest"},
-                                           {BossClash, "Boss clash"},
-                                           {SnakeLeague, "Snake league"},
-                                           {SeasonPass, "Season pass"},
-                                           {SkullsLeague, "Skulls league"},
-                                           {GemsSeeker, "Gems seeker"},
-                                           {LavaTower, "Lava tower"},
-                                           {FlagRace, "Flag race"},
-                                           {DiceBoard, "Dice board"},
-                                           {WordOfTheDay, "Word of the day"}})
-        AddCommand(list, view.rows, command, caption);
+    EventRegistry::ForEachInDeveloperTurn([&](const auto& event) {
+        AddCommand(list, view.rows, UICheatMenuController::EventCommand(event.developerTurn),
+                   std::string(event.developerName));
+    });
 
     AddSection(list, "Saves");
     AddCommand(list, view.rows, ResetLocalSaves, "Reset local saves", false);

@@ -1,9 +1,6 @@
 #pragma once
 
 #include "app/Events/EventBoss/EventBoss.h"
-#include "app/Events/EventRace/EventRace.h"
-#include "app/Events/EventRoad/EventRoad.h"
-#include "app/Events/EventSculls/EventSculls.h"
 #include "app/Events/EventSnake/EventSnake.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
@@ -11,32 +8,30 @@
 namespace quillrun {
 
 /// Keeps a label on one number of a live event.
-template <int (*Value)(), const ClassSignal<>& Changed>
 class EventCounter : public Component {
 public:
-    explicit EventCounter(Label& value) : _lblValue(value) {}
+    EventCounter(Label& value, int (*read)(), const ClassSignal<>& changed)
+        : _lblValue(value), _read(read), _changed(changed) {}
 
 private:
     void WhenEnabled() override {
-        Listen(Changed, &EventCounter::UpdateValue);
+        Listen(_changed, &EventCounter::UpdateValue);
         UpdateValue();
     }
 
-    void UpdateValue() const { _lblValue->setText(std::to_string(Value())); }
+    void UpdateValue() const { _lblValue->setText(std::to_string(_read())); }
 
     Ref<Label> _lblValue;
+    int (*_read)();
+    const ClassSignal<>& _changed;
 };
 
-using BlockScullsController = EventCounter<EventSculls::currentScore, EventSculls::OnScoreChanged>;
-using BlockFlagsController = EventCounter<EventRace::realScore, EventRace::OnScoreChanged>;
-using BlockDicesController = EventCounter<EventRoad::dicesCount, EventRoad::OnDicesChanged>;
-
 /// The food eaten in this snake run, over the best so far.
-class BlockSnakeFoodController final
-    : public EventCounter<EventSnake::gameScore, EventSnake::OnScoreChanged> {
+class BlockSnakeFoodController final : public EventCounter {
 public:
     BlockSnakeFoodController(Label& value, Image& foodIcon, Node& best, Label& bestValue)
-        : EventCounter(value), _imgFoodIcon(foodIcon), _blockBest(best), _lblBestValue(bestValue) {}
+        : EventCounter(value, &EventSnake::gameScore, EventSnake::OnScoreChanged), _imgFoodIcon(foodIcon),
+          _blockBest(best), _lblBestValue(bestValue) {}
 
 private:
     void WhenStarted() override {

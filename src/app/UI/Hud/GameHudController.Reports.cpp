@@ -1,12 +1,8 @@
 #include "app/UI/Hud/GameHudController.h"
 
 #include "app/Data/DataManager.h"
-#include "app/Events/EventBoss/EventBoss.h"
-#include "app/Events/EventRace/EventRace.h"
-#include "app/Events/EventRoad/EventRoad.h"
-#include "app/Events/EventSculls/EventSculls.h"
+#include "app/Events/EventRegistry.h"
 #include "app/Events/EventSeason/EventSeason.h"
-#include "app/Events/EventSnake/EventSnake.h"
 #include "app/Events/EventWord/EventWord.h"
 #include "app/Missions/MissionsManager.h"
 #include "app/Saves/SavesManager.h"
@@ -147,16 +143,8 @@ void GameHudController::ProcessObjectCollected(std::string_view objectTag, int c
                                                             SavesManager::gameplayData().coinsMultiplier);
     else if (objectTag == Tags::Star)
         UpdateStars();
-    else if (objectTag == Tags::Scull)
-        EventSculls::IncrementScore(count);
-    else if (objectTag == Tags::SnakeFood)
-        EventSnake::IncrementScore(count);
-    else if (objectTag == Tags::Dice)
-        EventRoad::IncrementDices(1);
-    else if (objectTag == Tags::Flag)
-        EventRace::IncrementFlags(1);
-    else if (objectTag == Tags::Bomb)
-        EventBoss::IncrementDamage(1);
+    else
+        EventRegistry::CollectPickup(objectTag, count);
 }
 
 void GameHudController::ProcessLetterCollected(char16_t letter, Vec2 positionRef) {

@@ -115,9 +115,8 @@ void GameHudController::ResetBlocks() {
     const DataManager& data = DataManager::Instance();
     const bool eventPickups = _state == Story || _state == Arcade;
     _view.blockCoins->SetActive(data.tutorialComplete() && _state != Snake && _state != Gems);
-    _view.blockSculls->SetActive(eventPickups && data.scullsAvailable());
-    _view.blockFlags->SetActive(eventPickups && data.flagsAvailable());
-    _view.blockDices->SetActive(eventPickups && data.dicesAvailable());
+    for (const auto& [block, shown] : _view.eventCounters)
+        block->SetActive(eventPickups && shown());
     _view.blockSnakeFood->SetActive(_state == Snake);
     _view.blockStars->SetActive(_state == Story);
     _view.blockScore->node().SetActive(_state == Arcade);

@@ -31,9 +31,8 @@ public:
         Ref<SlidingBlock> header;
         Ref<SlidingBlock> footer;
         Ref<Node> blockCoins;
-        Ref<Node> blockSculls;
-        Ref<Node> blockFlags;
-        Ref<Node> blockDices;
+        /// The counters of the events whose pick-ups story and arcade runs hold, with when each shows.
+        std::vector<std::pair<Ref<Node>, bool (*)()>> eventCounters;
         Ref<Node> blockSnakeFood;
         Ref<Node> blockStars;
         Ref<Node> blockBossHealth;

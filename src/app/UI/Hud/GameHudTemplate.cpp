@@ -1,3 +1,4 @@
+#include "app/UI/Events/EventViews.h"
 #include "app/UI/Hud/EventCounters.h"
 #include "app/UI/Hud/GameHudController.h"
 #include "app/UI/Hud/HudBlockLetters.h"
@@ -38,11 +39,10 @@ Widget<> AddTopChip(Node& parent) {
     return AddChip(parent).Height(Look::TouchSize);
 }
 
-template <class Counter>
-Widget<> AddCounter(Node& parent, std::string_view icon) {
+Widget<> AddCounter(Node& parent, const EventRunCounter& counter) {
     const Widget<> chip = AddChip(parent).Hidden();
-    AddPicture(chip, icon);
-    chip->Add<Counter>(*AddText(chip));
+    AddPicture(chip, counter.icon);
+    chip->Add<EventCounter>(*AddText(chip), counter.value, *counter.changed);
     return chip;
 }
 
@@ -51,9 +51,10 @@ void AddCounters(Node& header, View& view) {
         AddColumn(header, 1).Width(50).Align(At::TopLeft).Pin(At::TopLeft, Edge, -Edge).Mirrored();
     view.blockCoins = AddTopChip(column).Hidden();
     AddCoinsBlock(*view.blockCoins, true);
-    view.blockSculls = AddCounter<BlockScullsController>(column, "hud/icons/skull");
-    view.blockFlags = AddCounter<BlockFlagsController>(column, "hud/icons/flag");
-    view.blockDices = AddCounter<BlockDicesController>(column, "hud/icons/die");
+    for (const EventViews& event : AllEventViews()) {
+        if (event.runCounter)
+            view.eventCounters.emplace_back(AddCounter(column, *event.runCounter), event.runCounter->shown);
+    }
 }
 
 /// The place of what a mode is played for: beside the pause button, since the coins need the other half.

@@ -1,3 +1,6 @@
+#include "app/Events/EventBoss/EventBoss.h"
+#include "app/Events/EventRace/EventRace.h"
+#include "app/Events/EventRoad/EventRoad.h"
 #include "app/Events/EventSculls/EventSculls.h"
 #include "app/UI/Hud/ConfirmExitController.h"
 #include "app/UI/Hud/GameHudController.h"
@@ -14,6 +17,8 @@ namespace {
 
 class GameHudTest : public ShellTest {
 protected:
+    explicit GameHudTest(double launchTime = LaunchTime) : ShellTest(launchTime) {}
+
     void Play(GameState mode) {
         data().CompleteTutorial();
         RunFrames(2);
@@ -174,6 +179,48 @@ TEST_F(GameHudTest, SkullsOfAnEarlierRunAreNotCreditedAgainAfterTheLeagueHasEnde
     data().ProcessGameFinish(GameplayResult::Win);
     EXPECT_EQ(EventSculls::score(), 3);
 }
+
+/// Times at which the shipped calendars run the skulls league; the flag race and the boss clash; the dice
+/// board.
+constexpr double ScullsRunning = 1'798'290'000;
+constexpr double RaceRunning = ScullsRunning + 82'800 + 3600;
+constexpr double RoadRunning = ScullsRunning + 169'200 + 3600;
+
+/// A pick-up of a run, at a time when its event is running; skulls count as many as the run reports, flags,
+/// dice and bombs one at a time.
+struct EventPickUp {
+    const char* name;
+    double launchTime;
+    std::string_view tag;
+    std::size_t event;
+    int moves;
+};
+
+class EventPickUpTest : public GameHudTest, public testing::WithParamInterface<EventPickUp> {
+protected:
+    EventPickUpTest() : GameHudTest(GetParam().launchTime) {}
+};
+
+TEST_P(EventPickUpTest, ReachesItsOwnEventAlone) {
+    Play(GameState::Story);
+    EventRace::StartRace();
+    EventRoad::StartEvent();
+    const std::array<int (*)(), 4> numbers{&EventSculls::currentScore, &EventRace::realScore,
+                                           &EventRoad::dicesCount, &EventBoss::damage};
+    std::array<int, 4> before{};
+    std::ranges::transform(numbers, before.begin(), [](auto read) { return read(); });
+    run().host().ProcessObjectCollected(GetParam().tag, 3);
+    for (std::size_t event = 0; event < numbers.size(); ++event)
+        EXPECT_EQ(numbers[event](), before[event] + (event == GetParam().event ? GetParam().moves : 0))
+            << event;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, EventPickUpTest,
+                         testing::Values(EventPickUp{"skulls", ScullsRunning, Tags::Scull, 0, 3},
+                                         EventPickUp{"flags", RaceRunning, Tags::Flag, 1, 1},
+                                         EventPickUp{"dice", RoadRunning, Tags::Dice, 2, 1},
+                                         EventPickUp{"bombs", RaceRunning, Tags::Bomb, 3, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameHudTest, AWonRunCannotBePausedAndLeftAsWell) {
     Play(GameState::Boss);

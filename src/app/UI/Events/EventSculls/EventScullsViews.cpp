@@ -10,16 +10,19 @@ namespace quillrun {
 using namespace event_cell;
 
 EventViews EventScullsViews() {
-    return ViewsOf<ScreenEventScullsTemplate, PopupEventScullsTemplate>([] {
-        NodeEventCell::Event sculls =
-            Of<EventSculls>(GameState::EventSculls, "str.event.sculls.name", "run/pickups/scull",
-                            Color::White(), [] { return Data().evScullsAvailable(); });
-        sculls.progress = [] {
-            return std::vector{Place(EventSculls::userRank()),
-                               Count("Score", "run/pickups/scull", EventSculls::score())};
-        };
-        return sculls;
-    });
+    return ViewsOf<ScreenEventScullsTemplate, PopupEventScullsTemplate>(
+        [] {
+            NodeEventCell::Event sculls =
+                Of<EventSculls>(GameState::EventSculls, "str.event.sculls.name", "run/pickups/scull",
+                                Color::White(), [] { return Data().evScullsAvailable(); });
+            sculls.progress = [] {
+                return std::vector{Place(EventSculls::userRank()),
+                                   Count("Score", "run/pickups/scull", EventSculls::score())};
+            };
+            return sculls;
+        },
+        EventRunCounter{"hud/icons/skull", &EventSculls::currentScore, &EventSculls::OnScoreChanged,
+                        [] { return Data().scullsAvailable(); }});
 }
 
 } // namespace quillrun

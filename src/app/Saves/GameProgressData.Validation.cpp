@@ -2,6 +2,7 @@
 
 #include "app/Achievements/AchievementsSettings.h"
 #include "app/Events/EventRegistry.h"
+#include "app/Saves/SaveHolds.h"
 #include "core/Masks/MasksSettings.h"
 #include "core/Powerups/PowerupsSettings.h"
 #include "core/StagesGenerator/StagesGeneratorSettings.h"
@@ -84,15 +85,13 @@ void ValidateBoosterPacks(std::vector<BoosterPackType>& packs) {
 
 /// Balances and counters that play only ever raises from 0.
 void HoldCounts(GameProgressData& progress) {
-    for (int* count :
-         {&progress.energyCount,         &progress.chestsCount,        &progress.openedChestsCount,
-          &progress.coinsCount,          &progress.coinsBuffer,        &progress.piggyCoins,
-          &progress.piggyCoinsTarget,    &progress.skipitsCount,       &progress.skipitsBuffer,
-          &progress.pwShieldsCount,      &progress.bestScore,          &progress.bestDistance,
-          &progress.prevDistance,        &progress.arcadeDots,         &progress.arcadeBoosterIndex,
-          &progress.openedBoostersCount, &progress.arcadePlaysCounter, &progress.gamesPlayed,
-          &progress.chestsOpened,        &progress.bossesDefeated})
-        *count = std::max(*count, 0);
+    HoldAboveZero({&progress.energyCount,         &progress.chestsCount,        &progress.openedChestsCount,
+                   &progress.coinsCount,          &progress.coinsBuffer,        &progress.piggyCoins,
+                   &progress.piggyCoinsTarget,    &progress.skipitsCount,       &progress.skipitsBuffer,
+                   &progress.pwShieldsCount,      &progress.bestScore,          &progress.bestDistance,
+                   &progress.prevDistance,        &progress.arcadeDots,         &progress.arcadeBoosterIndex,
+                   &progress.openedBoostersCount, &progress.arcadePlaysCounter, &progress.gamesPlayed,
+                   &progress.chestsOpened,        &progress.bossesDefeated});
     progress.allScore = std::max<std::int64_t>(progress.allScore, 0);
     progress.arcadeDots = std::min(progress.arcadeDots, GameProgressData::MostArcadeDots);
 }

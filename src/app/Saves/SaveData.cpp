@@ -1,6 +1,7 @@
 #include "app/Saves/SaveData.h"
 
 #include "app/Data/MaskOwnership.h"
+#include "app/Saves/SaveHolds.h"
 #include "helpers/TimeManager/QvTimeManager.h"
 
 #include <unordered_map>
@@ -57,8 +58,7 @@ void StartNewDay(SaveData& save) {
 void SaveData::Validate() {
     MergeSales(masksOnSale);
     ValidateMasksOnSale();
-    for (int* taken : {&dailyVideoCoins, &dailyVideoBooster, &dailyVideoShield})
-        *taken = std::max(*taken, 0);
+    HoldAboveZero({&dailyVideoCoins, &dailyVideoBooster, &dailyVideoShield});
     if (!gameProgress.tutorialComplete) {
         ResetGameProgress();
         return;

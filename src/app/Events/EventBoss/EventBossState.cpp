@@ -1,7 +1,7 @@
 #include "app/Events/EventBoss/EventBossState.h"
 
 #include "app/Events/EventBoss/EventBossSettings.h"
-#include "app/Events/SaveHolds.h"
+#include "app/Saves/SaveHolds.h"
 
 namespace quillrun {
 

@@ -2,7 +2,7 @@
 
 #include "app/Events/EventColor/EventColorSettings.h"
 #include "app/Events/Indexes.h"
-#include "app/Events/SaveHolds.h"
+#include "app/Saves/SaveHolds.h"
 
 #include <fmt/format.h>
 

@@ -2,7 +2,7 @@
 
 #include "app/Events/EventGems/EventGemsSettings.h"
 #include "app/Events/Indexes.h"
-#include "app/Events/SaveHolds.h"
+#include "app/Saves/SaveHolds.h"
 #include "core/Constants/GameplayConstants.h"
 #include "core/StagesGenerator/StagesLoader.h"
 

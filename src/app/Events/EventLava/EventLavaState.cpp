@@ -3,7 +3,7 @@
 #include "app/Events/BotsSettings.h"
 #include "app/Events/EventLava/EventLavaSettings.h"
 #include "app/Events/Indexes.h"
-#include "app/Events/SaveHolds.h"
+#include "app/Saves/SaveHolds.h"
 #include "core/StagesGenerator/StagesLoader.h"
 
 namespace quillrun {

@@ -2,7 +2,7 @@
 
 #include "app/Events/BotsSettings.h"
 #include "app/Events/EventRace/EventRaceSettings.h"
-#include "app/Events/SaveHolds.h"
+#include "app/Saves/SaveHolds.h"
 
 namespace quillrun {
 

@@ -3,7 +3,7 @@
 #include "app/Events/BotsSettings.h"
 #include "app/Events/EventRoad/EventRoadSettings.h"
 #include "app/Events/Indexes.h"
-#include "app/Events/SaveHolds.h"
+#include "app/Saves/SaveHolds.h"
 
 namespace quillrun {
 

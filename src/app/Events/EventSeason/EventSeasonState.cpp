@@ -5,7 +5,7 @@
 #include "app/Events/EventSeason/MissionPool.h"
 #include "app/Events/EventTime.h"
 #include "app/Events/Indexes.h"
-#include "app/Events/SaveHolds.h"
+#include "app/Saves/SaveHolds.h"
 #include "core/Masks/MasksSettings.h"
 #include "helpers/ScriptsExtensions/QvListExtension.h"
 

@@ -3,7 +3,7 @@
 #include "app/Events/BotsSettings.h"
 #include "app/Events/EventSnake/EventSnakeSettings.h"
 #include "app/Events/League.h"
-#include "app/Events/SaveHolds.h"
+#include "app/Saves/SaveHolds.h"
 
 namespace quillrun {
 

@@ -14,7 +14,7 @@ void CutToMost(List& list, int most) {
         list.resize(static_cast<std::size_t>(most));
 }
 
-/// Counts that play only ever raises from 0: lives spent below none would be lives to spare.
+/// Holds at 0 or more the counts that play only ever raises from 0, such as balances and lives spent.
 inline void HoldAboveZero(std::initializer_list<int*> counts) {
     for (int* count : counts)
         *count = std::max(*count, 0);
